@@ -1,0 +1,125 @@
+#pragma once
+// A component: state and behaviour attached to one GameObject. Lifecycle
+// callbacks are virtual; the per-frame ones (Update, FixedUpdate, LateUpdate,
+// pause and quit) cost nothing for a type that does not override them,
+// because AddComponent<T> records at compile time which ones T overrides.
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+#include <array>
+#include <type_traits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+struct ControllerColliderHit;
+
+// Phases a component can take part in; the bit is set when T overrides the callback.
+enum class Phase : uint8_t { FixedUpdate, Update, LateUpdate, ApplicationPause, ApplicationQuit, Count };
+constexpr size_t kPhaseCount = static_cast<size_t>(Phase::Count);
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject& GetGameObject() const { return *gameObject_; }
+  Transform& GetTransform() const;
+
+  // Enabled flag of the component itself (a disabled component gets no
+  // per-frame calls and had OnDisable called).
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in hierarchy.
+  bool IsActiveAndEnabled() const;
+
+  bool CompareTag(const std::string& tag) const;
+
+  // Timed routines hosted by this component. The first segment runs inside the
+  // call. Every routine of a host stops when the host's object is deactivated
+  // or destroyed. Starting on an inactive object logs a warning and returns an
+  // empty handle (the routine never runs).
+  CoroutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(CoroutineHandle handle);
+  void StopAllCoroutines();
+
+  // Lifecycle, in the order the engine calls them.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Physics messages, sent after each fixed step to every component of both objects.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
+
+  // Internal bookkeeping used by the world.
+  uint32_t PhaseMask() const { return phaseMask_; }
+  int ExecutionOrder() const { return executionOrder_; }
+  bool HasAwoken() const { return awoken_; }
+  bool HasStarted() const { return started_; }
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* gameObject_ = nullptr;
+  uint32_t phaseMask_ = 0;
+  int executionOrder_ = 0;  // lower runs first in every per-frame phase
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  std::array<int32_t, kPhaseCount> phaseIndex_{-1, -1, -1, -1, -1};
+};
+
+// Which per-frame callbacks T overrides, computed from member pointer types:
+// &T::Update has type void (Component::*)() only when no class between T and
+// Component declares Update.
+template <class T>
+constexpr uint32_t PhaseMaskOf() {
+  uint32_t mask = 0;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+    mask |= 1u << static_cast<uint32_t>(Phase::FixedUpdate);
+  if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+    mask |= 1u << static_cast<uint32_t>(Phase::Update);
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+    mask |= 1u << static_cast<uint32_t>(Phase::LateUpdate);
+  if constexpr (!std::is_same_v<decltype(&T::OnApplicationPause), void (Component::*)(bool)>)
+    mask |= 1u << static_cast<uint32_t>(Phase::ApplicationPause);
+  if constexpr (!std::is_same_v<decltype(&T::OnApplicationQuit), void (Component::*)()>)
+    mask |= 1u << static_cast<uint32_t>(Phase::ApplicationQuit);
+  return mask;
+}
+
+// A type may run before or after others in every phase by declaring
+// `static constexpr int kExecutionOrder = -100;` (default 0; ties keep creation order).
+template <class T>
+constexpr int ExecutionOrderOf() {
+  if constexpr (requires { T::kExecutionOrder; }) {
+    return T::kExecutionOrder;
+  } else {
+    return 0;
+  }
+}
+
+}  // namespace engine

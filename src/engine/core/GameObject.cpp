@@ -1,0 +1,178 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace engine {
+
+GameObject::GameObject(std::string name) {
+  name_ = std::move(name);
+  auto transform = std::make_unique<Transform>();
+  transform_ = transform.get();
+  transform_->gameObject_ = this;
+  transform_->name_ = name_;
+  components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+  // Children are owned by the world's object list, never through this object;
+  // the world destroys them first and unlinks them.
+  components_.clear();
+}
+
+GameObject* GameObject::Create(const std::string& name, Scene* scene) {
+  return World::Current().CreateGameObject(name, scene);
+}
+
+void GameObject::SetTag(std::string tag) {
+  if (!ProjectSettings::Get().IsTagDefined(tag)) {
+    Log::Warning("tag '{}' on '{}' is not in the project's tag list", tag, name_);
+  }
+  tag_ = std::move(tag);
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Log::Warning("layer {} on '{}' is out of range 0..31; kept {}", layer, name_, layer_);
+    return;
+  }
+  layer_ = layer;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  Transform* parent = transform_->GetParent();
+  bool parentActive = parent ? parent->GetGameObject().activeInHierarchy_ : !IsHeld();
+  UpdateActiveInHierarchy(parentActive);
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+  scene_ = scene;
+  for (Transform* child : transform_->Children()) child->GetGameObject().SetSceneRecursive(scene);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+  const bool now = activeSelf_ && parentActive && !IsHeld();
+  if (now == activeInHierarchy_) return;
+  World& world = World::Current();
+  if (now) {
+    // Parents wake first, then children.
+    activeInHierarchy_ = true;
+    for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+      Component* c = components_[i].get();
+      if (!c->IsDestroyRequested()) world.ActivateComponent(*c);
+    }
+    if (!activeInHierarchy_) return;  // a component's Awake or OnEnable switched us off again
+    std::vector<Transform*> children = transform_->Children();
+    for (Transform* child : children) child->GetGameObject().UpdateActiveInHierarchy(activeInHierarchy_);
+  } else {
+    // Every object of the subtree reads inactive before any OnDisable runs; then children first.
+    std::vector<GameObject*> subtree;
+    std::function<void(GameObject&)> collect = [&](GameObject& go) {
+      if (!go.activeInHierarchy_) return;
+      go.activeInHierarchy_ = false;
+      subtree.push_back(&go);
+      for (Transform* child : go.transform_->Children()) collect(child->GetGameObject());
+    };
+    collect(*this);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+      GameObject* go = *it;
+      for (size_t i = go->components_.size(); i-- > 0;) world.DeactivateComponent(*go->components_[i]);
+      world.OnObjectDeactivated(*go);
+    }
+  }
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component, uint32_t phaseMask,
+                                       int executionOrder) {
+  Component* raw = component.get();
+  raw->gameObject_ = this;
+  raw->phaseMask_ = phaseMask;
+  raw->executionOrder_ = executionOrder;
+  if (raw->name_.empty()) raw->name_ = name_;
+  components_.push_back(std::move(component));
+  if (activeInHierarchy_) World::Current().ActivateComponent(*raw);
+  return raw;
+}
+
+void GameObject::RemoveDestroyedComponent(Component& component) {
+  auto it = std::find_if(components_.begin(), components_.end(),
+                         [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+  if (it != components_.end()) components_.erase(it);
+}
+
+namespace {
+GameObject* FindIn(GameObject& go, const std::function<bool(GameObject&)>& match) {
+  if (!go.ActiveInHierarchy()) return nullptr;
+  if (match(go)) return &go;
+  for (Transform* child : go.GetTransform().Children()) {
+    if (GameObject* found = FindIn(child->GetGameObject(), match)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+GameObject* GameObject::Find(const std::string& name) {
+  World* world = World::CurrentOrNull();
+  if (!world) return nullptr;
+  // A path "A/B/C" names a root and descendants; a plain name is searched everywhere.
+  GameObject* found = nullptr;
+  world->ForEachRootObject([&](GameObject& root) {
+    if (!found) found = FindIn(root, [&](GameObject& go) { return go.GetName() == name; });
+  });
+  return found;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+  World* world = World::CurrentOrNull();
+  if (!world) return nullptr;
+  GameObject* found = nullptr;
+  world->ForEachRootObject([&](GameObject& root) {
+    if (!found) found = FindIn(root, [&](GameObject& go) { return go.CompareTag(tag); });
+  });
+  return found;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+  std::vector<GameObject*> out;
+  World* world = World::CurrentOrNull();
+  if (!world) return out;
+  std::function<void(GameObject&)> visit = [&](GameObject& go) {
+    if (!go.ActiveInHierarchy()) return;
+    if (go.CompareTag(tag)) out.push_back(&go);
+    for (Transform* child : go.GetTransform().Children()) visit(child->GetGameObject());
+  };
+  world->ForEachRootObject(visit);
+  return out;
+}
+
+void Destroy(Object* object) {
+  if (object) World::Current().RequestDestroy(*object);
+}
+
+void Destroy(Object* object, float delaySeconds) {
+  if (object) World::Current().RequestDestroy(*object, delaySeconds);
+}
+
+void DestroyImmediate(Object* object) {
+  if (object) World::Current().DestroyNow(*object);
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  World& world = World::Current();
+  Transform* root = object->GetTransform().GetRoot();
+  if (root != &object->GetTransform()) {
+    Log::Warning("DontDestroyOnLoad on '{}' keeps its whole root '{}'", object->GetName(),
+                 root->GetGameObject().GetName());
+  }
+  world.MoveToScene(root->GetGameObject(), world.GetDontDestroyOnLoadScene());
+}
+
+}  // namespace engine

@@ -1,0 +1,508 @@
+#include "engine/core/World.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+constexpr int32_t kNotListed = -1;
+constexpr int32_t kPending = -2;
+}  // namespace
+
+World::World() {
+  if (!g_current) g_current = this;
+  World* previous = g_current;
+  g_current = this;  // members below may ask for the current world
+  scheduler_ = std::make_unique<RoutineScheduler>(time_);
+  auto persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+  persistent->handle_ = nextSceneHandle_++;
+  persistent->loaded_ = true;
+  dontDestroyScene_ = persistent.get();
+  scenes_.push_back(std::move(persistent));
+  sceneManager_ = std::make_unique<SceneManager>(*this);
+  g_current = previous;
+}
+
+World::~World() {
+  World* previous = g_current;
+  g_current = this;
+  quitting_ = true;
+  sceneManager_.reset();
+  // Scenes first (the persistent one last), then anything still held.
+  for (size_t i = scenes_.size(); i-- > 0;) {
+    std::vector<GameObject*> roots = scenes_[i]->roots_;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyNow(**it);
+  }
+  while (!objects_.empty()) DestroyNow(objects_.back()->GetTransform().GetRoot()->GetGameObject());
+  scheduler_.reset();
+  systems_.clear();
+  systemsByType_.clear();
+  scenes_.clear();
+  g_current = previous == this ? nullptr : previous;
+}
+
+World& World::Current() {
+  if (!g_current) {
+    Log::Error("no world exists; the engine needs one before objects are made");
+    std::abort();
+  }
+  return *g_current;
+}
+
+World* World::CurrentOrNull() { return g_current; }
+
+void World::MakeCurrent() { g_current = this; }
+
+// ---------------------------------------------------------------- scenes
+
+Scene& World::CreateScene(const std::string& name, int buildIndex) {
+  auto scene = std::make_unique<Scene>(name, buildIndex);
+  scene->handle_ = nextSceneHandle_++;
+  scene->loaded_ = true;
+  Scene& ref = *scene;
+  scenes_.push_back(std::move(scene));
+  if (!activeScene_) activeScene_ = &ref;
+  return ref;
+}
+
+void World::DestroyScene(Scene& scene) {
+  if (&scene == dontDestroyScene_) {
+    Log::Warning("the DontDestroyOnLoad scene cannot be unloaded");
+    return;
+  }
+  for (auto& system : systems_) system->OnSceneUnloading(scene);
+  std::vector<GameObject*> roots = scene.roots_;
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyNow(**it);
+  if (activeScene_ == &scene) activeScene_ = nullptr;
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
+  if (it != scenes_.end()) scenes_.erase(it);
+  if (!activeScene_) {
+    for (auto& s : scenes_) {
+      if (s.get() != dontDestroyScene_ && s->loaded_) {
+        activeScene_ = s.get();
+        break;
+      }
+    }
+  }
+}
+
+Scene* World::FindScene(const std::string& name) const {
+  for (const auto& scene : scenes_) {
+    if (scene->name_ == name) return scene.get();
+  }
+  return nullptr;
+}
+
+void World::SetActiveScene(Scene* scene) {
+  if (scene && scene != dontDestroyScene_) activeScene_ = scene;
+}
+
+void World::ForEachRootObject(const std::function<void(GameObject&)>& visit) const {
+  for (const auto& scene : scenes_) {
+    if (scene.get() == dontDestroyScene_ || !scene->loaded_) continue;
+    std::vector<GameObject*> roots = scene->roots_;
+    for (GameObject* root : roots) visit(*root);
+  }
+  std::vector<GameObject*> roots = dontDestroyScene_->roots_;
+  for (GameObject* root : roots) visit(*root);
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::NewObject(const std::string& name) {
+  auto object = std::make_unique<GameObject>(name);
+  GameObject* raw = object.get();
+  raw->worldIndex_ = objects_.size();
+  objects_.push_back(std::move(object));
+  return raw;
+}
+
+GameObject* World::CreateGameObject(const std::string& name, Scene* scene) {
+  if (!scene) scene = activeScene_ ? activeScene_ : &CreateScene("Untitled");
+  GameObject* go = NewObject(name);
+  go->scene_ = scene;
+  scene->AddRoot(go);
+  go->UpdateActiveInHierarchy(true);
+  return go;
+}
+
+GameObject* World::CreateHeldGameObject(const std::string& name) { return NewObject(name); }
+
+void World::ReleaseHeld(GameObject& root, Scene& scene) {
+  if (!root.IsHeld() || root.GetTransform().GetParent()) {
+    Log::Warning("'{}' is not a held root object", root.GetName());
+    return;
+  }
+  root.SetSceneRecursive(&scene);
+  scene.AddRoot(&root);
+  root.UpdateActiveInHierarchy(true);
+}
+
+void World::MoveToScene(GameObject& root, Scene& scene) {
+  if (root.GetTransform().GetParent()) {
+    Log::Warning("only root objects move between scenes ('{}')", root.GetName());
+    return;
+  }
+  if (root.scene_ == &scene) return;
+  if (root.IsHeld()) {
+    ReleaseHeld(root, scene);
+    return;
+  }
+  root.scene_->RemoveRoot(&root);
+  root.SetSceneRecursive(&scene);
+  scene.AddRoot(&root);
+}
+
+void World::RequestDestroy(Object& object, float delaySeconds) {
+  if (delaySeconds > 0.0f) {
+    delayedDestroys_.push_back({object.Slot(), object.Generation(), time_.time + delaySeconds});
+    return;
+  }
+  if (object.destroyRequested_) return;
+  if (dynamic_cast<Transform*>(&object)) {
+    Log::Warning("a Transform cannot be destroyed on its own; destroy '{}' instead", object.GetName());
+    return;
+  }
+  object.destroyRequested_ = true;
+  destroyQueue_.push_back(Ref<Object>(&object));
+}
+
+void World::DestroyNow(Object& object) {
+  if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    DestroyObjectTree(*go);
+  } else if (auto* component = dynamic_cast<Component*>(&object)) {
+    if (dynamic_cast<Transform*>(component)) {
+      Log::Warning("a Transform cannot be destroyed on its own; destroy '{}' instead", object.GetName());
+      return;
+    }
+    DestroyComponentNow(*component, false);
+    component->GetGameObject().RemoveDestroyedComponent(*component);
+  } else {
+    Log::Warning("'{}' is not a scene object; data assets live for the run", object.GetName());
+  }
+}
+
+void World::DestroyObjectTree(GameObject& object) {
+  // Disable (children first), then OnDestroy (children first), then free.
+  if (object.activeInHierarchy_) {
+    bool self = object.activeSelf_;
+    object.activeSelf_ = false;
+    object.UpdateActiveInHierarchy(false);
+    object.activeSelf_ = self;
+  }
+  std::vector<GameObject*> postOrder;
+  std::function<void(GameObject&)> collect = [&](GameObject& go) {
+    go.destroyRequested_ = true;
+    for (Transform* child : go.transform_->Children()) collect(child->GetGameObject());
+    postOrder.push_back(&go);
+  };
+  collect(object);
+  for (GameObject* go : postOrder) {
+    for (size_t i = go->components_.size(); i-- > 0;) DestroyComponentNow(*go->components_[i], true);
+  }
+  // Unlink from the parent or the scene, then free children first.
+  Transform& transform = object.GetTransform();
+  if (Transform* parent = transform.GetParent()) {
+    parent->RemoveChild(&transform);
+    parent->MarkDirty();
+  } else if (object.scene_) {
+    object.scene_->RemoveRoot(&object);
+  }
+  for (GameObject* go : postOrder) {
+    size_t index = go->worldIndex_;
+    if (index >= objects_.size() || objects_[index].get() != go) continue;
+    std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+    if (index + 1 != objects_.size()) {
+      objects_[index] = std::move(objects_.back());
+      objects_[index]->worldIndex_ = index;
+    }
+    objects_.pop_back();
+    owned->transform_->children_.clear();
+    owned.reset();
+  }
+}
+
+void World::DestroyComponentNow(Component& component, bool objectDying) {
+  (void)objectDying;
+  component.destroyRequested_ = true;
+  if (component.enabledCalled_) {
+    component.enabledCalled_ = false;
+    component.OnDisable();
+  }
+  RemoveFromPhases(component);
+  if (component.awoken_) {
+    component.awoken_ = false;
+    component.OnDestroy();
+  }
+  scheduler_->StopAllOf(component);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::ActivateComponent(Component& c) {
+  if (c.destroyRequested_) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+    if (c.destroyRequested_ || !c.gameObject_->activeInHierarchy_) return;
+  }
+  if (!c.enabled_ || c.enabledCalled_) return;
+  c.enabledCalled_ = true;
+  c.OnEnable();
+  if (!c.enabledCalled_ || c.destroyRequested_) return;
+  if (c.started_) {
+    AddToPhases(c);
+  } else if (!c.startQueued_) {
+    c.startQueued_ = true;
+    startQueue_.push_back(Ref<Component>(&c));
+  }
+}
+
+void World::DeactivateComponent(Component& c) {
+  if (!c.enabledCalled_) return;
+  c.enabledCalled_ = false;
+  c.OnDisable();
+  RemoveFromPhases(c);
+}
+
+void World::OnObjectDeactivated(GameObject& object) { scheduler_->StopAllOnObject(object); }
+
+void World::RunStarts() {
+  // Start may create more components; they start in this same pass.
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i].Get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->enabledCalled_ || c->destroyRequested_) continue;
+    c->started_ = true;
+    c->Start();
+    if (c->enabledCalled_ && !c->destroyRequested_) AddToPhases(*c);
+  }
+  startQueue_.clear();
+}
+
+void World::AddToPhases(Component& c) {
+  for (size_t p = 0; p < kPhaseCount; ++p) {
+    if (!(c.phaseMask_ & (1u << p)) || c.phaseIndex_[p] != kNotListed) continue;
+    phases_[p].pending.push_back(&c);
+    c.phaseIndex_[p] = kPending;
+  }
+}
+
+void World::RemoveFromPhases(Component& c) {
+  for (size_t p = 0; p < kPhaseCount; ++p) {
+    int32_t index = c.phaseIndex_[p];
+    if (index == kNotListed) continue;
+    PhaseList& list = phases_[p];
+    if (index == kPending) {
+      auto it = std::find(list.pending.begin(), list.pending.end(), &c);
+      if (it != list.pending.end()) list.pending.erase(it);
+    } else {
+      list.items[static_cast<size_t>(index)] = nullptr;
+      list.holes = true;
+    }
+    c.phaseIndex_[p] = kNotListed;
+  }
+}
+
+void World::Compact(PhaseList& list, Phase phase) {
+  const size_t p = static_cast<size_t>(phase);
+  size_t out = 0;
+  for (Component* c : list.items) {
+    if (!c) continue;
+    c->phaseIndex_[p] = static_cast<int32_t>(out);
+    list.items[out++] = c;
+  }
+  list.items.resize(out);
+  list.holes = false;
+}
+
+void World::MergePending(PhaseList& list) {
+  if (list.pending.empty()) return;
+  const size_t p = static_cast<size_t>(&list - phases_);
+  if (list.holes) Compact(list, static_cast<Phase>(p));
+  for (Component* c : list.pending) {
+    // Stable by execution order: after every item of the same or lower order.
+    auto at = std::upper_bound(list.items.begin(), list.items.end(), c->executionOrder_,
+                               [](int order, const Component* item) { return order < item->executionOrder_; });
+    list.items.insert(at, c);
+  }
+  list.pending.clear();
+  for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->phaseIndex_[p] = static_cast<int32_t>(i);
+}
+
+void World::RunPhase(Phase phase) {
+  PhaseList& list = phases_[static_cast<size_t>(phase)];
+  MergePending(list);
+  list.iterating = true;
+  const size_t count = list.items.size();
+  switch (phase) {
+    case Phase::FixedUpdate:
+      for (size_t i = 0; i < count; ++i)
+        if (Component* c = list.items[i]) c->FixedUpdate();
+      break;
+    case Phase::Update:
+      for (size_t i = 0; i < count; ++i)
+        if (Component* c = list.items[i]) c->Update();
+      break;
+    case Phase::LateUpdate:
+      for (size_t i = 0; i < count; ++i)
+        if (Component* c = list.items[i]) c->LateUpdate();
+      break;
+    case Phase::ApplicationQuit:
+      for (size_t i = 0; i < count; ++i)
+        if (Component* c = list.items[i]) c->OnApplicationQuit();
+      break;
+    case Phase::ApplicationPause:
+    case Phase::Count:
+      break;
+  }
+  list.iterating = false;
+  if (list.holes) Compact(list, phase);
+}
+
+size_t World::PhaseListSize(Phase phase) const {
+  const PhaseList& list = phases_[static_cast<size_t>(phase)];
+  size_t n = list.pending.size();
+  for (const Component* c : list.items) n += c ? 1 : 0;
+  return n;
+}
+
+void World::RaiseApplicationPause(bool paused) {
+  g_current = this;
+  PhaseList& list = phases_[static_cast<size_t>(Phase::ApplicationPause)];
+  MergePending(list);
+  list.iterating = true;
+  const size_t count = list.items.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = list.items[i]) c->OnApplicationPause(paused);
+  list.iterating = false;
+  if (list.holes) Compact(list, Phase::ApplicationPause);
+}
+
+void World::RaiseApplicationQuit() {
+  g_current = this;
+  quitting_ = true;
+  RunPhase(Phase::ApplicationQuit);
+}
+
+// ---------------------------------------------------------------- systems
+
+void World::AddSystem(std::unique_ptr<WorldSystem> system, std::type_index type) {
+  WorldSystem* raw = system.get();
+  systemsByType_[type] = raw;
+  auto at = std::upper_bound(systems_.begin(), systems_.end(), raw->Order(),
+                             [](int order, const std::unique_ptr<WorldSystem>& s) { return order < s->Order(); });
+  systems_.insert(at, std::move(system));
+}
+
+void World::CallSystems(void (WorldSystem::*hook)()) {
+  // Index loop: a hook may add a system (it then runs from the next call).
+  const size_t count = systems_.size();
+  for (size_t i = 0; i < count && i < systems_.size(); ++i) (systems_[i].get()->*hook)();
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::FixedSteps() {
+  const double fixed = time_.fixedDeltaTime;
+  if (fixed <= 0.0) return;
+  time_.fixedAccumulator += time_.frameDeltaTime;
+  // A small tolerance keeps 0.02 s frames from losing a step to rounding.
+  while (time_.fixedAccumulator + 1e-7 >= fixed) {
+    time_.fixedAccumulator -= fixed;
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    time_.fixedTime += fixed;
+    phaseName_ = "FixedUpdate";
+    RunPhase(Phase::FixedUpdate);
+    phaseName_ = "physics";
+    CallSystems(&WorldSystem::OnFixedStep);
+    phaseName_ = "fixed routines";
+    scheduler_->RunFixedStep();
+    time_.inFixedStep = false;
+    time_.deltaTime = time_.frameDeltaTime;
+    RunStarts();
+  }
+  if (time_.fixedAccumulator < 0.0) time_.fixedAccumulator = 0.0;
+}
+
+void World::DestroySweep() {
+  if (!delayedDestroys_.empty()) {
+    std::vector<DelayedDestroy> due;
+    auto it = std::partition(delayedDestroys_.begin(), delayedDestroys_.end(),
+                             [&](const DelayedDestroy& d) { return d.time > time_.time; });
+    due.assign(it, delayedDestroys_.end());
+    delayedDestroys_.erase(it, delayedDestroys_.end());
+    for (const DelayedDestroy& d : due) {
+      if (Object* object = ObjectTable::Lookup(d.slot, d.generation)) RequestDestroy(*object);
+    }
+  }
+  // Destroying may queue more (OnDestroy destroying others); drain until empty.
+  while (!destroyQueue_.empty()) {
+    std::vector<Ref<Object>> queue;
+    queue.swap(destroyQueue_);
+    for (const Ref<Object>& ref : queue) {
+      if (Object* object = ref.Get()) DestroyNow(*object);
+    }
+  }
+}
+
+void World::Frame(float deltaSeconds) {
+  g_current = this;
+  inFrame_ = true;
+  time_.inFrame = true;
+  if (!(deltaSeconds >= 0.0f) || !std::isfinite(deltaSeconds)) deltaSeconds = 0.0f;
+
+  time_.unscaledDeltaTime = deltaSeconds;
+  time_.unscaledTime += deltaSeconds;
+  time_.realtimeSinceStartup += deltaSeconds;
+  const float clamped = std::min(deltaSeconds, time_.maximumDeltaTime);
+  time_.frameDeltaTime = clamped * time_.timeScale;
+  time_.deltaTime = time_.frameDeltaTime;
+  time_.time += time_.frameDeltaTime;
+
+  phaseName_ = "frame start";
+  CallSystems(&WorldSystem::OnFrameStart);
+  phaseName_ = "Start";
+  RunStarts();
+  FixedSteps();
+  phaseName_ = "Start";
+  RunStarts();
+  phaseName_ = "Update";
+  RunPhase(Phase::Update);
+  phaseName_ = "routines";
+  scheduler_->RunAfterUpdate();
+  phaseName_ = "after update";
+  CallSystems(&WorldSystem::OnAfterUpdate);
+  phaseName_ = "LateUpdate";
+  RunPhase(Phase::LateUpdate);
+  phaseName_ = "after late update";
+  CallSystems(&WorldSystem::OnAfterLateUpdate);
+  phaseName_ = "scenes";
+  sceneManager_->Step();
+  phaseName_ = "end of frame";
+  CallSystems(&WorldSystem::OnEndOfFrame);
+  scheduler_->RunEndOfFrame();
+  phaseName_ = "destroy";
+  DestroySweep();
+  ++time_.frameCount;
+  phaseName_ = "idle";
+  inFrame_ = false;
+  time_.inFrame = false;
+}
+
+void World::Simulate(float seconds, float step) {
+  if (step <= 0.0f) return;
+  const long frames = std::lround(seconds / step);
+  for (long i = 0; i < frames; ++i) Frame(step);
+}
+
+}  // namespace engine

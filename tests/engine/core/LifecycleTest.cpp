@@ -1,0 +1,276 @@
+#include "support/WorldFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using enginetest::Journal;
+using enginetest::WorldFixture;
+
+namespace {
+
+class Recorder : public Component {
+ public:
+  Journal* journal = nullptr;
+  std::string id;
+  void Awake() override { Log("Awake"); }
+  void OnEnable() override { Log("OnEnable"); }
+  void Start() override { Log("Start"); }
+  void Update() override { Log("Update"); }
+  void LateUpdate() override { Log("LateUpdate"); }
+  void FixedUpdate() override { Log("FixedUpdate"); }
+  void OnDisable() override { Log("OnDisable"); }
+  void OnDestroy() override { Log("OnDestroy"); }
+  void OnApplicationPause(bool paused) override { Log(paused ? "Pause(true)" : "Pause(false)"); }
+  void OnApplicationQuit() override { Log("Quit"); }
+
+ private:
+  void Log(const std::string& what) {
+    if (journal) journal->Add(id + "." + what);
+  }
+};
+
+Recorder* AddRecorder(GameObject* go, Journal& journal, const std::string& id) {
+  // Added while the object is held so Awake sees the fields already set.
+  auto* r = go->AddComponent<Recorder>();
+  r->journal = &journal;
+  r->id = id;
+  return r;
+}
+
+class UpdateOnly : public Component {
+ public:
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+
+class Passive : public Component {};
+
+class Early : public Component {
+ public:
+  static constexpr int kExecutionOrder = -100;
+  Journal* journal = nullptr;
+  void Update() override { journal->Add("early"); }
+};
+class Late : public Component {
+ public:
+  static constexpr int kExecutionOrder = 100;
+  Journal* journal = nullptr;
+  void Update() override { journal->Add("late"); }
+};
+class Middle : public Component {
+ public:
+  Journal* journal = nullptr;
+  void Update() override { journal->Add("middle"); }
+};
+
+// The journal outlives the world, which calls OnDisable/OnDestroy as it goes.
+class LifecycleTest : public WorldFixture {
+ protected:
+  Journal journal;
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, SceneReleaseRunsEveryAwakeAndEnableBeforeAnyStart) {
+  Scene& scene = world->CreateScene("Level");
+  GameObject* a = world->CreateHeldGameObject("A");
+  GameObject* b = world->CreateHeldGameObject("B");
+  b->GetTransform().SetParent(&a->GetTransform(), false);
+  GameObject* c = world->CreateHeldGameObject("C");
+  AddRecorder(a, journal, "a");
+  AddRecorder(b, journal, "b");
+  AddRecorder(c, journal, "c");
+  EXPECT_TRUE(journal.lines.empty()) << "held objects get no lifecycle calls";
+
+  world->ReleaseHeld(*a, scene);
+  world->ReleaseHeld(*c, scene);
+  Step();
+
+  size_t lastAwakeOrEnable = std::max({journal.IndexOf("a.OnEnable"), journal.IndexOf("b.OnEnable"),
+                                       journal.IndexOf("c.OnEnable")});
+  size_t firstStart = std::min({journal.IndexOf("a.Start"), journal.IndexOf("b.Start"), journal.IndexOf("c.Start")});
+  ASSERT_LT(lastAwakeOrEnable, journal.lines.size());
+  EXPECT_LT(lastAwakeOrEnable, firstStart);
+  EXPECT_LT(journal.IndexOf("a.Awake"), journal.IndexOf("b.Awake")) << "parents wake first";
+  EXPECT_LT(journal.IndexOf("a.Start"), journal.IndexOf("a.FixedUpdate"));
+  EXPECT_LT(journal.IndexOf("a.FixedUpdate"), journal.IndexOf("a.Update"));
+  EXPECT_LT(journal.IndexOf("a.Update"), journal.IndexOf("a.LateUpdate"));
+  EXPECT_EQ(journal.Count("a.Start"), 1u);
+}
+
+TEST_F(LifecycleTest, ComponentAddedToActiveObjectWakesAtOnceAndStartsBeforeItsFirstUpdate) {
+  GameObject* go = Make("Hero");
+  auto* r = go->AddComponent<Recorder>();
+  EXPECT_TRUE(r->HasAwoken());
+  r->journal = &journal;
+  r->id = "r";
+  Step();
+  ASSERT_EQ(journal.lines.size(), 4u);
+  EXPECT_EQ(journal.lines[0], "r.Start");
+  EXPECT_EQ(journal.lines[1], "r.FixedUpdate");
+  EXPECT_EQ(journal.lines[2], "r.Update");
+  EXPECT_EQ(journal.lines[3], "r.LateUpdate");
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivated) {
+  GameObject* go = Make("Door");
+  go->SetActive(false);
+  AddRecorder(go, journal, "d");
+  Step();
+  EXPECT_TRUE(journal.lines.empty());
+  go->SetActive(true);
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"d.Awake", "d.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentAwakesButGetsNoEnableOrUpdates) {
+  GameObject* go = Make("Lamp");
+  go->SetActive(false);
+  Recorder* r = AddRecorder(go, journal, "l");
+  r->SetEnabled(false);
+  go->SetActive(true);
+  Steps(2);
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"l.Awake"}));
+  r->SetEnabled(true);
+  Step();
+  EXPECT_EQ(journal.lines[1], "l.OnEnable");
+  EXPECT_EQ(journal.lines[2], "l.Start");
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesChildrenFirstAndEveryoneReadsInactive) {
+  GameObject* parent = Make("Parent");
+  GameObject* child = Make("Child", parent);
+  GameObject* grandchild = Make("Grandchild", child);
+  AddRecorder(parent, journal, "p");
+  AddRecorder(child, journal, "c");
+  AddRecorder(grandchild, journal, "g");
+  Step();
+  journal.lines.clear();
+
+  parent->SetActive(false);
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"g.OnDisable", "c.OnDisable", "p.OnDisable"}));
+  EXPECT_FALSE(grandchild->ActiveInHierarchy());
+  EXPECT_TRUE(grandchild->ActiveSelf());
+
+  journal.lines.clear();
+  Step();
+  EXPECT_TRUE(journal.lines.empty()) << "inactive objects get no per-frame calls";
+  parent->SetActive(true);
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"p.OnEnable", "c.OnEnable", "g.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndRunsChildrenFirst) {
+  GameObject* parent = Make("Parent");
+  GameObject* child = Make("Child", parent);
+  AddRecorder(parent, journal, "p");
+  AddRecorder(child, journal, "c");
+  Step();
+  Ref<GameObject> parentRef = parent;
+  Ref<GameObject> childRef = child;
+  journal.lines.clear();
+
+  Destroy(parent);
+  EXPECT_TRUE(parentRef) << "still alive until the sweep";
+  Step();
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRef);
+  std::vector<std::string> tail(journal.lines.end() - 4, journal.lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
+  EXPECT_LT(journal.IndexOf("p.Update"), journal.IndexOf("p.OnDisable")) << "the frame still updates it before the sweep";
+}
+
+TEST_F(LifecycleTest, DestroyedComponentLeavesItsObjectAlive) {
+  GameObject* go = Make("Box");
+  Recorder* r = AddRecorder(go, journal, "r");
+  Step();
+  Ref<Recorder> ref = r;
+  Destroy(r);
+  Step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(journal.Count("r.OnDestroy"), 1u);
+}
+
+TEST_F(LifecycleTest, DestroyInsideUpdateOfAnotherComponentIsSafe) {
+  struct Killer : Component {
+    Ref<GameObject> victim;
+    void Update() override {
+      if (victim) DestroyImmediate(victim.Get());
+    }
+  };
+  GameObject* victim = Make("Victim");
+  auto* counter = victim->AddComponent<UpdateOnly>();
+  (void)counter;
+  GameObject* killerObject = Make("Killer");
+  // The killer runs first so the victim is removed mid-phase.
+  auto* killer = killerObject->AddComponent<Killer>();
+  killer->victim = victim;
+  Step();
+  Step();
+  EXPECT_FALSE(killer->victim);
+}
+
+TEST_F(LifecycleTest, OnlyOverridingComponentsJoinPhaseLists) {
+  GameObject* go = Make("Many");
+  for (int i = 0; i < 10; ++i) go->AddComponent<Passive>();
+  go->AddComponent<UpdateOnly>();
+  Step();
+  EXPECT_EQ(world->PhaseListSize(Phase::Update), 1u);
+  EXPECT_EQ(world->PhaseListSize(Phase::FixedUpdate), 0u);
+  EXPECT_EQ(world->PhaseListSize(Phase::LateUpdate), 0u);
+}
+
+TEST_F(LifecycleTest, ExecutionOrderDecidesUpdateOrderRegardlessOfCreation) {
+  GameObject* go = Make("Ordered");
+  go->AddComponent<Late>()->journal = &journal;
+  go->AddComponent<Middle>()->journal = &journal;
+  go->AddComponent<Early>()->journal = &journal;
+  Step();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"early", "middle", "late"}));
+}
+
+TEST_F(LifecycleTest, ApplicationPauseAndQuitReachActiveComponents) {
+  GameObject* go = Make("Manager");
+  AddRecorder(go, journal, "m");
+  GameObject* off = Make("Off");
+  AddRecorder(off, journal, "o");
+  Step();
+  off->SetActive(false);
+  journal.lines.clear();
+  world->RaiseApplicationPause(true);
+  world->RaiseApplicationPause(false);
+  world->RaiseApplicationQuit();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"m.Pause(true)", "m.Pause(false)", "m.Quit"}));
+  EXPECT_TRUE(world->IsQuitting());
+}
+
+TEST_F(LifecycleTest, DontDestroyOnLoadSurvivesSceneDestruction) {
+  Scene& level = world->CreateScene("Level");
+  world->SetActiveScene(&level);
+  GameObject* keeper = Make("Keeper");
+  GameObject* local = Make("Local");
+  DontDestroyOnLoad(keeper);
+  Ref<GameObject> keeperRef = keeper, localRef = local;
+  world->DestroyScene(level);
+  EXPECT_TRUE(keeperRef);
+  EXPECT_FALSE(localRef);
+  EXPECT_EQ(keeper->GetScene(), &world->GetDontDestroyOnLoadScene());
+}
+
+TEST_F(LifecycleTest, StartCreatingObjectsStartsThemInTheSamePass) {
+  struct Spawner : Component {
+    Journal* journal = nullptr;
+    void Start() override {
+      journal->Add("spawner.Start");
+      auto* r = GetGameObject().AddComponent<Recorder>();
+      r->journal = journal;
+      r->id = "spawned";
+    }
+  };
+  Make("Spawner")->AddComponent<Spawner>()->journal = &journal;
+  Step();
+  EXPECT_LT(journal.IndexOf("spawner.Start"), journal.IndexOf("spawned.Start"));
+  EXPECT_LT(journal.IndexOf("spawned.Start"), journal.IndexOf("spawned.Update"));
+}
