@@ -97,6 +97,23 @@ struct JsonCodec<bool> {
   }
 };
 
+namespace detail {
+// Character types are integers to the codec but not to std::in_range.
+template <class T>
+using RangeType = std::conditional_t<
+    std::is_same_v<T, char16_t>, std::uint16_t,
+    std::conditional_t<std::is_same_v<T, char32_t>, std::uint32_t,
+                       std::conditional_t<std::is_same_v<T, char8_t>, std::uint8_t,
+                                          std::conditional_t<std::is_same_v<T, char>,
+                                                             std::conditional_t<std::is_signed_v<char>, signed char,
+                                                                                unsigned char>,
+                                                             std::conditional_t<std::is_same_v<T, wchar_t>,
+                                                                                std::conditional_t<std::is_signed_v<wchar_t>,
+                                                                                                   std::int32_t,
+                                                                                                   std::uint32_t>,
+                                                                                T>>>>>;
+}  // namespace detail
+
 template <class T>
   requires std::integral<T> && (!std::same_as<T, bool>)
 struct JsonCodec<T> {
@@ -112,11 +129,11 @@ struct JsonCodec<T> {
     bool fits = false;
     if (in.is_number_unsigned()) {
       const auto value = in.get<std::uint64_t>();
-      fits = std::in_range<T>(value);
+      fits = std::in_range<detail::RangeType<T>>(value);
       if (fits) out = static_cast<T>(value);
     } else {
       const auto value = in.get<std::int64_t>();
-      fits = std::in_range<T>(value);
+      fits = std::in_range<detail::RangeType<T>>(value);
       if (fits) out = static_cast<T>(value);
     }
     if (!fits) context.error = "integer " + in.dump() + " is out of range";
