@@ -1,0 +1,132 @@
+// The game, headless: starts from the start scene exactly as the phone
+// would, runs the frame loop at a fixed step for a given length of game time,
+// prints a progress line about once per game second and a summary.
+
+#include "RegisterAllTypes.h"
+
+#include "engine/core/AppPaths.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/core/serialization/TypeRegistry.h"
+#include "engine/math/Random.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#ifndef GAME_VERSION
+#define GAME_VERSION "0.0.0"
+#endif
+#ifndef GAME_SOURCE_CONTENT_DIR
+#define GAME_SOURCE_CONTENT_DIR "content"
+#endif
+
+namespace {
+
+struct Options {
+  std::string content = GAME_SOURCE_CONTENT_DIR;
+  double time = 10.0;
+  double step = 1.0 / 60.0;
+  int seed = 0;
+  bool seedGiven = false;
+  std::string data;
+  std::string logLevel = "info";
+  std::string scene = "Loading";
+};
+
+std::string LiveScenes(engine::SceneManager& scenes) {
+  std::string out;
+  for (int i = 0; i < scenes.SceneCount(); ++i) {
+    if (!out.empty()) out += ", ";
+    out += scenes.GetSceneAt(i)->GetName();
+  }
+  return out.empty() ? "-" : out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App app{"The game, run headless from its start scene at a fixed frame step."};
+  app.add_option("--content", options.content, "Content folder (scenes/, prefabs/, assets/, settings/)")
+      ->capture_default_str();
+  app.add_option("--time", options.time, "Length of the run in game seconds")->capture_default_str()->check(CLI::NonNegativeNumber);
+  app.add_option("--step", options.step, "Game seconds per frame")->capture_default_str()->check(CLI::PositiveNumber);
+  app.add_option("--seed", options.seed, "Seed of the random number generator (the same seed gives the same run)");
+  app.add_option("--data", options.data, "Folder for saves and logs (default: the user data directory)");
+  app.add_option("--log-level", options.logLevel, "trace, debug, info, warning, error or off")->capture_default_str();
+  app.add_option("--scene", options.scene, "Scene to start from")->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+  options.seedGiven = app.count("--seed") > 0;
+
+  engine::LogLevel level;
+  if (!engine::Log::ParseLevel(options.logLevel, level)) {
+    std::fprintf(stderr, "error: unknown log level '%s'\n", options.logLevel.c_str());
+    return 2;
+  }
+  engine::Log::SetLevel(level);
+
+  engine::Application::SetVersion(GAME_VERSION);
+  engine::Application::SetPlaying(true);
+  engine::AppPaths::SetGameFolderName("IslandRpg");
+  engine::AppPaths::SetContentRoot(options.content);
+  if (!options.data.empty()) engine::AppPaths::SetDataFolder(options.data);
+  std::string error;
+  if (!engine::AppPaths::EnsureDataFolder(error)) {
+    std::fprintf(stderr, "error: %s\n", error.c_str());
+    return 2;
+  }
+  if (options.seedGiven) engine::Random::InitState(options.seed);
+
+  RegisterAllTypes(engine::TypeRegistry::Instance());
+  const std::string settings = engine::AppPaths::ContentPath("settings/project.json");
+  if (std::filesystem::exists(settings) && !engine::ProjectSettings::Get().LoadFromFile(settings, error)) {
+    std::fprintf(stderr, "error: %s\n", error.c_str());
+    return 2;
+  }
+
+  engine::World world;
+  world.MakeCurrent();
+  engine::SceneManager& scenes = world.GetSceneManager();
+  engine::Log::Info("version {}, content '{}', data '{}'", engine::Application::Version(), options.content,
+                    engine::AppPaths::DataFolder());
+  auto start = scenes.LoadScene(options.scene, engine::LoadSceneMode::Single);
+  if (start->Failed()) {
+    std::fprintf(stderr, "error: the start scene '%s' failed to load: %s\n", options.scene.c_str(),
+                 start->Error().c_str());
+    return 1;
+  }
+
+  const auto wallStart = std::chrono::steady_clock::now();
+  const long frames = std::lround(options.time / options.step);
+  const float step = static_cast<float>(options.step);
+  double nextReport = 1.0;
+  long frame = 0;
+  for (; frame < frames && !engine::Application::IsQuitRequested(); ++frame) {
+    world.Frame(step);
+    const double gameTime = static_cast<double>(frame + 1) * options.step;
+    if (gameTime + 1e-9 >= nextReport) {
+      std::printf("frame %ld  game time %.2f s  scenes: %s\n", frame + 1, gameTime, LiveScenes(scenes).c_str());
+      std::fflush(stdout);
+      while (nextReport <= gameTime + 1e-9) nextReport += 1.0;
+    }
+  }
+  world.RaiseApplicationQuit();
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+  std::string loaded;
+  for (const std::string& name : scenes.ActivatedScenes()) loaded += (loaded.empty() ? "" : ", ") + name;
+  std::printf("summary: frames %ld, game time %.2f s, wall time %.3f s, scenes loaded %zu (%s), scenes live %d (%s)\n",
+              frame, static_cast<double>(frame) * options.step, wall, scenes.ActivatedScenes().size(),
+              loaded.empty() ? "-" : loaded.c_str(), scenes.SceneCount(), LiveScenes(scenes).c_str());
+  return 0;
+}

@@ -1,0 +1,119 @@
+// One navigation update of 100 agents on an island-sized mesh (300 m square,
+// 120 obstacles, 64-cell tiles): path requests, crowd steering and Transform
+// write-back, as the frame runs it.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/RandomSource.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshArea.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshInstance.h"
+#include "engine/navigation/NavMeshSourceGeometry.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavigationSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+NavMeshSourceGeometry IslandGeometry() {
+  NavMeshSourceGeometry g;
+  g.AddBox({0, -0.5f, 0}, {300, 1, 300});
+  RandomSource random(7);
+  for (int i = 0; i < 120; ++i) {
+    const Vector3 at(random.Range(-140.0f, 140.0f), 1.5f, random.Range(-140.0f, 140.0f));
+    g.AddBox(at, {random.Range(1.0f, 8.0f), 3.0f, random.Range(1.0f, 8.0f)},
+             Quaternion::Euler(0, random.Range(0.0f, 90.0f), 0), NavMeshArea::kNotWalkable);
+  }
+  return g;
+}
+
+NavMeshBuildSettings IslandSettings() {
+  NavMeshBuildSettings s;
+  s.cellSize = 0.3f;
+  s.cellHeight = 0.2f;
+  s.tileSize = 64;
+  return s;
+}
+
+const std::shared_ptr<const NavMeshData>& IslandMesh() {
+  static std::shared_ptr<const NavMeshData> mesh = [] {
+    NavMeshDataResult r = NavMeshBuilder::Build(IslandGeometry(), IslandSettings(), "bench island");
+    if (!r.Ok()) std::abort();
+    return r.data;
+  }();
+  return mesh;
+}
+
+Vector3 RandomPoint(RandomSource& random, float half) {
+  return {random.Range(-half, half), 0.0f, random.Range(-half, half)};
+}
+
+// spread: agents across the island with far goals; clustered: all within a
+// 20 m square heading for one point, so avoidance has neighbours to weigh.
+void BM_NavigationUpdate100Agents(benchmark::State& state) {
+  const bool clustered = state.range(0) == 1;
+  World world;
+  world.MakeCurrent();
+  world.CreateGameObject("Island")->AddComponent<NavMeshSurface>()->SetData(IslandMesh());
+  RandomSource random(11);
+  std::vector<NavMeshAgent*> agents;
+  for (int i = 0; i < 100; ++i) {
+    GameObject* go = world.CreateGameObject("Agent");
+    go->GetTransform().SetPosition(clustered ? RandomPoint(random, 10.0f) + Vector3(-60, 0, -60)
+                                             : RandomPoint(random, 140.0f));
+    auto* agent = go->AddComponent<NavMeshAgent>();
+    agent->speed = 4.0f;
+    agents.push_back(agent);
+  }
+  NavigationSystem& system = world.GetOrAddSystem<NavigationSystem>();
+  for (NavMeshAgent* agent : agents) agent->SetDestination(clustered ? Vector3(60, 0, 60) : RandomPoint(random, 140.0f));
+  system.Step(1.0f / 60.0f);  // resolves the first requests outside the timing
+  int onMesh = 0;
+  for (NavMeshAgent* agent : agents) onMesh += agent->IsOnNavMesh() ? 1 : 0;
+  for (auto _ : state) {
+    system.Step(1.0f / 60.0f);
+    // Keep everyone walking: a new goal on arrival (a request then costs its path search).
+    for (NavMeshAgent* agent : agents) {
+      const Vector3 to = agent->Destination() - agent->NextPosition();
+      if (Vector3(to.x, 0.0f, to.z).SqrMagnitude() < 4.0f) agent->SetDestination(RandomPoint(random, 140.0f));
+    }
+  }
+  state.counters["agents_on_mesh"] = onMesh;
+  state.SetLabel(clustered ? "clustered" : "spread");
+}
+BENCHMARK(BM_NavigationUpdate100Agents)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_PathQueryAcrossIsland(benchmark::State& state) {
+  World world;
+  world.MakeCurrent();
+  auto* surface = world.CreateGameObject("Island")->AddComponent<NavMeshSurface>();
+  surface->SetData(IslandMesh());
+  RandomSource random(3);
+  NavMeshPath path;
+  for (auto _ : state) {
+    surface->GetInstance()->CalculatePath(RandomPoint(random, 140.0f), RandomPoint(random, 140.0f), -1, path);
+    benchmark::DoNotOptimize(path.corners.data());
+  }
+}
+BENCHMARK(BM_PathQueryAcrossIsland)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildIslandMesh(benchmark::State& state) {
+  const NavMeshSourceGeometry geometry = IslandGeometry();
+  for (auto _ : state) {
+    NavMeshDataResult r = NavMeshBuilder::Build(geometry, IslandSettings(), "bench island");
+    benchmark::DoNotOptimize(r.data.get());
+  }
+}
+BENCHMARK(BM_BuildIslandMesh)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

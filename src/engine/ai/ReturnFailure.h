@@ -1,0 +1,15 @@
+#pragma once
+// Failure whatever its child's result, once the child has finished.
+
+#include "engine/ai/Decorator.h"
+
+namespace engine {
+
+class ReturnFailure : public Decorator {
+ public:
+  TaskStatus OnUpdate() override {
+    return Child()->Tick() == TaskStatus::Running ? TaskStatus::Running : TaskStatus::Failure;
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// An animator controller: a shared data asset that animators run. Built from
+// JSON (format in docs/areas/animation.md); animators copy nothing from it but
+// the parameter defaults, so one controller serves any number of animators.
+
+#include "engine/animation/AnimatorControllerData.h"
+#include "engine/core/Object.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AnimatorController;
+
+struct AnimatorControllerLoadResult {
+  std::unique_ptr<AnimatorController> controller;  // null on error
+  std::string error;                               // names the source and the field
+  std::vector<std::string> warnings;
+  bool Ok() const { return controller != nullptr; }
+};
+
+class AnimatorController : public Object {
+ public:
+  AnimatorController() = default;
+
+  static AnimatorControllerLoadResult LoadFromJson(const std::string& text, const std::string& sourceName);
+  // Replaces this controller's contents; on error the controller is left unchanged.
+  bool ParseJson(const std::string& text, const std::string& sourceName, std::string& error,
+                 std::vector<std::string>* warnings = nullptr);
+
+  const std::vector<AnimatorControllerParameter>& Parameters() const { return parameters_; }
+  const std::vector<AnimatorLayerDefinition>& Layers() const { return layers_; }
+  // -1 when absent.
+  int FindParameter(int nameHash) const;
+  // Rises on every successful parse, so animators can tell the data changed.
+  unsigned Revision() const { return revision_; }
+
+  // For controllers built in code (tests, tools): resolves names to indices and
+  // checks the result like the loader does.
+  bool Build(std::vector<AnimatorControllerParameter> parameters, std::vector<AnimatorLayerDefinition> layers,
+             const std::string& sourceName, std::string& error);
+
+ private:
+  std::vector<AnimatorControllerParameter> parameters_;
+  std::vector<AnimatorLayerDefinition> layers_;
+  unsigned revision_ = 0;
+};
+
+}  // namespace engine

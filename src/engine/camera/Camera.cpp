@@ -1,0 +1,172 @@
+#include "engine/camera/Camera.h"
+
+#include "engine/camera/CameraRigSystem.h"
+#include "engine/camera/ICameraRenderCallbacks.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderTexture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+std::vector<Ref<Camera>>& Enabled() {
+  static std::vector<Ref<Camera>> cameras;
+  return cameras;
+}
+
+int& ScreenW() {
+  static int w = 1920;
+  return w;
+}
+int& ScreenH() {
+  static int h = 1080;
+  return h;
+}
+
+// Keeps the perspective divide finite for points on the camera plane.
+float SafeDepth(float z) {
+  constexpr float kMin = 1e-7f;
+  if (std::fabs(z) >= kMin) return z;
+  return z < 0.0f ? -kMin : kMin;
+}
+
+}  // namespace
+
+void Camera::OnEnable() {
+  Enabled().emplace_back(this);
+  World::Current().GetOrAddSystem<CameraRigSystem>();
+}
+
+void Camera::OnDisable() {
+  std::erase_if(Enabled(), [this](const Ref<Camera>& r) { return !r || r.Get() == this; });
+}
+
+Camera* Camera::main() {
+  for (const auto& ref : Enabled()) {
+    Camera* c = ref.Get();
+    if (c && c->IsActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+  }
+  return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+  std::vector<Camera*> out;
+  for (const auto& ref : Enabled()) {
+    if (Camera* c = ref.Get(); c && c->IsActiveAndEnabled()) out.push_back(c);
+  }
+  return out;
+}
+
+void Camera::SetScreenSize(int width, int height) {
+  ScreenW() = std::max(1, width);
+  ScreenH() = std::max(1, height);
+}
+int Camera::ScreenWidth() { return ScreenW(); }
+int Camera::ScreenHeight() { return ScreenH(); }
+
+Rect Camera::GetPixelRect() const {
+  const float w = targetTexture ? static_cast<float>(targetTexture->GetWidth()) : static_cast<float>(ScreenW());
+  const float h = targetTexture ? static_cast<float>(targetTexture->GetHeight()) : static_cast<float>(ScreenH());
+  const float x0 = Mathf::Clamp01(rect.xMin()) * w;
+  const float y0 = Mathf::Clamp01(rect.yMin()) * h;
+  const float x1 = Mathf::Clamp01(rect.xMax()) * w;
+  const float y1 = Mathf::Clamp01(rect.yMax()) * h;
+  return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+int Camera::GetPixelWidth() const { return static_cast<int>(GetPixelRect().width); }
+int Camera::GetPixelHeight() const { return static_cast<int>(GetPixelRect().height); }
+
+float Camera::GetAspect() const {
+  if (aspectSet_) return aspect_;
+  const Rect r = GetPixelRect();
+  return r.height > 0.0f ? r.width / r.height : 1.0f;
+}
+
+void Camera::SetAspect(float aspect) {
+  if (!(aspect > 0.0f)) return;
+  aspect_ = aspect;
+  aspectSet_ = true;
+}
+
+Matrix4x4 Camera::GetWorldToCameraMatrix() const {
+  const Transform& t = GetTransform();
+  return Matrix4x4::TRS(t.GetPosition(), t.GetRotation(), Vector3::one).Inverse();
+}
+
+Matrix4x4 Camera::GetProjectionMatrix() const {
+  return Matrix4x4::Perspective(fieldOfView, GetAspect(), nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+  const Transform& t = GetTransform();
+  const Vector3 v = Quaternion::Inverse(t.GetRotation()) * (world - t.GetPosition());
+  const float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+  const float z = SafeDepth(v.z);
+  const float ndcX = v.x / (z * tanHalf * GetAspect());
+  const float ndcY = v.y / (z * tanHalf);
+  return {ndcX * 0.5f + 0.5f, ndcY * 0.5f + 0.5f, v.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+  const Transform& t = GetTransform();
+  const float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+  const float z = viewport.z;
+  const Vector3 local((viewport.x * 2.0f - 1.0f) * tanHalf * GetAspect() * z, (viewport.y * 2.0f - 1.0f) * tanHalf * z, z);
+  return t.GetPosition() + t.GetRotation() * local;
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
+  const Rect r = GetPixelRect();
+  return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
+  const Rect r = GetPixelRect();
+  const float w = r.width > 0.0f ? r.width : 1.0f;
+  const float h = r.height > 0.0f ? r.height : 1.0f;
+  return {(screen.x - r.x) / w, (screen.y - r.y) / h, screen.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
+  const Vector3 onNear = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
+  return Ray(onNear, onNear - GetTransform().GetPosition());
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+void Camera::SetReplacementShader(const Shader* shader, std::string tag) {
+  replacementShader_ = shader;
+  replacementTag_ = shader ? std::move(tag) : std::string();
+}
+
+void Camera::Render() {
+  const Ref<Camera> self(this);
+  std::vector<ICameraRenderCallbacks*> callbacks;
+  GetGameObject().GetComponents(callbacks);
+  std::vector<Ref<Component>> targets;
+  for (auto* c : callbacks) targets.emplace_back(dynamic_cast<Component*>(c));
+  for (const auto& ref : targets) {
+    auto* c = dynamic_cast<ICameraRenderCallbacks*>(ref.Get());
+    if (c && ref->IsActiveAndEnabled()) c->OnPreCull(*this);
+  }
+  if (!self) return;
+  if (targetTexture && (targetTexture->IsCreated() || targetTexture->Create())) {
+    targetTexture->SetContentColor(backgroundColor);
+  }
+  for (const auto& ref : targets) {
+    auto* c = dynamic_cast<ICameraRenderCallbacks*>(ref.Get());
+    if (c && ref->IsActiveAndEnabled()) c->OnPostRender(*this);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Aim: turns toward the LookAt target (plus TrackedObjectOffset) so that it
+// sits at (ScreenX, ScreenY) of the picture (0.5, 0.5 = centre), damping
+// the yaw and pitch changes (seconds).
+
+#include "engine/camera/CameraStage.h"
+
+namespace engine {
+
+class Composer final : public CameraStage {
+ public:
+  CameraStageKind Kind() const override { return CameraStageKind::Aim; }
+  void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
+
+  Vector3 TrackedObjectOffset;
+  float HorizontalDamping = 0.5f;
+  float VerticalDamping = 0.5f;
+  float ScreenX = 0.5f;
+  float ScreenY = 0.5f;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// Body: the camera sits on the Follow target (optionally damped).
+
+#include "engine/camera/CameraStage.h"
+
+namespace engine {
+
+class HardLockToTarget final : public CameraStage {
+ public:
+  CameraStageKind Kind() const override { return CameraStageKind::Body; }
+  void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
+
+  float Damping = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Body: keeps the camera at FollowOffset from the Follow target, the offset
+// read in world axes or in the target's frame (BindingMode). Damping is
+// seconds per axis of that frame.
+
+#include "engine/camera/CameraStage.h"
+
+namespace engine {
+
+enum class TransposerBindingMode { WorldSpace, LockToTarget, LockToTargetWithWorldUp };
+
+class Transposer final : public CameraStage {
+ public:
+  CameraStageKind Kind() const override { return CameraStageKind::Body; }
+  void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
+
+  TransposerBindingMode BindingMode = TransposerBindingMode::LockToTargetWithWorldUp;
+  Vector3 FollowOffset{0.0f, 0.0f, -10.0f};
+  Vector3 Damping{1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,304 @@
+#include "engine/navigation/NavMeshAgent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/navigation/NavMeshInstance.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/navigation/internal/NavMeshRuntime.h"
+
+#include <DetourCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kMaxPathPolys = 1024;
+constexpr int kMaxRemainingCorners = 64;
+// A Transform moved by more than this since the agent last wrote it was moved
+// by someone else (a teleport), and the agent follows it.
+constexpr float kExternalMoveSqr = 1e-6f;
+
+dtCrowdAgentParams MakeParams(const NavMeshAgent& agent, float maxSpeed, int filterSlot) {
+  dtCrowdAgentParams p{};
+  p.radius = std::max(0.01f, agent.radius);
+  p.height = std::max(0.01f, agent.height);
+  p.maxAcceleration = std::max(0.0f, agent.acceleration);
+  p.maxSpeed = std::max(0.0f, maxSpeed);
+  p.collisionQueryRange = p.radius * 12.0f;
+  p.pathOptimizationRange = p.radius * 30.0f;
+  p.separationWeight = 0.0f;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+  if (agent.obstacleAvoidance) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+  p.obstacleAvoidanceType = 0;
+  p.queryFilterType = static_cast<unsigned char>(filterSlot);
+  p.userData = nullptr;
+  return p;
+}
+
+}  // namespace
+
+NavMeshSurface* NavMeshAgent::Surface() const { return surface_.Get(); }
+
+void NavMeshAgent::OnEnable() {
+  World::Current().GetOrAddSystem<NavigationSystem>().AddAgent(*this);
+  TryAttach();
+}
+
+void NavMeshAgent::OnDisable() {
+  Detach();
+  if (NavigationSystem* system = NavigationSystem::Current()) system->RemoveAgent(*this);
+}
+
+bool NavMeshAgent::TryAttach() {
+  NavigationSystem& system = World::Current().GetOrAddSystem<NavigationSystem>();
+  attachGeneration_ = system.SurfaceGeneration();
+  const Vector3 at = GetTransform().GetPosition() - BaseOffsetVector();
+  Vector3 nearest;
+  NavMeshSurface* surface = system.FindSurfaceAt(at, &nearest);
+  if (!surface) return false;
+  PlaceAt(*surface, nearest);
+  return IsOnNavMesh();
+}
+
+void NavMeshAgent::PlaceAt(NavMeshSurface& surface, const Vector3& meshPoint) {
+  RemoveFromCrowd();
+  NavMeshRuntime& rt = surface.GetInstance()->Runtime();
+  const dtCrowdAgentParams params = MakeParams(*this, 0.0f, rt.FilterSlot(areaMask));
+  const int index = rt.crowd->addAgent(DtVec(meshPoint), &params);
+  if (index < 0) {
+    Log::Warning("NavMeshAgent on '{}': surface '{}' carries its maximum of {} agents; agent stays off the mesh",
+                 GetGameObject().GetName(), surface.GetGameObject().GetName(), surface.maxAgents);
+    return;
+  }
+  surface_ = &surface;
+  crowdIndex_ = index;
+  position_ = meshPoint;
+  lastWritten_ = meshPoint;
+  velocity_ = desiredVelocity_ = Vector3::zero;
+  remainingValid_ = false;
+  if (updatePosition) GetTransform().SetPosition(meshPoint + BaseOffsetVector());
+}
+
+void NavMeshAgent::RemoveFromCrowd() {
+  if (crowdIndex_ >= 0) {
+    if (NavMeshSurface* surface = surface_.Get(); surface && surface->GetInstance()) {
+      surface->GetInstance()->Runtime().crowd->removeAgent(crowdIndex_);
+    }
+  }
+  crowdIndex_ = -1;
+}
+
+void NavMeshAgent::Detach() {
+  RemoveFromCrowd();
+  surface_.Reset();
+  hasPath_ = false;
+  pathPending_ = false;
+  requested_ = false;
+  pathStatus_ = NavMeshPathStatus::PathInvalid;
+  velocity_ = desiredVelocity_ = Vector3::zero;
+  remainingValid_ = false;
+  if (NavigationSystem* system = NavigationSystem::Current()) attachGeneration_ = system->SurfaceGeneration();
+}
+
+bool NavMeshAgent::SetDestination(const Vector3& target) {
+  if (!IsOnNavMesh()) return false;
+  destination_ = target;
+  pathPending_ = true;
+  requested_ = true;
+  remainingValid_ = false;
+  return true;
+}
+
+void NavMeshAgent::ResetPath() {
+  pathPending_ = false;
+  hasPath_ = false;
+  requested_ = false;
+  pathStatus_ = NavMeshPathStatus::PathInvalid;
+  remainingValid_ = false;
+  if (IsOnNavMesh()) surface_->GetInstance()->Runtime().crowd->resetMoveTarget(crowdIndex_);
+}
+
+bool NavMeshAgent::Warp(const Vector3& position) {
+  if (!IsActiveAndEnabled()) return false;
+  NavigationSystem& system = World::Current().GetOrAddSystem<NavigationSystem>();
+  Vector3 nearest;
+  NavMeshSurface* surface = system.FindSurfaceAt(position, &nearest);
+  if (!surface) return false;
+  ResetPath();
+  PlaceAt(*surface, nearest);
+  return IsOnNavMesh();
+}
+
+bool NavMeshAgent::CalculatePath(const Vector3& target, NavMeshPath& path) const {
+  path.ClearCorners();
+  if (!IsOnNavMesh()) return false;
+  return surface_->GetInstance()->CalculatePath(position_, target, areaMask, path);
+}
+
+void NavMeshAgent::ResolvePath() {
+  pathPending_ = false;
+  remainingValid_ = false;
+  NavMeshInstance* instance = surface_->GetInstance();
+  NavMeshRuntime& rt = instance->Runtime();
+  dtCrowdAgent* ag = rt.crowd->getEditableAgent(crowdIndex_);
+  const dtQueryFilter* filter = rt.crowd->getFilter(ag->params.queryFilterType);
+  const dtNavMeshQuery* query = rt.crowd->getNavMeshQuery();
+  const dtPolyRef startRef = ag->corridor.getFirstPoly();
+  dtPolyRef endRef = 0;
+  DtVec end;
+  query->findNearestPoly(DtVec(destination_), DtVec(instance->QueryHalfExtents()), filter, &endRef, end);
+  dtPolyRef polys[kMaxPathPolys];
+  int count = 0;
+  dtStatus status = DT_FAILURE;
+  if (startRef != 0 && endRef != 0) {
+    status = query->findPath(startRef, endRef, ag->npos, end, filter, polys, &count, kMaxPathPolys);
+  }
+  if (dtStatusFailed(status) || count == 0) {
+    hasPath_ = false;
+    pathStatus_ = NavMeshPathStatus::PathInvalid;
+    rt.crowd->resetMoveTarget(crowdIndex_);
+    return;
+  }
+  const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[count - 1] != endRef;
+  if (partial) {
+    DtVec clamped;
+    if (dtStatusSucceed(query->closestPointOnPoly(polys[count - 1], end, clamped, nullptr))) end = clamped;
+  }
+  // Hand the whole corridor to the crowd at once, as its own request handling
+  // would after a finished search; the crowd's target is the reachable end so
+  // it does not re-plan a partial path forever.
+  ag->corridor.setCorridor(end, polys, count);
+  ag->boundary.reset();
+  ag->partial = partial;
+  ag->targetRef = polys[count - 1];
+  dtVcopy(ag->targetPos, end);
+  ag->targetPathqRef = DT_PATHQ_INVALID;
+  ag->targetReplan = false;
+  ag->targetReplanTime = 0.0f;
+  ag->targetState = DT_CROWDAGENT_TARGET_VALID;
+  hasPath_ = true;
+  pathStatus_ = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+}
+
+float NavMeshAgent::DistanceToEndFromCorners() const {
+  const dtCrowdAgent* ag = surface_->GetInstance()->Runtime().crowd->getAgent(crowdIndex_);
+  if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return Mathf::Infinity;
+  if (ag->ncorners == 0) return dtVdist(ag->npos, ag->targetPos);
+  if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) return Mathf::Infinity;
+  float total = dtVdist(ag->npos, &ag->cornerVerts[0]);
+  for (int i = 1; i < ag->ncorners; ++i) total += dtVdist(&ag->cornerVerts[(i - 1) * 3], &ag->cornerVerts[i * 3]);
+  return total;
+}
+
+void NavMeshAgent::PreUpdate() {
+  if (!IsOnNavMesh()) {
+    NavigationSystem* system = NavigationSystem::Current();
+    if (!system || system->SurfaceGeneration() == attachGeneration_ || !TryAttach()) return;
+  }
+  NavMeshInstance* instance = surface_->GetInstance();
+  if (!instance) {
+    Detach();
+    return;
+  }
+  if (updatePosition) {
+    const Vector3 at = GetTransform().GetPosition() - BaseOffsetVector();
+    if ((at - lastWritten_).SqrMagnitude() > kExternalMoveSqr) {
+      // Someone moved the object: follow it onto the mesh, keeping the request.
+      const bool wanted = requested_ && (hasPath_ || pathPending_);
+      const Vector3 destination = destination_;
+      Vector3 nearest;
+      NavigationSystem& system = World::Current().GetOrAddSystem<NavigationSystem>();
+      NavMeshSurface* surface = system.FindSurfaceAt(at, &nearest);
+      if (!surface) {
+        Detach();
+        return;
+      }
+      PlaceAt(*surface, nearest);
+      if (!IsOnNavMesh()) return;
+      if (wanted) SetDestination(destination);
+      instance = surface_->GetInstance();
+    }
+  }
+  if (pathPending_) ResolvePath();
+
+  NavMeshRuntime& rt = instance->Runtime();
+  float maxSpeed = isStopped ? 0.0f : speed;
+  if (hasPath_ && maxSpeed > 0.0f) {
+    const float toEnd = DistanceToEndFromCorners();
+    if (std::isfinite(toEnd)) {
+      if (stoppingDistance > 0.0f && toEnd <= stoppingDistance) {
+        maxSpeed = 0.0f;
+      } else if (autoBraking) {
+        const float brakeRoom = std::max(0.0f, toEnd - stoppingDistance);
+        maxSpeed = std::min(maxSpeed, std::sqrt(2.0f * std::max(acceleration, 0.01f) * brakeRoom) + 0.05f);
+      }
+    }
+  }
+  const dtCrowdAgentParams params = MakeParams(*this, maxSpeed, rt.FilterSlot(areaMask));
+  rt.crowd->updateAgentParameters(crowdIndex_, &params);
+}
+
+void NavMeshAgent::PostUpdate(float deltaTime) {
+  if (!IsOnNavMesh()) return;
+  NavMeshInstance* instance = surface_->GetInstance();
+  if (!instance) {
+    Detach();
+    return;
+  }
+  const dtCrowdAgent* ag = instance->Runtime().crowd->getAgent(crowdIndex_);
+  if (!ag || !ag->active || ag->state == DT_CROWDAGENT_STATE_INVALID) {
+    Detach();
+    return;
+  }
+  position_ = FromDt(ag->npos);
+  velocity_ = FromDt(ag->vel);
+  desiredVelocity_ = FromDt(ag->dvel);
+  remainingValid_ = false;
+  if (updatePosition) {
+    Transform& transform = GetTransform();
+    transform.SetPosition(position_ + BaseOffsetVector());
+    lastWritten_ = position_;
+  }
+  if (updateRotation && deltaTime > 0.0f) {
+    const Vector3 flat(velocity_.x, 0.0f, velocity_.z);
+    if (flat.SqrMagnitude() > 1e-4f) {
+      Transform& transform = GetTransform();
+      const Quaternion target = Quaternion::LookRotation(flat.Normalized());
+      transform.SetRotation(Quaternion::RotateTowards(transform.GetRotation(), target, angularSpeed * deltaTime));
+    }
+  }
+}
+
+float NavMeshAgent::RemainingDistance() const {
+  if (pathPending_) return Mathf::Infinity;
+  if (!hasPath_) return requested_ ? Mathf::Infinity : 0.0f;
+  if (!IsOnNavMesh()) return Mathf::Infinity;
+  if (remainingValid_) return remainingCache_;
+  NavMeshRuntime& rt = surface_->GetInstance()->Runtime();
+  const dtCrowdAgent* ag = rt.crowd->getAgent(crowdIndex_);
+  float total = 0.0f;
+  if (ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+    float corners[kMaxRemainingCorners * 3];
+    int count = 0;
+    rt.crowd->getNavMeshQuery()->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
+                                                  ag->corridor.getPathCount(), corners, nullptr, nullptr, &count,
+                                                  kMaxRemainingCorners);
+    const float* previous = ag->npos;
+    for (int i = 0; i < count; ++i) {
+      total += dtVdist(previous, &corners[i * 3]);
+      previous = &corners[i * 3];
+    }
+    // A path with more corners than fetched: the rest counts as a straight line.
+    if (count == kMaxRemainingCorners) total += dtVdist(previous, ag->corridor.getTarget());
+  }
+  remainingCache_ = total;
+  remainingValid_ = true;
+  return total;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// How a navigation mesh is voxelised and simplified. Distances are metres,
+// the slope is degrees. The defaults suit a human-sized agent.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct NavMeshBuildSettings {
+  float agentRadius = 0.5f;
+  float agentHeight = 2.0f;
+  float agentClimb = 0.4f;      // highest step an agent walks up
+  float agentSlope = 45.0f;     // steepest walkable slope
+  float cellSize = 0.2f;        // horizontal voxel size; about radius / 2 to radius / 3
+  float cellHeight = 0.1f;      // vertical voxel size
+  int tileSize = 0;             // tile edge in cells; 0 builds one tile for the whole mesh
+  float minRegionArea = 2.0f;   // square metres; smaller islands are dropped
+  float mergeRegionArea = 20.0f;
+  float maxEdgeLength = 12.0f;
+  float maxSimplificationError = 1.3f;  // in cells
+  float detailSampleDistance = 6.0f;    // in cells; 0 keeps the polygon heights only
+  float detailSampleMaxError = 1.0f;    // in cell heights
+
+  // Empty when the values can build a mesh, otherwise what is wrong.
+  std::string Validate() const;
+};
+
+struct NavMeshBuildSettingsResult {
+  NavMeshBuildSettings settings;
+  std::string error;  // empty on success
+  bool Ok() const { return error.empty(); }
+};
+
+// Reads settings from a JSON object whose keys are the member names above;
+// missing keys keep their defaults, unknown keys are logged as warnings.
+NavMeshBuildSettingsResult ParseNavMeshBuildSettings(std::string_view jsonText, std::string_view sourceName);
+
+}  // namespace engine

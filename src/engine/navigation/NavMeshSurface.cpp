@@ -1,0 +1,77 @@
+#include "engine/navigation/NavMeshSurface.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/NavMeshInstance.h"
+#include "engine/navigation/NavMeshSourceGeometry.h"
+#include "engine/navigation/NavMeshSourceTag.h"
+#include "engine/navigation/NavigationSystem.h"
+
+namespace engine {
+
+NavMeshSurface::NavMeshSurface() = default;
+NavMeshSurface::~NavMeshSurface() = default;
+
+void NavMeshSurface::Awake() {
+  if (data_ || bakedFile.empty()) return;
+  NavMeshDataResult loaded = NavMeshData::LoadFromFile(bakedFile);
+  if (!loaded.Ok()) {
+    Log::Error("NavMeshSurface on '{}': {}", GetGameObject().GetName(), loaded.error);
+    return;
+  }
+  data_ = std::move(loaded.data);
+}
+
+void NavMeshSurface::OnEnable() { GoLive(); }
+void NavMeshSurface::OnDisable() { GoOffline(); }
+
+void NavMeshSurface::GoLive() {
+  if (instance_ || !data_) return;
+  std::string error;
+  instance_ = NavMeshInstance::Create(data_, maxAgents, error);
+  if (!instance_) {
+    Log::Error("NavMeshSurface on '{}': {}", GetGameObject().GetName(), error);
+    return;
+  }
+  World::Current().GetOrAddSystem<NavigationSystem>().AddSurface(*this);
+}
+
+void NavMeshSurface::GoOffline() {
+  if (!instance_) return;
+  // Agents leave the crowd before the crowd goes.
+  if (NavigationSystem* system = NavigationSystem::Current()) system->RemoveSurface(*this);
+  instance_.reset();
+}
+
+void NavMeshSurface::SetData(std::shared_ptr<const NavMeshData> data) {
+  GoOffline();
+  data_ = std::move(data);
+  if (IsActiveAndEnabled()) GoLive();
+}
+
+void NavMeshSurface::CollectSources(NavMeshSourceGeometry& out) const {
+  for (NavMeshSourceTag* tag : GetGameObject().GetComponentsInChildren<NavMeshSourceTag>()) {
+    if (tag->IsEnabled()) tag->AppendTo(out);
+  }
+}
+
+bool NavMeshSurface::BuildNavMesh() {
+  NavMeshSourceGeometry geometry;
+  CollectSources(geometry);
+  return BuildNavMesh(geometry);
+}
+
+bool NavMeshSurface::BuildNavMesh(const NavMeshSourceGeometry& geometry) {
+  NavMeshDataResult built = NavMeshBuilder::Build(geometry, buildSettings, GetGameObject().GetName());
+  if (!built.Ok()) {
+    Log::Error("NavMeshSurface on '{}': {}", GetGameObject().GetName(), built.error);
+    return false;
+  }
+  SetData(std::move(built.data));
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// The two checksums PNG needs: CRC-32 (ISO 3309, as PNG chunks use it) and
+// Adler-32 (zlib streams). Both continue from a previous value, so data can
+// be fed in pieces.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+class Checksum {
+ public:
+  static std::uint32_t Crc32(const std::uint8_t* data, size_t size, std::uint32_t previous = 0);
+  static std::uint32_t Adler32(const std::uint8_t* data, size_t size, std::uint32_t previous = 1);
+};
+
+}  // namespace engine

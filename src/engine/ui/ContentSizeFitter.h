@@ -1,0 +1,18 @@
+#pragma once
+// Sizes its own rect to the minimum or preferred size of its content (a
+// layout group or graphic on the same object), each UI pass while enabled.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class ContentSizeFitter final : public Component {
+ public:
+  enum class FitMode { Unconstrained, MinSize, PreferredSize };
+  FitMode horizontalFit = FitMode::Unconstrained;
+  FitMode verticalFit = FitMode::Unconstrained;
+
+  void Apply();
+};
+
+}  // namespace engine

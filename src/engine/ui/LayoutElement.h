@@ -1,0 +1,19 @@
+#pragma once
+// Overrides of the sizes a layout group reads for this object (negative: not set).
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class LayoutElement final : public Component {
+ public:
+  bool ignoreLayout = false;
+  float minWidth = -1.0f;
+  float minHeight = -1.0f;
+  float preferredWidth = -1.0f;
+  float preferredHeight = -1.0f;
+  float flexibleWidth = -1.0f;
+  float flexibleHeight = -1.0f;
+};
+
+}  // namespace engine

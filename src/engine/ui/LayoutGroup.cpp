@@ -1,0 +1,14 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* LayoutGroup::OwnRect() const { return GetGameObject().GetComponent<RectTransform>(); }
+
+void LayoutGroup::Place(RectTransform& child, RectAxis axis, float inset, float size) {
+  child.SetInsetAndSizeFromParentEdge(axis == RectAxis::Horizontal ? RectEdge::Left : RectEdge::Top, inset, size);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// An on/off control. A click flips it; OnValueChanged fires on every change.
+
+#include "engine/core/Ref.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Selectable.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class ToggleGroup;
+
+class Toggle final : public Selectable, public IPointerClickHandler {
+ public:
+  bool GetIsOn() const { return isOn_; }
+  // Notifies when the value changes; in a group, turning on turns the others off.
+  void SetIsOn(bool on);
+  void SetIsOnWithoutNotify(bool on);
+  Event<bool>& OnValueChanged() { return onValueChanged_; }
+
+  ToggleGroup* GetGroup() const { return group_.Get(); }
+  void SetGroup(ToggleGroup* group);
+
+  void OnPointerClick(PointerEventData& data) override;
+  void OnDestroy() override;
+
+ private:
+  bool isOn_ = false;
+  Ref<ToggleGroup> group_;
+  Event<bool> onValueChanged_;
+};
+
+}  // namespace engine

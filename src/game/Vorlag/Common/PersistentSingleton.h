@@ -1,0 +1,48 @@
+#pragma once
+// Base of single-instance components that outlive scene changes: the first
+// instance wins and later ones destroy their own object; asking for a missing
+// instance takes any loaded component of the type, and only when there is none
+// makes one on a new object named "<Type> Auto-Generated".
+
+#include "Vorlag/Common/SingletonName.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+template <class T>
+class PersistentSingleton : public engine::Component {
+ public:
+  bool AutoUnparentOnCreate = true;
+
+  static bool HasInstance() { return static_cast<bool>(instance); }
+  static T* TryGetInstance() { return instance.Get(); }
+  static T* Instance() {
+    if (T* existing = instance.Get()) return existing;
+    if (T* found = engine::FindObjectOfType<T>()) {
+      instance = found;
+      return found;
+    }
+    engine::GameObject* go = engine::GameObject::Create(SingletonName<T>() + " Auto-Generated");
+    T* created = go->AddComponent<T>();  // its creation step claims the instance
+    if (!instance) instance = created;
+    return created;
+  }
+
+  void Awake() override { InitializeSingleton(); }
+
+ protected:
+  virtual void InitializeSingleton() {
+    if (AutoUnparentOnCreate) GetTransform().SetParent(nullptr, true);
+    if (!instance) {
+      instance = static_cast<T*>(this);
+      engine::DontDestroyOnLoad(&GetGameObject());
+      return;
+    }
+    if (instance.Get() != static_cast<T*>(this)) engine::Destroy(&GetGameObject());
+  }
+
+  static inline engine::Ref<T> instance;
+};
+
+}  // namespace game

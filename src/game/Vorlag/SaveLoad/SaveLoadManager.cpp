@@ -1,0 +1,29 @@
+#include "Vorlag/SaveLoad/SaveLoadManager.h"
+
+namespace game {
+
+void SaveLoadManager::Start() {
+  if (_initialized) return;
+  _initialized = true;
+  LoadAllData();
+  if (GameEvent* loaded = eventDataLoaded.Get()) loaded->Raise();
+}
+
+void SaveLoadManager::LoadAllData() {
+  // Loading stores values without change events or raises: listeners learn of
+  // the loaded values from the data-loaded event, after both passes.
+  if (VariablesSettings* settings = variablesSettings.Get()) {
+    for (const auto& ref : settings->Variables) {
+      BaseVariable* variable = ref.Get();
+      if (variable && variable->SaveLoadAllow()) variable->Load();
+    }
+  }
+  if (CollectionsSettings* settings = collectionsSettings.Get()) {
+    for (const auto& ref : settings->Collections) {
+      BaseCollection* collection = ref.Get();
+      if (collection && collection->SaveLoadAllow()) collection->Load();
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#include "TestTasks.h"
+
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+class BehaviorTreeLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override { aitest::RegisterTestTasks(); }
+};
+
+TEST_F(BehaviorTreeLoadTest, FaultsFailTheLoadNamingFileAndNode) {
+  struct Case {
+    const char* what;
+    const char* json;
+    std::vector<std::string> expect;
+  };
+  const Case cases[] = {
+      {"unknown task type",
+       R"({"root": {"type": "Sequence", "children": [{"type": "Script"}, {"type": "Mystery", "name": "odd"}]}})",
+       {"enemy.json", "node 'odd' (#2, type Mystery)", "unknown task type 'Mystery'"}},
+      {"undeclared variable",
+       R"({"root": {"type": "Check", "fields": {"value": {"variable": "Nope"}}}})",
+       {"enemy.json", "#0", "undeclared variable 'Nope'"}},
+      {"variable of another kind",
+       R"({"variables": [{"name": "D", "type": "Float"}], "root": {"type": "Check", "fields": {"value": {"variable": "D"}}}})",
+       {"field 'value' is of kind Bool but variable 'D' is Float"}},
+      {"plain field bound", R"({"variables": [{"name": "P", "type": "String"}],
+        "root": {"type": "Script", "fields": {"pattern": {"variable": "P"}}}})",
+       {"field 'pattern' takes a fixed value"}},
+      {"wrong value type", R"({"root": {"type": "Script", "fields": {"pattern": 3}}})",
+       {"field 'pattern'", "expected a string"}},
+      {"unknown variable type", R"({"variables": [{"name": "E", "type": "Enemy"}], "root": {"type": "Script"}})",
+       {"variable 'E'", "unknown variable type 'Enemy'"}},
+      {"duplicate variable",
+       R"({"variables": [{"name": "A", "type": "Int"}, {"name": "A", "type": "Int"}], "root": {"type": "Script"}})",
+       {"'A' is declared twice"}},
+      {"bad initial value", R"({"variables": [{"name": "A", "type": "Int", "value": "x"}], "root": {"type": "Script"}})",
+       {"variable 'A'", "expected an integer"}},
+      {"decorator without child", R"({"root": {"type": "Inverter"}})", {"exactly one child"}},
+      {"action with children", R"({"root": {"type": "Script", "children": [{"type": "Script"}]}})", {"no children"}},
+      {"abort on an action", R"({"root": {"type": "Script", "abort": "Self"}})", {"only composites"}},
+      {"bad abort", R"({"root": {"type": "Selector", "abort": "Sometimes"}})", {"'abort' must be"}},
+      {"object reference in an asset", R"({"variables": [{"name": "T", "type": "GameObject", "value": 5}], "root": {"type": "Script"}})",
+       {"only resolved inside scene data"}},
+      {"no root", R"({"variables": []})", {"'root' node missing"}},
+      {"not json", R"({"root": )", {"not valid JSON"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BehaviorTreeAssetResult r = BehaviorTreeAsset::LoadFromJson(c.json, "enemy.json");
+    EXPECT_FALSE(r.Ok());
+    EXPECT_EQ(r.error.rfind("enemy.json", 0), 0u) << r.error;
+    for (const std::string& fragment : c.expect) EXPECT_NE(r.error.find(fragment), std::string::npos) << r.error;
+  }
+}
+
+TEST_F(BehaviorTreeLoadTest, UnknownFieldsAndKeysOnlyWarn) {
+  LogCapture capture;
+  BehaviorTreeAssetResult r =
+      BehaviorTreeAsset::LoadFromJson(R"({"root": {"type": "Script", "colour": 1, "fields": {"speeed": 2}}})", "enemy.json");
+  EXPECT_TRUE(r.Ok()) << r.error;
+  EXPECT_TRUE(capture.Contains("unknown field 'speeed'"));
+  EXPECT_TRUE(capture.Contains("unknown key 'colour'"));
+}
+
+TEST_F(BehaviorTreeLoadTest, VariablesAndValuesOfEveryBuiltInKind) {
+  BehaviorTreeAssetResult r = BehaviorTreeAsset::LoadFromJson(R"({
+    "variables": [
+      {"name": "b", "type": "Bool", "value": true}, {"name": "i", "type": "Int", "value": -4},
+      {"name": "f", "type": "Float", "value": 2.5}, {"name": "s", "type": "String", "value": "hi"},
+      {"name": "v", "type": "Vector3", "value": {"x": 1, "y": 0, "z": -1}},
+      {"name": "m", "type": "LayerMask", "value": ["Default", "Water"]},
+      {"name": "g", "type": "GameObject", "value": null}, {"name": "t", "type": "Transform"},
+      {"name": "gl", "type": "GameObjectList", "value": []}, {"name": "tl", "type": "TransformList"}],
+    "root": {"type": "Script"}})", "kinds.json");
+  ASSERT_TRUE(r.Ok()) << r.error;
+  EXPECT_EQ(r.asset->Variables().size(), 10u);
+  EXPECT_EQ(static_cast<const SharedVariable<int>*>(r.asset->FindVariable("i"))->value, -4);
+  EXPECT_EQ(static_cast<const SharedVariable<Vector3>*>(r.asset->FindVariable("v"))->value, Vector3(1, 0, -1));
+  EXPECT_EQ(static_cast<const SharedVariable<LayerMask>*>(r.asset->FindVariable("m"))->value.value, (1 << 0) | (1 << 4));
+  EXPECT_EQ(r.asset->NodeCount(), 1u);
+}
+
+TEST_F(BehaviorTreeLoadTest, ResetDefaultsRunTheResetHookBeforeFields) {
+  World world;
+  world.MakeCurrent();
+  BehaviorTreeAssetResult r = BehaviorTreeAsset::LoadFromJson(
+      R"({"root": {"type": "Sequence", "children": [{"type": "Script", "name": "r", "defaults": "reset"},
+          {"type": "Script", "name": "k", "defaults": "reset", "fields": {"pattern": "R"}}]}})", "reset.json");
+  ASSERT_TRUE(r.Ok()) << r.error;
+  GameObject* go = world.CreateGameObject("Owner");
+  auto* tree = go->AddComponent<BehaviorTree>();
+  tree->SetAsset(r.asset);
+  tree->EnableBehavior();
+  EXPECT_EQ(dynamic_cast<aitest::Script*>(tree->FindTask("r"))->pattern, "F");  // the reset value
+  EXPECT_EQ(dynamic_cast<aitest::Script*>(tree->FindTask("k"))->pattern, "R");  // data wins over reset
+}
+
+}  // namespace
