@@ -1,0 +1,44 @@
+#include "engine/physics/CapsuleCollider.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/internal/ShapeDesc.h"
+
+namespace engine {
+
+void CapsuleCollider::SetCenter(const Vector3& center) {
+  center_ = center;
+  ShapeChanged();
+}
+
+void CapsuleCollider::SetRadius(float radius) {
+  radius_ = std::max(0.0f, radius);
+  ShapeChanged();
+}
+
+void CapsuleCollider::SetHeight(float height) {
+  height_ = std::max(0.0f, height);
+  ShapeChanged();
+}
+
+void CapsuleCollider::SetDirection(int direction) {
+  if (direction < 0 || direction > 2) {
+    Log::Warning("CapsuleCollider on '{}': direction {} is not 0, 1 or 2; kept {}", GetGameObject().GetName(),
+                 direction, direction_);
+    return;
+  }
+  direction_ = direction;
+  ShapeChanged();
+}
+
+void CapsuleCollider::DescribeShape(detail::ShapeDesc& desc) const {
+  desc.kind = detail::DescKind::Capsule;
+  desc.center = center_;
+  desc.radius = radius_;
+  desc.height = height_;
+  desc.direction = direction_;
+}
+
+}  // namespace engine

@@ -1,0 +1,253 @@
+#include "engine/physics/CharacterController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/physics/internal/ShapeDesc.h"
+
+namespace engine {
+
+using detail::WorldShape;
+
+// The moving capsule while one Move runs.
+struct CharacterController::Pass {
+  PhysicsWorld* world = nullptr;
+  Vector3 center;
+  float halfSegment = 0.0f;
+  float radius = 0.0f;
+  float skin = 0.0f;
+  float cosLimit = 0.0f;
+  float stepTopY = 0.0f;  // highest contact the side pass may walk onto
+
+  WorldShape Capsule(float inflate) const {
+    const Vector3 offset{0.0f, halfSegment, 0.0f};
+    return WorldShape::Capsule(center - offset, center + offset, radius + inflate);
+  }
+};
+
+namespace {
+constexpr float kContactTolerance = 1e-4f;
+}
+
+void CharacterController::Depenetrate(Pass& pass) {
+  // Something moved into us (another body, a teleport, a resize): push out
+  // before sweeping, or every sweep would start stuck.
+  for (int iteration = 0; iteration < 4; ++iteration) {
+    bool pushed = false;
+    const Bounds reach = pass.Capsule(0.0f).aabb;
+    for (int index : blockers_) {
+      if (!pass.world->Proxy(index).bounds.Intersects(reach)) continue;
+      detail::Separation sep;
+      if (!pass.world->Separate(pass.Capsule(0.0f), index, sep)) continue;
+      if (sep.distance < -kContactTolerance) {
+        pass.center += sep.normal * (-sep.distance + kContactTolerance);
+        pushed = true;
+      }
+    }
+    if (!pushed) break;
+  }
+}
+
+// Collide and slide along `motion`; returns the last blocking normal (zero if none).
+Vector3 CharacterController::SlidePass(Pass& pass, const Vector3& motion, int iterations, bool downPass,
+                                       CollisionFlags& flags) {
+  const bool upPass = !downPass && motion.x == 0.0f && motion.z == 0.0f && motion.y > 0.0f;
+  Vector3 remaining = motion;
+  Vector3 lastNormal = Vector3::zero;
+  Vector3 previousPlane = Vector3::zero;
+  for (int iteration = 0; iteration < iterations; ++iteration) {
+    const float length = remaining.Magnitude();
+    if (length < 1e-6f) break;
+    const Vector3 dir = remaining / length;
+    const WorldShape capsule = pass.Capsule(pass.skin);
+    Bounds swept = capsule.aabb;
+    Bounds end = capsule.aabb;
+    end.center += remaining;
+    swept.Encapsulate(end);
+    float best = length;
+    int bestIndex = -1;
+    Vector3 normal;
+    Vector3 point;
+    for (int index : blockers_) {
+      if (!pass.world->Proxy(index).bounds.Intersects(swept)) continue;
+      const detail::SweepResult r = pass.world->Sweep(capsule, dir, best, index, kContactTolerance);
+      // Touching a surface we slide along or leave is not a block.
+      if (!r.hit || Vector3::Dot(r.normal, dir) >= -1e-4f) continue;
+      if (r.distance < best || bestIndex < 0) {
+        best = std::min(r.distance, best);
+        bestIndex = index;
+        normal = r.normal;
+        point = r.point;
+      }
+    }
+    pass.center += dir * best;
+    if (bestIndex < 0) break;
+    hits_.push_back({this, pass.world->Proxy(bestIndex).collider, point, normal, dir, length});
+    lastNormal = normal;
+    bool walkable = normal.y >= pass.cosLimit && normal.y > 1e-3f;
+    if (downPass && !walkable && normal.y > 0.3f) {
+      // The rounded bottom met an edge: what counts is the surface just
+      // beyond the edge (a step's top), not the tilted contact normal. A
+      // contact high on the capsule's side (normal.y below 0.3) is a wall.
+      const Vector3 outward =
+          detail::SafeNormalize(Vector3(point.x - pass.center.x, 0.0f, point.z - pass.center.z), Vector3::zero);
+      const Vector3 probe = point + outward * 0.02f + Vector3(0.0f, 0.05f, 0.0f);
+      float probeDistance = 0.0f;
+      Vector3 surface;
+      if (pass.world->RayProxy(bestIndex, probe, Vector3::down, 0.1f, probeDistance, surface) &&
+          surface.y >= pass.cosLimit) {
+        walkable = true;
+      }
+    }
+    // A walkable-looking contact (a step edge under the rounded bottom) that is
+    // higher than stepOffset above the feet is a wall: steps are not climbed
+    // by sliding over their edge, nor stood on after the step-up.
+    if (walkable && point.y > pass.stepTopY) walkable = false;
+    if (upPass) {
+      if (normal.y < 0.0f) flags |= CollisionFlags::Above;
+      break;
+    }
+    if (downPass && walkable) {
+      flags |= CollisionFlags::Below;
+      break;
+    }
+    if (!walkable) flags |= (!downPass && normal.y < -1e-3f) ? CollisionFlags::Above : CollisionFlags::Sides;
+    const Vector3 rest = dir * (length - best);
+    Vector3 plane = normal;
+    if (!downPass && !walkable) {
+      // Too steep to walk: block like a wall, never climb it.
+      plane.y = 0.0f;
+      plane = detail::SafeNormalize(plane, Vector3::zero);
+      if (plane.SqrMagnitude() < 0.5f) break;
+    }
+    remaining = rest - plane * Vector3::Dot(rest, plane);
+    if (previousPlane.SqrMagnitude() > 0.5f && Vector3::Dot(remaining, previousPlane) < 0.0f) {
+      // Wedged between two planes: follow their crease.
+      const Vector3 crease = detail::SafeNormalize(Vector3::Cross(previousPlane, plane), Vector3::zero);
+      remaining = crease * Vector3::Dot(remaining, crease);
+    }
+    previousPlane = plane;
+  }
+  return lastNormal;
+}
+
+CollisionFlags CharacterController::Move(const Vector3& motion) {
+  PhysicsWorld* world = GetPhysicsWorld();
+  if (!world || ProxyIndex() < 0 || !IsActiveAndEnabled()) return CollisionFlags::None;
+  const int self = ProxyIndex();
+  world->SyncOne(self);  // a teleport through the transform
+  const detail::ColliderProxy& me = world->Proxy(self);
+  if (!me.hasShape) return CollisionFlags::None;
+  if (motion.SqrMagnitude() < minMoveDistance_ * minMoveDistance_) {
+    velocity_ = Vector3::zero;
+    return collisionFlags_;
+  }
+
+  Pass pass;
+  pass.world = world;
+  pass.center = me.shape.center;
+  pass.halfSegment = 0.5f * (me.shape.b - me.shape.a).Magnitude();
+  pass.radius = me.shape.radius;
+  pass.skin = std::max(skinWidth_, 1e-3f);
+  pass.cosLimit = std::cos(slopeLimit_ * Mathf::Deg2Rad);
+  const Vector3 transformOffset = me.shape.center - me.position;
+  const Vector3 start = pass.center;
+
+  Bounds region = me.shape.aabb;
+  Bounds moved = me.shape.aabb;
+  moved.center += motion;
+  region.Encapsulate(moved);
+  region.Expand(2.0f * (stepOffset_ + pass.skin + 0.05f));
+  world->GatherBlockers(region, self, blockers_);
+  hits_.clear();
+  Depenetrate(pass);
+  const Vector3 settled = pass.center;
+  pass.stepTopY = settled.y - pass.halfSegment - pass.radius + stepOffset_ + 1e-3f;
+
+  const Vector3 horizontal{motion.x, 0.0f, motion.z};
+  const float rise = std::max(motion.y, 0.0f);
+  const float fall = std::max(-motion.y, 0.0f);
+  auto attempt = [&](float step, bool& steepLanding) {
+    CollisionFlags flags = CollisionFlags::None;
+    float stepUsed = 0.0f;
+    if (rise + step > 0.0f) {
+      const float before = pass.center.y;
+      SlidePass(pass, {0.0f, rise + step, 0.0f}, 1, false, flags);
+      stepUsed = std::clamp(pass.center.y - before - rise, 0.0f, step);
+    }
+    SlidePass(pass, horizontal, 4, false, flags);
+    const float down = stepUsed + fall;
+    steepLanding = false;
+    if (down > 0.0f) {
+      const Vector3 n = SlidePass(pass, {0.0f, -down, 0.0f}, 4, true, flags);
+      steepLanding = n.SqrMagnitude() > 0.5f && !HasFlag(flags, CollisionFlags::Below);
+    }
+    return flags;
+  };
+  const bool tryStep = stepOffset_ > 0.0f && IsGrounded() && horizontal.SqrMagnitude() > 1e-12f;
+  bool steepLanding = false;
+  CollisionFlags flags = attempt(tryStep ? stepOffset_ : 0.0f, steepLanding);
+  if (tryStep && steepLanding) {
+    // The step lifted us onto a slope we may not stand on: walk without it.
+    pass.center = settled;
+    hits_.clear();
+    flags = attempt(0.0f, steepLanding);
+  }
+
+  const Vector3 transformPosition = pass.center - transformOffset;
+  Transform& transform = GetTransform();
+  transform.SetPosition(transformPosition);
+  world->ControllerMoved(self, transformPosition);
+  // Our own move is already synced; keep the flag only for other colliders sharing the transform.
+  bool sharesTransform = false;
+  for (const auto& component : GetGameObject().Components()) {
+    if (component.get() != this && dynamic_cast<const Collider*>(component.get())) sharesTransform = true;
+  }
+  if (!sharesTransform) transform.hasChanged = false;
+  const float dt = Time::DeltaTime();
+  velocity_ = dt > 0.0f ? (pass.center - start) / dt : Vector3::zero;
+  collisionFlags_ = flags;
+  if (!hits_.empty()) {
+    std::vector<ControllerColliderHit> hits;
+    hits.swap(hits_);
+    world->SendControllerHits(*this, hits);
+    if (hits_.empty()) {
+      hits.clear();
+      hits_.swap(hits);
+    }
+  }
+  return flags;
+}
+
+void CharacterController::SetCenter(const Vector3& center) {
+  center_ = center;
+  ShapeChanged();
+}
+void CharacterController::SetRadius(float radius) {
+  radius_ = std::max(0.0f, radius);
+  ShapeChanged();
+}
+void CharacterController::SetHeight(float height) {
+  height_ = std::max(0.0f, height);
+  ShapeChanged();
+}
+void CharacterController::SetStepOffset(float offset) { stepOffset_ = std::max(0.0f, offset); }
+void CharacterController::SetSlopeLimit(float degrees) { slopeLimit_ = std::clamp(degrees, 0.0f, 180.0f); }
+void CharacterController::SetSkinWidth(float width) { skinWidth_ = std::max(1e-3f, width); }
+void CharacterController::SetMinMoveDistance(float distance) { minMoveDistance_ = std::max(0.0f, distance); }
+
+void CharacterController::DescribeShape(detail::ShapeDesc& desc) const {
+  desc.kind = detail::DescKind::Capsule;
+  desc.center = center_;
+  desc.radius = radius_;
+  desc.height = height_;
+  desc.direction = 1;
+  desc.upright = true;
+}
+
+}  // namespace engine

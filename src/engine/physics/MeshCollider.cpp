@@ -1,0 +1,28 @@
+#include "engine/physics/MeshCollider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/internal/ShapeDesc.h"
+
+namespace engine {
+
+void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> mesh) {
+  if (mesh) {
+    bool valid = !mesh->indices.empty() && mesh->indices.size() % 3 == 0;
+    for (uint32_t index : mesh->indices) valid = valid && index < mesh->vertices.size();
+    if (!valid) {
+      Log::Warning("MeshCollider on '{}': mesh with {} vertices and {} indices is not a triangle list; ignored",
+                   GetGameObject().GetName(), mesh->vertices.size(), mesh->indices.size());
+      mesh.reset();
+    }
+  }
+  mesh_ = std::move(mesh);
+  ShapeChanged();
+}
+
+void MeshCollider::DescribeShape(detail::ShapeDesc& desc) const {
+  desc.kind = detail::DescKind::Mesh;
+  desc.mesh = mesh_;
+}
+
+}  // namespace engine

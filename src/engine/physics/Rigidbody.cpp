@@ -1,0 +1,87 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/internal/PhysicsWorld.h"
+
+namespace engine {
+
+void Rigidbody::SetMass(float mass) {
+  if (!(mass > 0.0f)) {
+    Log::Warning("Rigidbody on '{}': mass {} must be above zero; kept {}", GetGameObject().GetName(), mass, mass_);
+    return;
+  }
+  mass_ = mass;
+  if (world_) world_->BodiesChanged(GetGameObject());
+}
+
+void Rigidbody::SetKinematic(bool kinematic) {
+  if (kinematic == isKinematic_) return;
+  isKinematic_ = kinematic;
+  if (world_) world_->BodiesChanged(GetGameObject());
+}
+
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+  if (isKinematic_) return;
+  switch (mode) {
+    case ForceMode::Force:
+      pendingForce_ += force;
+      break;
+    case ForceMode::Acceleration:
+      pendingForce_ += force * mass_;
+      break;
+    case ForceMode::Impulse:
+      velocity_ += force / mass_;
+      break;
+    case ForceMode::VelocityChange:
+      velocity_ += force;
+      break;
+  }
+}
+
+void Rigidbody::MovePosition(const Vector3& position) {
+  if (isKinematic_) {
+    pendingPosition_ = position;
+    hasPendingPosition_ = true;
+  } else {
+    GetTransform().SetPosition(position);
+  }
+}
+
+void Rigidbody::MoveRotation(const Quaternion& rotation) {
+  if (isKinematic_) {
+    pendingRotation_ = rotation;
+    hasPendingRotation_ = true;
+  } else {
+    GetTransform().SetRotation(rotation);
+  }
+}
+
+Vector3 Rigidbody::TakePendingForce() {
+  const Vector3 force = pendingForce_;
+  pendingForce_ = Vector3::zero;
+  return force;
+}
+
+void Rigidbody::ApplyPendingMove() {
+  if (hasPendingPosition_) GetTransform().SetPosition(pendingPosition_);
+  if (hasPendingRotation_) GetTransform().SetRotation(pendingRotation_);
+  hasPendingPosition_ = hasPendingRotation_ = false;
+}
+
+void Rigidbody::OnEnable() {
+  if (World* world = World::CurrentOrNull()) {
+    world_ = &world->GetOrAddSystem<PhysicsSystem>().Internal();
+    world_->AddBody(*this);
+  }
+}
+
+void Rigidbody::OnDisable() {
+  if (world_) world_->RemoveBody(*this);
+  world_ = nullptr;
+}
+
+}  // namespace engine

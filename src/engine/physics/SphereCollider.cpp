@@ -1,0 +1,25 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <algorithm>
+
+#include "engine/physics/internal/ShapeDesc.h"
+
+namespace engine {
+
+void SphereCollider::SetCenter(const Vector3& center) {
+  center_ = center;
+  ShapeChanged();
+}
+
+void SphereCollider::SetRadius(float radius) {
+  radius_ = std::max(0.0f, radius);
+  ShapeChanged();
+}
+
+void SphereCollider::DescribeShape(detail::ShapeDesc& desc) const {
+  desc.kind = detail::DescKind::Sphere;
+  desc.center = center_;
+  desc.radius = radius_;
+}
+
+}  // namespace engine

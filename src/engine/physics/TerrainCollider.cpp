@@ -1,0 +1,25 @@
+#include "engine/physics/TerrainCollider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/internal/ShapeDesc.h"
+
+namespace engine {
+
+void TerrainCollider::SetHeightField(std::shared_ptr<const HeightField> field) {
+  if (field && (field->samplesX < 2 || field->samplesZ < 2 ||
+                field->heights.size() != static_cast<size_t>(field->samplesX) * field->samplesZ)) {
+    Log::Warning("TerrainCollider on '{}': height field {}x{} with {} samples is malformed; ignored",
+                 GetGameObject().GetName(), field->samplesX, field->samplesZ, field->heights.size());
+    field.reset();
+  }
+  field_ = std::move(field);
+  ShapeChanged();
+}
+
+void TerrainCollider::DescribeShape(detail::ShapeDesc& desc) const {
+  desc.kind = detail::DescKind::Terrain;
+  desc.heights = field_;
+}
+
+}  // namespace engine

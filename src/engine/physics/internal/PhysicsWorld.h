@@ -1,0 +1,226 @@
+#pragma once
+// Everything one world's physics knows: the collider proxies (pose, shape,
+// flags), their Bullet objects, the rigid bodies, the trigger and collision
+// pairs, and the query implementations. PhysicsSystem is its public face.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/LayerMask.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/PhysicsRecords.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/internal/BulletWorld.h"
+#include "engine/physics/internal/ShapeDesc.h"
+#include "engine/physics/internal/ShapeGeometry.h"
+
+namespace engine {
+
+class CharacterController;
+class Collider;
+class Component;
+class GameObject;
+class Rigidbody;
+class Scene;
+class Transform;
+class World;
+
+namespace detail {
+
+struct ColliderProxy {
+  Collider* collider = nullptr;  // null while the slot is free
+  CharacterController* controller = nullptr;
+  Transform* transform = nullptr;
+  btCollisionObject* object = nullptr;
+  ShapeDesc desc;
+  WorldShape shape;  // kind Other for meshes and terrains
+  Bounds bounds;
+  Vector3 position;
+  Quaternion rotation;
+  Vector3 scale{1.0f, 1.0f, 1.0f};
+  uint32_t order = 0;  // registration sequence: the order results are reported in
+  int dense = -1;      // place in PhysicsWorld::live_
+  bool trigger = false;
+  bool changed = false;    // moved or reshaped since the last contact pass
+  bool shapeDirty = true;  // rebuild the Bullet object at the next sync
+  bool dynamic = false;    // a non-kinematic rigidbody drives it
+  bool hasBody = false;    // a rigidbody is on the object (collision messages)
+  bool hasShape = false;
+
+  int Layer() const;
+  GameObject& Object() const;
+};
+
+struct QueryFilter {
+  uint32_t mask = 0xFFFFFFFFu;
+  bool hitTriggers = true;
+};
+
+}  // namespace detail
+
+class PhysicsWorld {
+ public:
+  explicit PhysicsWorld(World& world);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  PhysicsSettings settings;
+  // Sync moved transforms before every query (off: only before each step
+  // and on SyncTransforms()).
+  bool autoSyncTransforms = true;
+
+  // Colliders.
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void ShapeChanged(Collider& collider);
+  void TriggerChanged(Collider& collider);
+  // A rigidbody on `object` appeared, vanished or switched kinematic.
+  void BodiesChanged(GameObject& object);
+  void AddBody(Rigidbody& body);
+  void RemoveBody(Rigidbody& body);
+
+  // Poses.
+  void SyncAll();
+  void SyncIfAuto() {
+    if (autoSyncTransforms) SyncAll();
+  }
+  // Brings one proxy up to date without consuming the transform's flag.
+  void SyncOne(int proxy);
+  // A controller placed its own transform: take the new pose as is.
+  void ControllerMoved(int proxy, const Vector3& transformPosition);
+
+  // The fixed step: sync, dynamics, contacts, messages.
+  void FixedStep(float dt);
+  void SceneUnloading(Scene& scene);
+
+  // Queries (world space; `dir` is unit).
+  detail::QueryFilter Filter(LayerMask mask, QueryTriggerInteraction interaction) const;
+  void RayHits(const Vector3& origin, const Vector3& dir, float maxDistance, const detail::QueryFilter& filter,
+               bool firstOnly, std::vector<RaycastHit>& out);
+  void SweepHits(const detail::WorldShape& shape, const Vector3& dir, float maxDistance,
+                 const detail::QueryFilter& filter, bool firstOnly, std::vector<RaycastHit>& out);
+  // Visits overlapping colliders in registration order; return false from `visit` to stop.
+  template <class Visit>
+  void Overlaps(const detail::WorldShape& shape, const detail::QueryFilter& filter, Visit&& visit);
+
+  // For controllers and tests.
+  detail::ColliderProxy& Proxy(int index) { return proxies_[static_cast<size_t>(index)]; }
+  const detail::ColliderProxy& Proxy(int index) const { return proxies_[static_cast<size_t>(index)]; }
+  detail::BulletWorld& Bullet() { return *bullet_; }
+  // Before a controller moves: a full sync once per frame phase; within one
+  // phase (200 characters moving in one FixedUpdate pass) later moves only
+  // refresh the candidates they find.
+  void SyncForMove();
+  // Solid colliders a controller may bump into inside `box`.
+  void GatherBlockers(const Bounds& box, int self, std::vector<int>& out);
+  // Separation of a round shape from one proxy (Bullet for meshes and terrains).
+  bool Separate(const detail::WorldShape& round, int proxy, detail::Separation& out);
+  detail::SweepResult Sweep(const detail::WorldShape& round, const Vector3& dir, float distance, int proxy,
+                            float tolerance);
+  bool OverlapProxy(const detail::WorldShape& shape, int proxy);
+  // A ray against one proxy only.
+  bool RayProxy(int proxy, const Vector3& origin, const Vector3& dir, float maxDistance, float& distance,
+                Vector3& normal);
+  Vector3 ClosestPoint(int proxy, const Vector3& point);
+  World& GetWorld() { return world_; }
+  size_t PairCount() const { return pairs_.size(); }
+  // Reused by the non-allocating queries.
+  std::vector<RaycastHit> hitScratch;
+
+  // Sends OnControllerColliderHit and similar messages to an object's components.
+  void SendControllerHits(CharacterController& controller, const std::vector<ControllerColliderHit>& hits);
+
+ private:
+  enum class EventKind : uint8_t { Enter, Stay, Exit };
+  struct Pair {
+    int a = -1;
+    int b = -1;
+    Ref<Collider> refA;
+    Ref<Collider> refB;
+    bool trigger = true;
+    bool fresh = true;
+    bool fromDynamics = false;
+    uint64_t seen = 0;
+    std::vector<ContactPoint> contacts;  // seen from A (normals point towards A)
+  };
+  struct Event {
+    EventKind kind;
+    bool trigger;
+    uint8_t gone;  // 1: A left the world (send to B only), 2: B left, 0: both live
+    Ref<Collider> a;
+    Ref<Collider> b;
+    std::vector<ContactPoint> contacts;
+    uint64_t sortKey;
+  };
+
+  static uint64_t PairKey(int a, int b) {
+    const auto lo = static_cast<uint32_t>(a < b ? a : b);
+    const auto hi = static_cast<uint32_t>(a < b ? b : a);
+    return (static_cast<uint64_t>(lo) << 32) | hi;
+  }
+  void UpdateProxy(int index);
+  void RebuildObject(int index);
+  void MarkChanged(int index);
+  void StepBodies(float dt);
+  void ComputePairs();
+  void TouchPair(int a, int b, bool trigger, bool fromDynamics, const std::vector<ContactPoint>* contacts);
+  bool ContactsBetween(int a, int b, std::vector<ContactPoint>& out);
+  void DropPairsOf(int proxy, bool sendExits);
+  void Dispatch(std::vector<Event>& events);
+  void Deliver(Collider& self, Collider& other, const Event& event, bool selfIsA);
+  bool PairAllowed(const detail::ColliderProxy& p, const detail::ColliderProxy& q) const;
+  bool Accept(const detail::ColliderProxy& p, const detail::QueryFilter& filter) const;
+  void Candidates(const Bounds& box, std::vector<int>& out);
+  void SortByOrder(std::vector<int>& indices) const;
+
+  World& world_;
+  std::unique_ptr<detail::BulletWorld> bullet_;
+  std::vector<detail::ColliderProxy> proxies_;
+  std::vector<int> freeProxies_;
+  std::vector<int> live_;
+  std::vector<Transform*> liveTransforms_;  // parallel to live_: the sync loop reads only these
+  bool anyShapeDirty_ = false;
+  std::vector<int> changed_;
+  std::vector<Transform*> consumed_;
+  std::vector<Rigidbody*> bodies_;
+  std::unordered_map<uint64_t, Pair> pairs_;
+  std::vector<Event> events_;
+  std::vector<Event> pendingExits_;
+  std::vector<std::vector<Ref<Component>>> scratch_;
+  std::vector<int> candidates_;
+  std::vector<int> queryFound_;
+  std::vector<ContactPoint> contactScratch_;
+  uint32_t nextOrder_ = 1;
+  uint64_t stamp_ = 0;
+  struct PhaseKey {
+    uint64_t frame = ~0ull;
+    double fixedTime = -1.0;
+    const char* phase = nullptr;
+    bool operator==(const PhaseKey&) const = default;
+  } moveSyncKey_;
+  int dispatchDepth_ = 0;
+};
+
+template <class Visit>
+void PhysicsWorld::Overlaps(const detail::WorldShape& shape, const detail::QueryFilter& filter, Visit&& visit) {
+  SyncIfAuto();
+  std::vector<int>& found = candidates_;
+  found.clear();
+  bullet_->AabbQuery(shape.aabb, found);
+  SortByOrder(found);
+  for (int index : found) {
+    const detail::ColliderProxy& p = proxies_[static_cast<size_t>(index)];
+    if (!Accept(p, filter)) continue;
+    if (!p.bounds.Intersects(shape.aabb)) continue;
+    if (!OverlapProxy(shape, index)) continue;
+    if (!visit(p.collider)) return;
+  }
+}
+
+}  // namespace engine
