@@ -9,6 +9,12 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+// Clocks add float frame lengths (0.02f is a hair under 0.02), so fifty frames
+// fall short of a second by a few billionths; without the tolerance a one-second
+// wait would take 51 frames and a repeating timer would drift 2% slow.
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
   for (Entry* entry : order_) {
@@ -93,10 +99,10 @@ bool RoutineScheduler::IsDue(const Entry& entry, WaitKind phase) const {
       return phase == WaitKind::NextFrame && time_.frameCount >= entry.wakeFrame;
     case WaitKind::ScaledTime:
       return phase == WaitKind::NextFrame && time_.frameCount >= entry.wakeFrame &&
-             time_.time >= promise.wakeTime;
+             time_.time + kTimeTolerance >= promise.wakeTime;
     case WaitKind::RealTime:
       return phase == WaitKind::NextFrame && time_.frameCount >= entry.wakeFrame &&
-             time_.realtimeSinceStartup >= promise.wakeTime;
+             time_.realtimeSinceStartup + kTimeTolerance >= promise.wakeTime;
     case WaitKind::Until:
       return phase == WaitKind::NextFrame && time_.frameCount >= entry.wakeFrame &&
              (!promise.predicate || promise.predicate());

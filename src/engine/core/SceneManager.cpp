@@ -247,9 +247,11 @@ void SceneManager::Activate(PendingLoad& load) {
   }
   Scene& scene = world_.CreateScene(load.name, load.buildIndex);
   Scene* handle = &scene;
+  std::vector<GameObject*> roots;
   for (const Ref<GameObject>& root : load.roots) {
-    if (GameObject* go = root.Get()) world_.ReleaseHeld(*go, scene);
+    if (GameObject* go = root.Get()) roots.push_back(go);
   }
+  world_.ReleaseHeldBatch(roots, scene);
   load.roots.clear();
   if (load.mode == LoadSceneMode::Single) world_.SetActiveScene(handle);
   activated_.push_back(load.name);

@@ -14,6 +14,8 @@ namespace {
 World* g_current = nullptr;
 constexpr int32_t kNotListed = -1;
 constexpr int32_t kPending = -2;
+constexpr uint32_t kApplicationPhases =
+    (1u << static_cast<uint32_t>(Phase::ApplicationPause)) | (1u << static_cast<uint32_t>(Phase::ApplicationQuit));
 }  // namespace
 
 World::World() {
@@ -145,6 +147,23 @@ void World::ReleaseHeld(GameObject& root, Scene& scene) {
   root.UpdateActiveInHierarchy(true);
 }
 
+void World::ReleaseHeldBatch(const std::vector<GameObject*>& roots, Scene& scene) {
+  std::vector<Ref<GameObject>> placed;
+  for (GameObject* root : roots) {
+    if (!root || !root->IsHeld() || root->GetTransform().GetParent()) {
+      Log::Warning("'{}' is not a held root object", root ? root->GetName() : "null");
+      continue;
+    }
+    root->SetSceneRecursive(&scene);
+    scene.AddRoot(root);
+    placed.push_back(root);
+  }
+  // An Awake may destroy a later root: wake through handles.
+  for (const Ref<GameObject>& root : placed) {
+    if (GameObject* go = root.Get()) go->UpdateActiveInHierarchy(true);
+  }
+}
+
 void World::MoveToScene(GameObject& root, Scene& scene) {
   if (root.GetTransform().GetParent()) {
     Log::Warning("only root objects move between scenes ('{}')", root.GetName());
@@ -259,9 +278,14 @@ void World::ActivateComponent(Component& c) {
   if (!c.enabledCalled_ || c.destroyRequested_) return;
   if (c.started_) {
     AddToPhases(c);
-  } else if (!c.startQueued_) {
-    c.startQueued_ = true;
-    startQueue_.push_back(Ref<Component>(&c));
+  } else {
+    // Pause and quit reach every enabled component, started or not: a save on
+    // quit must not depend on whether the first frame has run yet.
+    AddToPhases(c, kApplicationPhases);
+    if (!c.startQueued_) {
+      c.startQueued_ = true;
+      startQueue_.push_back(Ref<Component>(&c));
+    }
   }
 }
 
@@ -288,8 +312,9 @@ void World::RunStarts() {
   startQueue_.clear();
 }
 
-void World::AddToPhases(Component& c) {
+void World::AddToPhases(Component& c, uint32_t phases) {
   for (size_t p = 0; p < kPhaseCount; ++p) {
+    if (!(phases & (1u << p))) continue;
     if (!(c.phaseMask_ & (1u << p)) || c.phaseIndex_[p] != kNotListed) continue;
     phases_[p].pending.push_back(&c);
     c.phaseIndex_[p] = kPending;

@@ -112,6 +112,9 @@ class World {
   void OnObjectDeactivated(GameObject& object);    // stops routines hosted there
   // Moves a held root into `scene`; Awake/OnEnable run for the hierarchy, parents first.
   void ReleaseHeld(GameObject& root, Scene& scene);
+  // Moves every held root into `scene` first, then wakes them in order, so an
+  // Awake of the first root already finds the objects of the last one.
+  void ReleaseHeldBatch(const std::vector<GameObject*>& roots, Scene& scene);
   size_t ObjectCount() const { return objects_.size(); }
 
   size_t PhaseListSize(Phase phase) const;
@@ -136,7 +139,7 @@ class World {
   void RunPhase(Phase phase);
   void MergePending(PhaseList& list);
   void Compact(PhaseList& list, Phase phase);
-  void AddToPhases(Component& component);
+  void AddToPhases(Component& component, uint32_t phases = ~0u);
   void RemoveFromPhases(Component& component);
   void FixedSteps();
   void DestroySweep();

@@ -4,7 +4,9 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/core/Event.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -22,9 +24,12 @@ class Toggle final : public Selectable, public IPointerClickHandler {
   void SetGroup(ToggleGroup* group);
 
   void OnPointerClick(PointerEventData& data) override;
+  // A group given in scene data takes the toggle in here.
+  void Awake() override;
   void OnDestroy() override;
 
  private:
+  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   bool isOn_ = false;
   Ref<ToggleGroup> group_;
   Event<bool> onValueChanged_;

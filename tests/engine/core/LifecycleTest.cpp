@@ -274,3 +274,18 @@ TEST_F(LifecycleTest, StartCreatingObjectsStartsThemInTheSamePass) {
   EXPECT_LT(journal.IndexOf("spawner.Start"), journal.IndexOf("spawned.Start"));
   EXPECT_LT(journal.IndexOf("spawned.Start"), journal.IndexOf("spawned.Update"));
 }
+
+TEST_F(LifecycleTest, BatchReleaseLetsTheFirstAwakeFindTheLastRoot) {
+  struct Finder : Component {
+    size_t found = 0;
+    void Awake() override { found = FindObjectsOfType<Recorder>(true).size(); }
+  };
+  Scene& scene = world->CreateScene("Level");
+  GameObject* first = world->CreateHeldGameObject("First");
+  Finder* finder = first->AddComponent<Finder>();
+  GameObject* last = world->CreateHeldGameObject("Last");
+  AddRecorder(last, journal, "last");
+  world->ReleaseHeldBatch({first, last}, scene);
+  EXPECT_EQ(finder->found, 1u);
+  EXPECT_EQ(scene.RootCount(), 2u);
+}
