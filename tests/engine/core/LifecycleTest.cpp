@@ -289,3 +289,10 @@ TEST_F(LifecycleTest, BatchReleaseLetsTheFirstAwakeFindTheLastRoot) {
   EXPECT_EQ(finder->found, 1u);
   EXPECT_EQ(scene.RootCount(), 2u);
 }
+
+TEST_F(LifecycleTest, QuitReachesAComponentWhoseFirstFrameHasNotRun) {
+  AddRecorder(Make("Fresh"), journal, "f");
+  world->RaiseApplicationQuit();
+  EXPECT_EQ(journal.Count("f.Quit"), 1u);
+  EXPECT_EQ(journal.Count("f.Start"), 0u);
+}

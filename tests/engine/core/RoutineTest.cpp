@@ -193,3 +193,19 @@ TEST_F(WorldFixture, RoutineHostedOnAnotherComponentStopsWithThatHost) {
   targetObject->SetActive(false);
   EXPECT_FALSE(h.IsRunning());
 }
+
+TEST_F(WorldFixture, RepeatingOneSecondWaitDoesNotDriftAtFixedStepFrames) {
+  struct Clock : Component {
+    int ticks = 0;
+    Routine Tick() {
+      while (true) {
+        co_await WaitForSeconds(1.0f);
+        ++ticks;
+      }
+    }
+  };
+  Clock* clock = Make("Clock")->AddComponent<Clock>();
+  clock->StartCoroutine(clock->Tick());
+  Simulate(60.0f, 0.02f);
+  EXPECT_EQ(clock->ticks, 60);
+}
