@@ -2,6 +2,7 @@
 // would, runs the frame loop at a fixed step for a given length of game time,
 // prints a progress line about once per game second and a summary.
 
+#include "GameOptions.h"
 #include "RegisterAllTypes.h"
 
 #include "engine/core/AppPaths.h"
@@ -12,7 +13,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/core/serialization/TypeRegistry.h"
+#include "Loading/SceneLoadingAdditive.h"
+#include "Vorlag/Events/SharedValueTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/serialization/AssetDatabase.h"
 #include "engine/math/Random.h"
+#include "engine/persistence/PlayerPrefs.h"
 
 #include <CLI/CLI.hpp>
 
@@ -32,17 +38,6 @@
 
 namespace {
 
-struct Options {
-  std::string content = GAME_SOURCE_CONTENT_DIR;
-  double time = 10.0;
-  double step = 1.0 / 60.0;
-  int seed = 0;
-  bool seedGiven = false;
-  std::string data;
-  std::string logLevel = "info";
-  std::string scene = "Loading";
-};
-
 std::string LiveScenes(engine::SceneManager& scenes) {
   std::string out;
   for (int i = 0; i < scenes.SceneCount(); ++i) {
@@ -55,16 +50,10 @@ std::string LiveScenes(engine::SceneManager& scenes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
+  GameOptions options;
+  options.content = GAME_SOURCE_CONTENT_DIR;
   CLI::App app{"The game, run headless from its start scene at a fixed frame step."};
-  app.add_option("--content", options.content, "Content folder (scenes/, prefabs/, assets/, settings/)")
-      ->capture_default_str();
-  app.add_option("--time", options.time, "Length of the run in game seconds")->capture_default_str()->check(CLI::NonNegativeNumber);
-  app.add_option("--step", options.step, "Game seconds per frame")->capture_default_str()->check(CLI::PositiveNumber);
-  app.add_option("--seed", options.seed, "Seed of the random number generator (the same seed gives the same run)");
-  app.add_option("--data", options.data, "Folder for saves and logs (default: the user data directory)");
-  app.add_option("--log-level", options.logLevel, "trace, debug, info, warning, error or off")->capture_default_str();
-  app.add_option("--scene", options.scene, "Scene to start from")->capture_default_str();
+  AddGameOptions(app, options);
   CLI11_PARSE(app, argc, argv);
   options.seedGiven = app.count("--seed") > 0;
 
@@ -94,8 +83,17 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // The player's saved records and the save file of shared values live in the data folder.
+  const std::filesystem::path dataFolder = engine::AppPaths::DataFolder();
+  engine::PlayerPrefs::Open(dataFolder / "prefs.json");
+  engine::SaveFile::Open(dataFolder / "shared_values.json");
+
   engine::World world;
   world.MakeCurrent();
+  if (!ApplyServices(options, engine::AppPaths::DataFolder(), error) || !ApplyInputScript(options, world, error)) {
+    std::fprintf(stderr, "error: %s\n", error.c_str());
+    return 2;
+  }
   engine::SceneManager& scenes = world.GetSceneManager();
   engine::Log::Info("version {}, content '{}', data '{}'", engine::Application::Version(), options.content,
                     engine::AppPaths::DataFolder());
@@ -111,8 +109,17 @@ int main(int argc, char** argv) {
   const float step = static_cast<float>(options.step);
   double nextReport = 1.0;
   long frame = 0;
+  // A preload that failed would leave the game on "Loading" for good: end the run instead.
+  engine::Ref<game::SceneLoadingAdditive> preloader = engine::FindObjectOfType<game::SceneLoadingAdditive>();
+  bool preloadFailed = false;
   for (; frame < frames && !engine::Application::IsQuitRequested(); ++frame) {
     world.Frame(step);
+    if (game::SceneLoadingAdditive* p = preloader.Get(); p && p->HasFailed()) {
+      std::fprintf(stderr, "error: the game scenes failed to load: %s\n", p->FailureText().c_str());
+      preloadFailed = true;
+      ++frame;
+      break;
+    }
     const double gameTime = static_cast<double>(frame + 1) * options.step;
     if (gameTime + 1e-9 >= nextReport) {
       std::printf("frame %ld  game time %.2f s  scenes: %s\n", frame + 1, gameTime, LiveScenes(scenes).c_str());
@@ -121,6 +128,8 @@ int main(int argc, char** argv) {
     }
   }
   world.RaiseApplicationQuit();
+  engine::PlayerPrefs::Save();
+  if (engine::SaveFileStore* saves = engine::SaveFile::Store()) saves->Flush();
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
   std::string loaded;
@@ -128,5 +137,10 @@ int main(int argc, char** argv) {
   std::printf("summary: frames %ld, game time %.2f s, wall time %.3f s, scenes loaded %zu (%s), scenes live %d (%s)\n",
               frame, static_cast<double>(frame) * options.step, wall, scenes.ActivatedScenes().size(),
               loaded.empty() ? "-" : loaded.c_str(), scenes.SceneCount(), LiveScenes(scenes).c_str());
-  return 0;
+  const game::IntVariable* launches = engine::AssetDatabase::Current().Find<game::IntVariable>("shared/LaunchCount");
+  std::printf("summary: launch %d; records saved to %s and %s\n", launches ? launches->Value() : 0,
+              (dataFolder / "prefs.json").string().c_str(), (dataFolder / "shared_values.json").string().c_str());
+  engine::PlayerPrefs::Close();
+  engine::SaveFile::Close();
+  return preloadFailed ? 1 : 0;
 }

@@ -89,7 +89,11 @@ void BM_NavigationUpdate100Agents(benchmark::State& state) {
   state.counters["agents_on_mesh"] = onMesh;
   state.SetLabel(clustered ? "clustered" : "spread");
 }
-BENCHMARK(BM_NavigationUpdate100Agents)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// A fixed number of frames (20 s of play) so every run, and every build being
+// compared, times the same stretch of the same walk: with a time-based count a
+// faster build would simulate further and measure a different scene (the
+// clustered group thins out as it walks).
+BENCHMARK(BM_NavigationUpdate100Agents)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 void BM_PathQueryAcrossIsland(benchmark::State& state) {
   World world;

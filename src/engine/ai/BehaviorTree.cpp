@@ -21,6 +21,9 @@ std::string BehaviorTree::Describe() const {
 }
 
 void BehaviorTree::OnEnable() {
+  if (!asset_) {
+    if (const BehaviorTreeData* data = tree.Get(); data && data->Tree()) SetAsset(data->Tree());
+  }
   if (paused_ || startWhenEnabled) EnableBehavior();
 }
 

@@ -11,11 +11,13 @@
 // Stopping aborts the running tasks (OnEnd) and calls OnBehaviorComplete on
 // every task; so does completion.
 
+#include "engine/ai/BehaviorTreeData.h"
 #include "engine/ai/SharedVariable.h"
 #include "engine/ai/TaskRegistry.h"
 #include "engine/ai/TaskStatus.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
 #include <memory>
@@ -33,7 +35,9 @@ class BehaviorTree final : public Component {
   BehaviorTree();
   ~BehaviorTree() override;
 
-  // Designer fields.
+  // Designer fields. `tree` (a data asset) gives the asset when none was set
+  // from code; it is taken at the first enable.
+  Ref<BehaviorTreeData> tree;
   std::string behaviorName;
   bool startWhenEnabled = true;
   bool pauseWhenDisabled = false;

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/serialization/TypeRegistry.h"
 
@@ -12,7 +13,21 @@ namespace engine {
 void RegisterAnimationTypes(TypeRegistry& registry) {
   registry.RegisterEnum<AnimatorUpdateMode>("AnimatorUpdateMode", {{"Normal", AnimatorUpdateMode::Normal},
                                                                    {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
+  registry.RegisterAsset<AnimatorController>("AnimatorController")
+      .FieldWith(
+          "definition",
+          [](AnimatorController& controller, const Json& value, LoadContext& ctx) {
+            std::string error;
+            std::vector<std::string> warnings;
+            const bool ok = controller.ParseJson(value.dump(), ctx.File(), error, &warnings);
+            for (const std::string& warning : warnings) ctx.Warning(warning);
+            if (!ok) ctx.Error(error);
+            return ok;
+          },
+          // The parsed form is not written back: clones name the asset, they never copy it.
+          [](const AnimatorController&, Json& out, WriteContext&) { out = Json::object(); });
   registry.RegisterComponent<Animator>("Animator")
+      .Field("controller", &Animator::controller_)
       .Field("applyRootMotion", &Animator::applyRootMotion)
       .Field("speed", &Animator::speed)
       .Field("updateMode", &Animator::updateMode)

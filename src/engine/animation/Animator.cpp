@@ -69,6 +69,8 @@ void Animator::WarnOnce(const std::string& key, const std::string& text) {
 }
 
 void Animator::OnEnable() {
+  // A controller given in scene data binds at the first step like one set from code.
+  if (controller_.Get()) hadController_ = true;
   if (!registered_) {
     World::Current().GetOrAddSystem<AnimationSystem>().Register(*this);
     registered_ = true;

@@ -8,6 +8,7 @@
 // per name and does nothing; nothing here throws.
 
 #include "engine/animation/AnimationEvent.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/StateMachineBehaviour.h"
@@ -133,6 +134,7 @@ class Animator : public Component {
   bool keepAnimatorStateOnDisable = false;
 
  private:
+  friend void RegisterAnimationTypes(TypeRegistry& registry);  // the controller field is the stored handle
   struct ParameterValue {
     float f = 0.0f;
     int i = 0;

@@ -2,9 +2,10 @@
 // An animator controller: a shared data asset that animators run. Built from
 // JSON (format in docs/areas/animation.md); animators copy nothing from it but
 // the parameter defaults, so one controller serves any number of animators.
+// As an asset file: {"type": "AnimatorController", "fields": {"definition": <that JSON>}}.
 
 #include "engine/animation/AnimatorControllerData.h"
-#include "engine/core/Object.h"
+#include "engine/core/serialization/DataAsset.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ struct AnimatorControllerLoadResult {
   bool Ok() const { return controller != nullptr; }
 };
 
-class AnimatorController : public Object {
+class AnimatorController : public DataAsset {
  public:
   AnimatorController() = default;
 

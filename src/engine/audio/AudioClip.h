@@ -1,16 +1,20 @@
 #pragma once
 // A sound asset as the game sees it: name, length, sample rate, channels.
-// Headless runs hold no samples.
+// Headless runs hold no samples. As an asset file (named by its id):
+//   {"type": "AudioClip", "fields": {"length": 0.42, "frequency": 44100, "channels": 2}}
 
-#include "engine/core/Object.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/serialization/DataAsset.h"
 
 #include <memory>
 #include <string>
 
 namespace engine {
 
-class AudioClip : public Object {
+class AudioClip : public DataAsset {
  public:
+  // A silent one-second stereo clip until its fields are read.
+  AudioClip() : AudioClip(std::string(), 1.0f) {}
   AudioClip(std::string name, float lengthSeconds, int frequency = 44100, int channels = 2);
   // Like the platform's clip constructor: length given in samples per channel.
   static std::unique_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
@@ -21,6 +25,7 @@ class AudioClip : public Object {
   int GetSamples() const;
 
  private:
+  friend void RegisterAudioTypes(TypeRegistry& registry);  // fields are checked as they are read
   float length_ = 0.0f;
   int frequency_ = 44100;
   int channels_ = 2;

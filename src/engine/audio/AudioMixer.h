@@ -7,9 +7,11 @@
 //        {"name": "Music", "parent": "Master", "volume": 0}],
 //        "exposed": [{"name": "music", "group": "Music"}]}
 // The first group is the master; a group without "parent" routes into it.
+// As an asset file: {"type": "AudioMixer", "fields": {"definition": <that JSON>}};
+// a source names one of its groups as {"asset": "<mixer id>", "group": "Music"}.
 
 #include "engine/audio/AudioMixerGroup.h"
-#include "engine/core/Object.h"
+#include "engine/core/serialization/DataAsset.h"
 
 #include <map>
 #include <memory>
@@ -19,7 +21,7 @@
 
 namespace engine {
 
-class AudioMixer : public Object {
+class AudioMixer : public DataAsset {
  public:
   static constexpr float kMinDb = -80.0f;
   static constexpr float kMaxDb = 20.0f;

@@ -19,21 +19,39 @@ namespace {
 
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxRemainingCorners = 64;
+// A crowd corridor holds fewer than 256 polygons (DetourCrowd's path buffer).
+constexpr int kCorridorCapacity = 255;
 // A Transform moved by more than this since the agent last wrote it was moved
 // by someone else (a teleport), and the agent follows it.
 constexpr float kExternalMoveSqr = 1e-6f;
 
-dtCrowdAgentParams MakeParams(const NavMeshAgent& agent, float maxSpeed, int filterSlot) {
+// Steering costs, tuned for a hundred agents in a fraction of a millisecond
+// (bench/navigation): neighbours and walls are gathered within 8 radii (4 m
+// for a 0.5 m agent: one second of closing speed between two walkers), and
+// the "can I cut the next corner" ray is cast every kVisibilityEvery-th
+// update per agent (phased by crowd slot), i.e. at 15 Hz at 60 fps.
+constexpr float kCollisionRangeRadii = 8.0f;
+constexpr float kPathOptimizationRangeRadii = 30.0f;
+constexpr unsigned kVisibilityEvery = 4;
+
+// Agents are mostly root objects: their world pose is the local one, with no
+// matrix to rebuild after last frame's write.
+Vector3 WorldPosition(const Transform& t) { return t.GetParent() ? t.GetPosition() : t.GetLocalPosition(); }
+Quaternion WorldRotation(const Transform& t) { return t.GetParent() ? t.GetRotation() : t.GetLocalRotation(); }
+
+dtCrowdAgentParams MakeParams(const NavMeshAgent& agent, float maxSpeed, int filterSlot, bool optimizeVisibility,
+                              bool avoid) {
   dtCrowdAgentParams p{};
   p.radius = std::max(0.01f, agent.radius);
   p.height = std::max(0.01f, agent.height);
   p.maxAcceleration = std::max(0.0f, agent.acceleration);
   p.maxSpeed = std::max(0.0f, maxSpeed);
-  p.collisionQueryRange = p.radius * 12.0f;
-  p.pathOptimizationRange = p.radius * 30.0f;
+  p.collisionQueryRange = p.radius * kCollisionRangeRadii;
+  p.pathOptimizationRange = p.radius * kPathOptimizationRangeRadii;
   p.separationWeight = 0.0f;
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-  if (agent.obstacleAvoidance) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+  if (optimizeVisibility) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
+  if (agent.obstacleAvoidance && avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
   p.obstacleAvoidanceType = 0;
   p.queryFilterType = static_cast<unsigned char>(filterSlot);
   p.userData = nullptr;
@@ -68,7 +86,7 @@ bool NavMeshAgent::TryAttach() {
 void NavMeshAgent::PlaceAt(NavMeshSurface& surface, const Vector3& meshPoint) {
   RemoveFromCrowd();
   NavMeshRuntime& rt = surface.GetInstance()->Runtime();
-  const dtCrowdAgentParams params = MakeParams(*this, 0.0f, rt.FilterSlot(areaMask));
+  const dtCrowdAgentParams params = MakeParams(*this, 0.0f, rt.FilterSlot(areaMask), true, true);
   const int index = rt.crowd->addAgent(DtVec(meshPoint), &params);
   if (index < 0) {
     Log::Warning("NavMeshAgent on '{}': surface '{}' carries its maximum of {} agents; agent stays off the mesh",
@@ -169,10 +187,14 @@ void NavMeshAgent::ResolvePath() {
     DtVec clamped;
     if (dtStatusSucceed(query->closestPointOnPoly(polys[count - 1], end, clamped, nullptr))) end = clamped;
   }
-  // Hand the whole corridor to the crowd at once, as its own request handling
+  // Hand the corridor to the crowd at once, as its own request handling
   // would after a finished search; the crowd's target is the reachable end so
-  // it does not re-plan a partial path forever.
-  ag->corridor.setCorridor(end, polys, count);
+  // it does not re-plan a partial path forever. A corridor holds fewer than
+  // 256 polygons (the crowd's path buffer, which setCorridor would overrun):
+  // a longer path is handed in part with the real end as the crowd's target,
+  // and the crowd re-plans the rest itself when it nears the part's end.
+  const int handed = std::min(count, kCorridorCapacity);
+  ag->corridor.setCorridor(end, polys, handed);
   ag->boundary.reset();
   ag->partial = partial;
   ag->targetRef = polys[count - 1];
@@ -206,7 +228,7 @@ void NavMeshAgent::PreUpdate() {
     return;
   }
   if (updatePosition) {
-    const Vector3 at = GetTransform().GetPosition() - BaseOffsetVector();
+    const Vector3 at = WorldPosition(GetTransform()) - BaseOffsetVector();
     if ((at - lastWritten_).SqrMagnitude() > kExternalMoveSqr) {
       // Someone moved the object: follow it onto the mesh, keeping the request.
       const bool wanted = requested_ && (hasPath_ || pathPending_);
@@ -224,9 +246,9 @@ void NavMeshAgent::PreUpdate() {
       instance = surface_->GetInstance();
     }
   }
+  NavMeshRuntime& rt = instance->Runtime();
   if (pathPending_) ResolvePath();
 
-  NavMeshRuntime& rt = instance->Runtime();
   float maxSpeed = isStopped ? 0.0f : speed;
   if (hasPath_ && maxSpeed > 0.0f) {
     const float toEnd = DistanceToEndFromCorners();
@@ -239,7 +261,11 @@ void NavMeshAgent::PreUpdate() {
       }
     }
   }
-  const dtCrowdAgentParams params = MakeParams(*this, maxSpeed, rt.FilterSlot(areaMask));
+  const bool optimizeVisibility = (rt.updateCount + static_cast<unsigned>(crowdIndex_)) % kVisibilityEvery == 0;
+  // Velocity sampling only pays when other agents are near (last update's
+  // neighbours): alone, the corridor already keeps the agent off the walls.
+  const bool crowded = rt.crowd->getAgent(crowdIndex_)->nneis > 0;
+  const dtCrowdAgentParams params = MakeParams(*this, maxSpeed, rt.FilterSlot(areaMask), optimizeVisibility, crowded);
   rt.crowd->updateAgentParameters(crowdIndex_, &params);
 }
 
@@ -259,18 +285,24 @@ void NavMeshAgent::PostUpdate(float deltaTime) {
   velocity_ = FromDt(ag->vel);
   desiredVelocity_ = FromDt(ag->dvel);
   remainingValid_ = false;
-  if (updatePosition) {
-    Transform& transform = GetTransform();
+  const bool turn = updateRotation && deltaTime > 0.0f && velocity_.x * velocity_.x + velocity_.z * velocity_.z > 1e-4f;
+  if (!updatePosition && !turn) return;
+  Transform& transform = GetTransform();
+  if (!turn) {
     transform.SetPosition(position_ + BaseOffsetVector());
     lastWritten_ = position_;
+    return;
   }
-  if (updateRotation && deltaTime > 0.0f) {
-    const Vector3 flat(velocity_.x, 0.0f, velocity_.z);
-    if (flat.SqrMagnitude() > 1e-4f) {
-      Transform& transform = GetTransform();
-      const Quaternion target = Quaternion::LookRotation(flat.Normalized());
-      transform.SetRotation(Quaternion::RotateTowards(transform.GetRotation(), target, angularSpeed * deltaTime));
-    }
+  // Read the rotation before writing anything: a write dirties the Transform
+  // and the next world read would rebuild its matrix.
+  const Quaternion current = WorldRotation(transform);
+  const Quaternion target = Quaternion::LookRotation(Vector3(velocity_.x, 0.0f, velocity_.z).Normalized());
+  const Quaternion turned = Quaternion::RotateTowards(current, target, angularSpeed * deltaTime);
+  if (updatePosition) {
+    transform.SetPositionAndRotation(position_ + BaseOffsetVector(), turned);
+    lastWritten_ = position_;
+  } else {
+    transform.SetRotation(turned);
   }
 }
 

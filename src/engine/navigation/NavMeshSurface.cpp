@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMeshSurface.h"
 
+#include "engine/core/AppPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -10,6 +11,8 @@
 #include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/navigation/NavigationSystem.h"
 
+#include <filesystem>
+
 namespace engine {
 
 NavMeshSurface::NavMeshSurface() = default;
@@ -17,7 +20,9 @@ NavMeshSurface::~NavMeshSurface() = default;
 
 void NavMeshSurface::Awake() {
   if (data_ || bakedFile.empty()) return;
-  NavMeshDataResult loaded = NavMeshData::LoadFromFile(bakedFile);
+  // Scene data names baked meshes below the content root; absolute paths stay as given.
+  const bool relative = std::filesystem::path(bakedFile).is_relative();
+  NavMeshDataResult loaded = NavMeshData::LoadFromFile(relative ? AppPaths::ContentPath(bakedFile) : bakedFile);
   if (!loaded.Ok()) {
     Log::Error("NavMeshSurface on '{}': {}", GetGameObject().GetName(), loaded.error);
     return;

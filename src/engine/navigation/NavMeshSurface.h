@@ -24,7 +24,7 @@ class NavMeshSurface final : public Component {
   ~NavMeshSurface() override;
 
   // Designer fields.
-  std::string bakedFile;  // path of a baked mesh file; empty for none
+  std::string bakedFile;  // baked mesh file, relative to the content root (or absolute); empty for none
   NavMeshBuildSettings buildSettings;
   int maxAgents = 256;    // agents this mesh can carry at once
 

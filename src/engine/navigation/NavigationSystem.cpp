@@ -79,9 +79,14 @@ void NavigationSystem::Step(float deltaTime) {
     if (NavMeshAgent* agent = agents_[i].Get()) agent->PreUpdate();
   }
   if (deltaTime > 0.0f) {
-    for (NavMeshSurface* surface : LiveSurfaces()) {
-      dtCrowd* crowd = surface->GetInstance()->Runtime().crowd;
-      crowd->update(deltaTime, nullptr);
+    // No LiveSurfaces() here: it allocates, and this runs every frame.
+    for (const Ref<NavMeshSurface>& ref : surfaces_) {
+      NavMeshSurface* surface = ref.Get();
+      NavMeshInstance* instance = surface ? surface->GetInstance() : nullptr;
+      if (!instance) continue;
+      NavMeshRuntime& rt = instance->Runtime();
+      rt.crowd->update(deltaTime, nullptr);
+      ++rt.updateCount;
     }
   }
   for (size_t i = 0; i < agents_.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/core/Event.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ class Button final : public Selectable, public IPointerClickHandler {
   void Press();
 
  private:
+  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   Event<> onClick_;
 };
 

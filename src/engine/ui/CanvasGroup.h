@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ class CanvasGroup final : public Component {
   static bool EffectiveBlocksRaycasts(const GameObject& object);
 
  private:
+  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   float alpha_ = 1.0f;
   bool interactable_ = true;
   bool blocksRaycasts_ = true;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ class CanvasScaler final : public Component {
   void Apply(const Vector2& screen);
 
  private:
+  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   ScaleMode scaleMode_ = ScaleMode::ConstantPixelSize;
   Vector2 referenceResolution_{800.0f, 600.0f};
   ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ class Graphic : public Component {
   virtual float GetPreferredHeight() const { return 0.0f; }
 
  private:
+  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   Color color_ = Color::white;
   bool raycastTarget_ = true;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -38,6 +39,7 @@ class Image final : public Graphic {
   float GetPreferredHeight() const override { return GetNativeSize().y; }
 
  private:
+  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   Ref<Sprite> sprite_;
   ImageType type_ = ImageType::Simple;
   float fillAmount_ = 1.0f;

@@ -52,6 +52,11 @@ void InputField::Store(const std::string& text, bool notify) {
   if (notify) onValueChanged_.Invoke(text_);
 }
 
+void InputField::Awake() {
+  text_ = Filter(text_);
+  if (Text* t = textComponent_.Get()) t->SetText(text_);
+}
+
 void InputField::SetText(const std::string& text) { Store(text, true); }
 void InputField::SetTextWithoutNotify(const std::string& text) { Store(text, false); }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/core/Event.h"
+#include "engine/ui/UiTypes.h"
 
 #include <string>
 
@@ -44,12 +45,15 @@ class InputField final : public Selectable, public IPointerClickHandler {
   Event<std::string>& OnValueChanged() { return onValueChanged_; }
   Event<std::string>& OnEndEdit() { return onEndEdit_; }
 
+  // Text from scene data is filtered and shown in the text component here (no notification).
+  void Awake() override;
   void OnPointerClick(PointerEventData& data) override;
   void OnDisable() override;
 
   std::string Filter(const std::string& text) const;
 
  private:
+  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   void Store(const std::string& text, bool notify);
 
   std::string text_;

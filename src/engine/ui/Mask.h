@@ -2,6 +2,7 @@
 // Clips its children to its rect: for drawing and for pointer hits.
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ class Mask final : public Component {
   void SetShowMaskGraphic(bool v) { showMaskGraphic_ = v; }
 
  private:
+  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   bool showMaskGraphic_ = true;
 };
 

@@ -63,6 +63,7 @@ class RectTransform final : public Component {
   void SyncSubtree() const;
 
  private:
+  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   Vector2 AnchorReference() const;
   void Sync() const;
   void WriteLocal() const;

@@ -10,6 +10,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -48,6 +49,7 @@ class ScrollRect final : public Component, public IBeginDragHandler, public IDra
   void LateUpdate() override;
 
  private:
+  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   // Content rect in viewport-local coordinates.
   Rect ContentBounds() const;
   Rect ViewBounds() const;

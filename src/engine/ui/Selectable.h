@@ -4,6 +4,7 @@
 // it only ignores it).
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ class Selectable : public Component {
   bool IsInteractable() const;
 
  private:
+  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   bool interactable_ = true;
 };
 

@@ -34,6 +34,12 @@ void Slider::Store(float v, bool notify) {
   if (notify) onValueChanged_.Invoke(value_);
 }
 
+void Slider::Awake() {
+  if (maxValue_ < minValue_) maxValue_ = minValue_;
+  value_ = Clamp(value_);
+  UpdateVisuals();
+}
+
 void Slider::SetValue(float v) { Store(v, true); }
 void Slider::SetValueWithoutNotify(float v) { Store(v, false); }
 

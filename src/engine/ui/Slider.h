@@ -7,6 +7,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/core/Event.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -34,10 +35,13 @@ class Slider final : public Selectable, public IPointerDownHandler, public IDrag
   RectTransform* GetFillRect() const { return fillRect_.Get(); }
   void SetFillRect(RectTransform* rect);
 
+  // Values from scene data are clamped to the range and shown on the fill rect here (no notification).
+  void Awake() override;
   void OnPointerDown(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
 
  private:
+  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   float Clamp(float v) const;
   void Store(float v, bool notify);
   void UpdateVisuals();

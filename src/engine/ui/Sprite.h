@@ -1,15 +1,18 @@
 #pragma once
 // A named image region as far as layout and hit tests need it: its size in
 // pixels and how many pixels make one UI unit at the reference density.
+// A data asset, so scene data names a sprite by its asset id
+// ({"asset": "ui/sprites/Coin"}); the renderer finds the picture by that name.
 
-#include "engine/core/Object.h"
+#include "engine/core/serialization/DataAsset.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/UiTypes.h"
 
 #include <string>
 
 namespace engine {
 
-class Sprite final : public Object {
+class Sprite final : public DataAsset {
  public:
   Sprite() = default;
   Sprite(std::string name, const Vector2& pixelSize, float pixelsPerUnit = 100.0f)
@@ -23,6 +26,7 @@ class Sprite final : public Object {
   void SetPixelsPerUnit(float ppu) { pixelsPerUnit_ = ppu > 0.0f ? ppu : 100.0f; }
 
  private:
+  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   Vector2 pixelSize_;
   float pixelsPerUnit_ = 100.0f;
 };

@@ -68,6 +68,7 @@ class Text final : public Graphic {
   static std::vector<std::string> WrapLines(const std::string& text, float fontSize, float width, bool& overlong);
 
  private:
+  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   bool Fits(const std::string& visible, float size, float width, float height) const;
   float RectWidth() const;
 

@@ -29,6 +29,10 @@ void Toggle::OnPointerClick(PointerEventData& /*data*/) {
   if (IsInteractable()) SetIsOn(!isOn_);
 }
 
+void Toggle::Awake() {
+  if (ToggleGroup* g = group_.Get()) g->Register(*this);
+}
+
 void Toggle::OnDestroy() {
   if (ToggleGroup* g = group_.Get()) g->Unregister(*this);
 }

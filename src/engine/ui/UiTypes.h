@@ -1,7 +1,12 @@
 #pragma once
-// Small value types shared by the UI components.
+// Small value types shared by the UI components, and the area's type registration.
 
 namespace engine {
+
+class TypeRegistry;
+
+// Registers the UI components, the Sprite asset and the UI enums (UiTypes.cpp).
+void RegisterUiTypes(TypeRegistry& registry);
 
 // Where content sits inside a rectangle.
 enum class TextAnchor {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -228,6 +229,23 @@ TEST_F(NavMeshAgentTest, ZeroTimeScaleFreezesAgentsButResolvesPaths) {
   Simulate(0.5f);
   EXPECT_FALSE(agent->PathPending());
   EXPECT_NEAR(agent->GetTransform().GetPosition().z, -8.0f, 0.01f);
+}
+
+TEST_F(NavMeshAgentTest, AgentsWalkingHeadOnPassWithoutOverlapping) {
+  // Avoidance switches on only once the other is near: they must still swerve in time.
+  NavMeshAgent* a = MakeAgent({-8.2f, 0, -9});
+  NavMeshAgent* b = MakeAgent({-7.8f, 0, 9});
+  a->SetDestination({-8.2f, 0, 9});
+  b->SetDestination({-7.8f, 0, -9});
+  float closest = 1e9f;
+  for (int i = 0; i < 400; ++i) {
+    Step(0.02f);
+    const Vector3 d = a->NextPosition() - b->NextPosition();
+    closest = std::min(closest, std::sqrt(d.x * d.x + d.z * d.z));
+  }
+  EXPECT_GE(closest, 0.9f);  // radii 0.5 each
+  EXPECT_LT(Vector3::Distance(a->NextPosition(), {-8.2f, 0, 9}), 0.6f);
+  EXPECT_LT(Vector3::Distance(b->NextPosition(), {-7.8f, 0, -9}), 0.6f);
 }
 
 }  // namespace

@@ -107,6 +107,23 @@ class TypeBuilder {
     return *this;
   }
 
+  // A field read and written by code of its own: a value that must be checked
+  // or parsed as a whole (a JSON definition), or one whose stored form is not
+  // the member itself. `read` reports faults through ctx.Error and returns false.
+  TypeBuilder& FieldWith(std::string name, std::function<bool(T&, const Json&, LoadContext&)> read,
+                         std::function<void(const T&, Json&, WriteContext&)> write) {
+    FieldInfo field;
+    field.name = std::move(name);
+    field.read = [read = std::move(read)](void* self, const Json& value, LoadContext& ctx) {
+      return read(*static_cast<T*>(self), value, ctx);
+    };
+    field.write = [write = std::move(write)](const void* self, Json& out, WriteContext& ctx) {
+      write(*static_cast<const T*>(self), out, ctx);
+    };
+    info_.fields_.push_back(std::move(field));
+    return *this;
+  }
+
   // Operations: member functions with no or one parameter (a return value is dropped).
   template <class R, class C>
   TypeBuilder& Operation(std::string name, R (C::*method)()) {

@@ -22,6 +22,8 @@ struct NavMeshRuntime {
   // Crowd filter slot per area mask; slot 0 is every area.
   int filterMasks[DT_CROWD_MAX_QUERY_FILTER_TYPE] = {-1};
   int filterSlotsUsed = 1;
+  // Crowd updates run so far; phases work that agents take turns at.
+  unsigned updateCount = 0;
 
   // The crowd filter slot for `areaMask`, made on first use; slot 0 when all 16 are taken.
   int FilterSlot(int areaMask) {

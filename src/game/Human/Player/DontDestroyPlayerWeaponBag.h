@@ -1,0 +1,26 @@
+#pragma once
+// The player's weapon objects by item id; one instance kept across scenes.
+
+#include "Weapons/WeaponObjectPart.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class DontDestroyPlayerWeaponBag final : public engine::Component {
+ public:
+  std::vector<engine::Ref<WeaponObjectPart>> ListPlayerWeapon;
+  std::map<std::string, engine::Ref<WeaponObjectPart>> PlayerWeaponDict;
+
+  // The weapon object for an item id, or null when the bag holds none.
+  WeaponObjectPart* GetWeaponObjectPart(const std::string& weapon_unique_name_id) const {
+    auto it = PlayerWeaponDict.find(weapon_unique_name_id);
+    return it == PlayerWeaponDict.end() ? nullptr : it->second.Get();
+  }
+};
+
+}  // namespace game

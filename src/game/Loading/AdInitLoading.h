@@ -1,0 +1,20 @@
+#pragma once
+// The start-up step that waits for the ad networks to finish their start-up.
+// There is no time limit: a build with ads disabled does not wait for it.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace game {
+
+class AdInitLoading final : public engine::Component {
+ public:
+  bool waiting = false;
+  engine::Event<> eventDoneTry;
+
+  void Start() override;
+  void Update() override;
+  void DoneTry();
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "Loading/AppOpenLoading.h"
+
+#include "Vorlag/Ads/TAdAppOpen.h"
+#include "Vorlag/Ads/VorlagAdManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace game {
+
+void AppOpenLoading::Start() { SetProgress(0.0f); }
+
+void AppOpenLoading::Update() {
+  if (!waiting) return;
+  if (waitedDuration >= waitTotalDuration) {
+    DoneTry();
+    return;
+  }
+  waitedDuration += engine::Time::DeltaTime();
+  SetProgress(waitedDuration / waitTotalDuration);
+}
+
+void AppOpenLoading::OnLocalDataLoaded() {
+  // Counted once the saved values are in, so a save-enabled counter is
+  // written at once; the first start of a fresh install sees 1.
+  refSessionCount.Value(refSessionCount.Value() + 1);
+  if (refAdDisabled.Value() || refAdRemoved.Value() || refSessionCount.Value() <= 1) {
+    DoneTry();
+    return;
+  }
+  waiting = true;
+}
+
+void AppOpenLoading::OnAppOpenLoaded(const AdResult& result) {
+  if (!waiting || result.type != AdResultType::Success) return;
+  waiting = false;  // the timer stops; the show's callback ends the step
+  VorlagAdManager* manager = VorlagAdManager::Instance();
+  TAdAppOpen* appOpen = manager ? manager->appOpen.Get() : nullptr;
+  if (!appOpen) {
+    // Nobody would call back, and the timer is stopped: end the step here.
+    engine::Log::Warning("AppOpenLoading on '{}': an app-open advert loaded but the ad manager has no app-open format",
+                         GetGameObject().GetName());
+    DoneTry();
+    return;
+  }
+  engine::Ref<AppOpenLoading> self(this);
+  appOpen->Show(placement, [self](const AdResult& shown) {
+    if (AppOpenLoading* step = self.Get()) step->OnAppOpenAdShowed(shown);
+  });
+}
+
+void AppOpenLoading::OnAppOpenAdShowed(const AdResult& result) {
+  if (result.placement == placement) DoneTry();
+}
+
+void AppOpenLoading::DoneTry() {
+  waiting = false;
+  eventDoneTry.Invoke();
+  SetProgress(1.0f);
+  GetGameObject().SetActive(false);
+}
+
+void AppOpenLoading::SetProgress(float value) {
+  if (Progress* bar = progress.Get()) bar->Value(value);
+}
+
+}  // namespace game

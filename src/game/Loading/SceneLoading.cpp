@@ -1,0 +1,46 @@
+#include "Loading/SceneLoading.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+
+namespace game {
+namespace {
+constexpr float kPreloadedProgress = 0.9f;
+}  // namespace
+
+void SceneLoading::Start() { StartCoroutine(LoadSceneAsync(sceneToLoad)); }
+
+void SceneLoading::ShowScene() {
+  onSceneShowed.Invoke();
+  if (asyncOperation) asyncOperation->SetAllowSceneActivation(true);
+}
+
+void SceneLoading::SetProgress(float value) {
+  if (Progress* bar = progress.Get()) bar->Value(value);
+}
+
+engine::Routine SceneLoading::LoadSceneAsync(std::string name) {
+  if (name.empty()) co_return;
+  SetProgress(0.0f);
+  asyncOperation = engine::SceneManager::Current().LoadSceneAsync(name, engine::LoadSceneMode::Single);
+  asyncOperation->SetAllowSceneActivation(false);
+  engine::AsyncOperationPtr op = asyncOperation;
+  while (true) {
+    SetProgress(op->Progress());
+    if (op->Progress() >= kPreloadedProgress) {
+      onSceneReady.Invoke();
+      co_return;
+    }
+    if (op->IsDone()) {
+      if (op->Failed()) {
+        engine::Log::Error("SceneLoading on '{}': scene '{}' failed to load: {}", GetGameObject().GetName(), name,
+                           op->Error());
+      }
+      co_return;
+    }
+    co_await engine::NextFrame{};
+  }
+}
+
+}  // namespace game

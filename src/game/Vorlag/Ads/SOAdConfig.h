@@ -1,0 +1,22 @@
+#pragma once
+// The unit ids of one ad network and the app's SDK key for it. An empty id
+// leaves that format unloaded.
+
+#include "engine/core/serialization/DataAsset.h"
+
+#include <string>
+
+namespace game {
+
+class SOAdConfig : public engine::DataAsset {
+ public:
+  std::string appOpenId;
+  std::string bannerId;
+  std::string collapsibleBannerId;
+  std::string mrecId;
+  std::string interstitialId;
+  std::string rewardedAdId;
+  std::string sdkKey;
+};
+
+}  // namespace game

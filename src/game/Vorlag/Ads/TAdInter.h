@@ -1,0 +1,19 @@
+#pragma once
+// The interstitial format: a full-screen advert between screens.
+
+#include "Vorlag/Ads/TAd.h"
+
+namespace game {
+
+class TAdInter : public TAd {
+ public:
+  const char* _adFormat() const override { return "inter"; }
+
+  // The result rules of TAdAppOpen::Show.
+  virtual void Show(const std::string& placement, ShowCallback onShowed);
+
+ protected:
+  virtual void ShowOnNetwork() = 0;
+};
+
+}  // namespace game

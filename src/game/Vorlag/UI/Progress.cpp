@@ -1,0 +1,18 @@
+#include "Vorlag/UI/Progress.h"
+
+namespace game {
+
+void Progress::Value(float value) {
+  // Written so that NaN is dropped too: it is neither below 0 nor above 1,
+  // but a bar that stores it draws nothing sensible ever after.
+  if (!(value >= 0.0f && value <= 1.0f)) return;
+  _value = value;
+  onValueChanged.Invoke(_value);
+}
+
+void Progress::Start() {
+  _value = 0.0f;
+  onValueChanged.Invoke(_value);
+}
+
+}  // namespace game

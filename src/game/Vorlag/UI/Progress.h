@@ -1,0 +1,27 @@
+#pragma once
+// A progress value between 0 and 1 that announces every accepted write.
+// Out-of-range writes are dropped rather than clamped: a loader that
+// overshoots keeps the bar where it was instead of snapping it to full.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace game {
+
+class Progress final : public engine::Component {
+ public:
+  engine::Event<float> onValueChanged;
+
+  float Value() const { return _value; }
+  // Ignored (nothing stored, nothing fired) below 0, above 1 or NaN; 0 and 1
+  // are accepted and writing the same value again fires again.
+  void Value(float value);
+
+  // Starts every bar from empty, even one a loader wrote before this frame.
+  void Start() override;
+
+ private:
+  float _value = 0.0f;
+};
+
+}  // namespace game

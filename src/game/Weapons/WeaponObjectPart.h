@@ -1,0 +1,20 @@
+#pragma once
+// The weapon an entity carries: its mastery, read and restored with the
+// player's record. Damage and skills join it with the weapons' own code.
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class WeaponObjectPart : public engine::Component {
+ public:
+  int _weaponMasteryLevelCurrent = 1;
+  int _weaponExpCurrent = 0;
+
+  void RewriteWeaponMasteryLevelExp(int level, int exp) {
+    _weaponMasteryLevelCurrent = level;
+    _weaponExpCurrent = exp;
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,110 @@
+// Navigation components from scene data: surface settings, agent fields and
+// source tags land; a source-tagged floor bakes from a data-wired call; a
+// baked file named relative to the content root loads.
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/serialization/TestContent.h"
+#include "engine/core/serialization/TypeRegistry.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/NavMeshSourceGeometry.h"
+#include "engine/navigation/NavMeshSourceTag.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "support/WorldFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class NavigationTypesTest : public enginetest::WorldFixture {
+ protected:
+  void SetUp() override {
+    WorldFixture::SetUp();
+    RegisterNavigationTypes(TypeRegistry::Instance());
+    content.WriteBuildList({"Field"});
+  }
+  AsyncOperationPtr Load(const std::string& objects) {
+    content.Write("scenes/Field.json", "{\"objects\": " + objects + "}");
+    return world->GetSceneManager().LoadScene("Field", LoadSceneMode::Single);
+  }
+  enginetest::TempContent content;
+};
+
+TEST_F(NavigationTypesTest, SurfaceAgentAndTagFieldsLandAndTheFloorBakes) {
+  auto op = Load(R"([
+    {"name": "Ground", "components": [
+      {"type": "NavMeshSurface", "id": "surface", "fields": {"maxAgents": 12,
+        "buildSettings": {"agentRadius": 0.4, "cellSize": 0.2, "agentSlope": 30, "tileSize": 0}}},
+      {"type": "NavMeshSourceTag", "fields": {"area": 0,
+        "vertices": [[-10, 0, -10], [10, 0, -10], [10, 0, 10], [-10, 0, 10]], "indices": [0, 2, 1, 0, 3, 2]}}]},
+    {"name": "Wolf", "position": [0, 0, 0], "components": [
+      {"type": "NavMeshAgent", "fields": {"speed": 6, "angularSpeed": 300, "acceleration": 20,
+        "stoppingDistance": 1.5, "baseOffset": 0.1, "radius": 0.3, "height": 1.2, "autoBraking": false,
+        "updateRotation": false, "isStopped": true, "obstacleAvoidance": false, "areaMask": 3}}]}
+  ])");
+  ASSERT_TRUE(op->IsDone());
+  ASSERT_FALSE(op->Failed()) << op->Error();
+  auto* surface = GameObject::Find("Ground")->GetComponent<NavMeshSurface>();
+  auto* tag = GameObject::Find("Ground")->GetComponent<NavMeshSourceTag>();
+  auto* agent = GameObject::Find("Wolf")->GetComponent<NavMeshAgent>();
+  ASSERT_TRUE(surface && tag && agent);
+  EXPECT_EQ(surface->maxAgents, 12);
+  EXPECT_FLOAT_EQ(surface->buildSettings.agentRadius, 0.4f);
+  EXPECT_FLOAT_EQ(surface->buildSettings.agentSlope, 30.0f);
+  EXPECT_FLOAT_EQ(surface->buildSettings.agentHeight, NavMeshBuildSettings{}.agentHeight) << "missing keys keep defaults";
+  EXPECT_EQ(tag->vertices.size(), 4u);
+  EXPECT_EQ(tag->indices, (std::vector<int>{0, 2, 1, 0, 3, 2}));
+  struct Expected {
+    const char* name;
+    float actual;
+    float wanted;
+  };
+  for (const Expected& e : {Expected{"speed", agent->speed, 6}, {"angularSpeed", agent->angularSpeed, 300},
+                            {"acceleration", agent->acceleration, 20}, {"stoppingDistance", agent->stoppingDistance, 1.5f},
+                            {"baseOffset", agent->baseOffset, 0.1f}, {"radius", agent->radius, 0.3f},
+                            {"height", agent->height, 1.2f}}) {
+    EXPECT_FLOAT_EQ(e.actual, e.wanted) << e.name;
+  }
+  EXPECT_FALSE(agent->autoBraking);
+  EXPECT_TRUE(agent->updatePosition);
+  EXPECT_FALSE(agent->updateRotation);
+  EXPECT_TRUE(agent->isStopped);
+  EXPECT_FALSE(agent->obstacleAvoidance);
+  EXPECT_EQ(agent->areaMask, 3);
+
+  const TypeInfo* type = TypeRegistry::Instance().Find("NavMeshSurface");
+  ASSERT_NE(type, nullptr);
+  std::string error;
+  EXPECT_EQ(type->Invoke(*surface, "BuildNavMesh", nullptr, error), InvokeResult::Called) << error;
+  ASSERT_NE(surface->GetInstance(), nullptr) << "the tagged floor baked into a live mesh";
+  Step();
+  EXPECT_TRUE(agent->IsOnNavMesh());
+}
+
+TEST_F(NavigationTypesTest, ABakedFileNamedRelativeToTheContentRootLoads) {
+  NavMeshSourceGeometry floor;
+  floor.AddBox(Vector3(0, -0.5f, 0), Vector3(20, 1, 20));
+  NavMeshDataResult baked = NavMeshBuilder::Build(floor, NavMeshBuildSettings{}, "floor");
+  ASSERT_TRUE(baked.Ok()) << baked.error;
+  std::filesystem::create_directories(content.Root() / "navmesh");
+  ASSERT_EQ(baked.data->SaveToFile((content.Root() / "navmesh/Field.nav").string()), "");
+  auto op = Load(R"([{"name": "Ground", "components": [{"type": "NavMeshSurface", "fields": {"bakedFile": "navmesh/Field.nav"}}]}])");
+  ASSERT_FALSE(op->Failed()) << op->Error();
+  EXPECT_NE(GameObject::Find("Ground")->GetComponent<NavMeshSurface>()->GetInstance(), nullptr);
+}
+
+TEST_F(NavigationTypesTest, AMissingBakedFileIsAnErrorNamingTheObject) {
+  LogCapture capture(LogLevel::Error);
+  auto op = Load(R"([{"name": "Ground", "components": [{"type": "NavMeshSurface", "fields": {"bakedFile": "navmesh/None.nav"}}]}])");
+  ASSERT_FALSE(op->Failed()) << "the scene loads; the surface stays without a mesh";
+  EXPECT_EQ(GameObject::Find("Ground")->GetComponent<NavMeshSurface>()->GetInstance(), nullptr);
+  EXPECT_TRUE(capture.Contains("Ground"));
+  EXPECT_TRUE(capture.Contains("None.nav"));
+}
+
+}  // namespace
