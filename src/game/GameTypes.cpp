@@ -145,14 +145,15 @@ void RegisterNeighbours(engine::TypeRegistry& r) {
       .Field("item_inventory", &PlayerItemBagManager::item_inventory);
   r.RegisterComponent<PlayerInventoryScreen>("PlayerInventoryScreen")
       .Field("player_bag", &PlayerInventoryScreen::player_bag);
-  r.RegisterComponent<MusicToggle>("MusicToggle")
-      .Field("mixer", &MusicToggle::mixer)
-      .Field("toggle", &MusicToggle::toggle)
-      .Operation("MyValueChanged", &MusicToggle::MyValueChanged);
-  r.RegisterComponent<SoundToggle>("SoundToggle")
-      .Field("mixer", &SoundToggle::mixer)
-      .Field("toggle", &SoundToggle::toggle)
-      .Operation("MyValueChanged", &SoundToggle::MyValueChanged);
+  auto mixerSwitch = [&r](auto* type, const char* name) {
+    using T = std::remove_pointer_t<decltype(type)>;
+    r.RegisterComponent<T>(name)
+        .Field("mixer", &MixerSwitch::mixer)
+        .Field("toggle", &MixerSwitch::toggle)
+        .Operation("MyValueChanged", &MixerSwitch::MyValueChanged);
+  };
+  mixerSwitch(static_cast<MusicToggle*>(nullptr), "MusicToggle");
+  mixerSwitch(static_cast<SoundToggle*>(nullptr), "SoundToggle");
   r.RegisterComponent<TutorialManager>("TutorialManager")
       .Field("isFirstLevelUp", &TutorialManager::isFirstLevelUp)
       .Field("isFirstBuyWeapon", &TutorialManager::isFirstBuyWeapon);

@@ -1,27 +1,13 @@
 #pragma once
-// The sound switch: applies its toggle to the mixer's "sound" level.
+// The sound switch: drives the mixer's "sound" level.
 
-#include "engine/audio/AudioMixer.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/ui/Toggle.h"
+#include "Sound/MixerSwitch.h"
 
 namespace game {
 
-class SoundToggle final : public engine::Component {
+class SoundToggle final : public MixerSwitch {
  public:
-  engine::Ref<engine::AudioMixer> mixer;
-  engine::Ref<engine::Toggle> toggle;
-
-  bool IsOn() const { return toggle && toggle->GetIsOn(); }
-  // Sets the switch without firing its change event (the caller applies it).
-  void SetIsOn(bool on) {
-    if (engine::Toggle* t = toggle.Get()) t->SetIsOnWithoutNotify(on);
-  }
-  // 0 dB when on, -80 dB when off.
-  void MyValueChanged() {
-    if (engine::AudioMixer* m = mixer.Get()) m->SetFloat("sound", IsOn() ? 0.0f : -80.0f);
-  }
+  SoundToggle() : MixerSwitch("sound") {}
 };
 
 }  // namespace game

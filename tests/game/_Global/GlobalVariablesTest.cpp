@@ -4,6 +4,7 @@
 #include "_Global/GlobalVariables.h"
 #include "_Global/UpdateTimedeltatime.h"
 #include "engine/animation/AnimatorHash.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 
@@ -95,4 +96,22 @@ TEST_F(GlobalTimesTest, FrameTimesAreCopiedEachFrame) {
   engine::Time::SetTimeScale(0.5f);
   Step(0.05f);
   EXPECT_FLOAT_EQ(GlobalVariables::deltaTime, 0.025f);
+}
+
+using ScreenSideTest = enginetest::WorldFixture;
+TEST_F(ScreenSideTest, ComparesScreenXThroughTheMainCamera) {
+  EXPECT_EQ(GlobalVariables::CompareLeftRight({0, 0, 5}, {1, 0, 5}), -1) << "no camera yet: undecidable";
+  engine::GameObject* go = Make("Main Camera");
+  auto* camera = go->AddComponent<engine::Camera>();
+  GlobalVariables::mainCamera = camera;
+  EXPECT_EQ(GlobalVariables::CompareLeftRight({-1, 0, 5}, {1, 0, 5}), 0);
+  EXPECT_EQ(GlobalVariables::CompareLeftRight({2, 0, 5}, {1, 0, 5}), 1);
+  EXPECT_EQ(GlobalVariables::CompareLeftRight({1, 3, 5}, {1, -2, 5}), 0) << "same screen x: 0; y is ignored";
+  const float nan = std::nanf("");
+  EXPECT_EQ(GlobalVariables::CompareLeftRight({nan, 0, 5}, {1, 0, 5}), -1);
+  GlobalVariables::mainCamera.Reset();
+}
+
+TEST(ReachabilityTest, NoAgentIsNeverReachable) {
+  EXPECT_FALSE(GlobalVariables::IsDestinationReachable(nullptr, {0, 0, 0}));
 }

@@ -4,7 +4,7 @@
 // instance takes any loaded component of the type, and only when there is none
 // makes one on a new object named "<Type> Auto-Generated".
 
-#include "Vorlag/Common/SingletonName.h"
+#include "Vorlag/Common/SingletonLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -17,17 +17,7 @@ class PersistentSingleton : public engine::Component {
 
   static bool HasInstance() { return static_cast<bool>(instance); }
   static T* TryGetInstance() { return instance.Get(); }
-  static T* Instance() {
-    if (T* existing = instance.Get()) return existing;
-    if (T* found = engine::FindObjectOfType<T>()) {
-      instance = found;
-      return found;
-    }
-    engine::GameObject* go = engine::GameObject::Create(SingletonName<T>() + " Auto-Generated");
-    T* created = go->AddComponent<T>();  // its creation step claims the instance
-    if (!instance) instance = created;
-    return created;
-  }
+  static T* Instance() { return FindOrCreateInstance(instance); }
 
   void Awake() override { InitializeSingleton(); }
 

@@ -2,7 +2,7 @@
 // Single-instance base where the newest instance wins: older instances are
 // destroyed when a newer one is created; the survivor is kept across scenes.
 
-#include "Vorlag/Common/SingletonName.h"
+#include "Vorlag/Common/SingletonLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -15,16 +15,7 @@ class RegulatorSingleton : public engine::Component {
 
   static bool HasInstance() { return static_cast<bool>(instance); }
   static T* TryGetInstance() { return instance.Get(); }
-  static T* Instance() {
-    if (T* existing = instance.Get()) return existing;
-    if (T* found = engine::FindObjectOfType<T>()) {
-      instance = found;
-      return found;
-    }
-    // Hidden and never saved with a scene: it lives in the persistent scene only.
-    engine::GameObject* go = engine::GameObject::Create(SingletonName<T>() + " Auto-Generated");
-    return go->AddComponent<T>();
-  }
+  static T* Instance() { return FindOrCreateInstance(instance); }
 
   void Awake() override { InitializeSingleton(); }
 

@@ -2,7 +2,7 @@
 // Single-instance base where the last created instance wins and nothing
 // survives a scene change.
 
-#include "Vorlag/Common/SingletonName.h"
+#include "Vorlag/Common/SingletonLookup.h"
 #include "engine/core/GameObject.h"
 
 namespace game {
@@ -12,15 +12,7 @@ class Singleton : public engine::Component {
  public:
   static bool HasInstance() { return static_cast<bool>(instance); }
   static T* TryGetInstance() { return instance.Get(); }
-  static T* Instance() {
-    if (T* existing = instance.Get()) return existing;
-    if (T* found = engine::FindObjectOfType<T>()) {
-      instance = found;
-      return found;
-    }
-    engine::GameObject* go = engine::GameObject::Create(SingletonName<T>() + " Auto-Generated");
-    return go->AddComponent<T>();
-  }
+  static T* Instance() { return FindOrCreateInstance(instance); }
 
   void Awake() override { InitializeSingleton(); }
 
