@@ -16,6 +16,21 @@ void Transform::MarkDirty() {
   for (Transform* child : children_) child->MarkDirty();
 }
 
+namespace {
+uint64_t g_changeCounter = 0;
+}  // namespace
+
+void Transform::Touch() {
+  version_ = ++g_changeCounter;
+  MarkDirty();
+}
+
+uint64_t Transform::WorldChangeVersion() const {
+  uint64_t version = version_;
+  for (const Transform* t = parent_; t; t = t->parent_) version = version > t->version_ ? version : t->version_;
+  return version;
+}
+
 void Transform::UpdateCache() const {
   if (!dirty_) return;
   Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
@@ -62,17 +77,17 @@ Vector3 Transform::GetLossyScale() const {
 
 void Transform::SetLocalPosition(const Vector3& position) {
   localPosition_ = position;
-  MarkDirty();
+  Touch();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
   localRotation_ = rotation.Normalized();
-  MarkDirty();
+  Touch();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
   localScale_ = scale;
-  MarkDirty();
+  Touch();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const { return LocalToWorldMatrix().MultiplyPoint3x4(point); }
@@ -162,7 +177,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
     SetLocalScale({safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y), safeDiv(scale.z, parentScale.z)});
   }
-  MarkDirty();
+  Touch();
 
   self.SetSceneRecursive(newScene);
   bool parentActive = parent ? parent->GetGameObject().ActiveInHierarchy() : (newScene != nullptr);

@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -78,13 +79,18 @@ class Transform final : public Component {
   Transform* Find(std::string_view path) const;
   void DetachChildren();
 
-  // Set whenever the pose changes; cleared by whoever reads it.
+  // Set whenever the pose changes; cleared by whoever reads it (game code only:
+  // engine areas use the change version, so they never steal the flag).
   bool hasChanged = true;
+  // Rises whenever this transform or any ancestor is moved, turned, scaled or
+  // re-parented; compare it with a remembered value to see a change.
+  uint64_t WorldChangeVersion() const;
 
  private:
   friend class GameObject;
   friend class World;
   void MarkDirty();
+  void Touch();  // a change made here: new version, then MarkDirty
   void UpdateCache() const;
   void RemoveChild(Transform* child);
 
@@ -94,6 +100,7 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 
+  uint64_t version_ = 0;
   mutable bool dirty_ = true;
   mutable Matrix4x4 localToWorld_;
   mutable Quaternion worldRotation_;

@@ -203,12 +203,6 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   Transform& transform = GetTransform();
   transform.SetPosition(transformPosition);
   world->ControllerMoved(self, transformPosition);
-  // Our own move is already synced; keep the flag only for other colliders sharing the transform.
-  bool sharesTransform = false;
-  for (const auto& component : GetGameObject().Components()) {
-    if (component.get() != this && dynamic_cast<const Collider*>(component.get())) sharesTransform = true;
-  }
-  if (!sharesTransform) transform.hasChanged = false;
   const float dt = Time::DeltaTime();
   velocity_ = dt > 0.0f ? (pass.center - start) / dt : Vector3::zero;
   collisionFlags_ = flags;

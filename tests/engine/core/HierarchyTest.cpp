@@ -145,3 +145,21 @@ TEST(LayerMaskTest, NamesMasksAndOutOfRangeLayers) {
   EXPECT_NE(error.find("40"), std::string::npos);
   settings.Reset();
 }
+
+TEST_F(WorldFixture, ChangeVersionRisesWithOwnOrAncestorChangesOnly) {
+  GameObject* parent = Make("Parent");
+  GameObject* child = Make("Child", parent);
+  GameObject* other = Make("Other");
+  const uint64_t start = child->GetTransform().WorldChangeVersion();
+  const uint64_t otherStart = other->GetTransform().WorldChangeVersion();
+  parent->GetTransform().SetPosition({1, 0, 0});
+  const uint64_t afterParent = child->GetTransform().WorldChangeVersion();
+  EXPECT_GT(afterParent, start) << "a moved parent moves the child";
+  child->GetTransform().hasChanged = false;  // game code may clear the flag: the version is unaffected
+  EXPECT_EQ(child->GetTransform().WorldChangeVersion(), afterParent);
+  child->GetTransform().SetLocalScale({2, 2, 2});
+  EXPECT_GT(child->GetTransform().WorldChangeVersion(), afterParent);
+  EXPECT_EQ(other->GetTransform().WorldChangeVersion(), otherStart);
+  other->GetTransform().SetParent(&parent->GetTransform());
+  EXPECT_GT(other->GetTransform().WorldChangeVersion(), otherStart) << "re-parenting is a change";
+}

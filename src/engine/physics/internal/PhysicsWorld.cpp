@@ -237,25 +237,23 @@ void PhysicsWorld::UpdateProxy(int index) {
 
 void PhysicsWorld::SyncAll() {
   moveSyncKey_ = PhaseKey{};
-  consumed_.clear();
   const bool checkShapes = anyShapeDirty_;
   anyShapeDirty_ = false;
   const size_t count = live_.size();
   for (size_t k = 0; k < count; ++k) {
-    Transform& t = *liveTransforms_[k];
-    if (!t.hasChanged && !(checkShapes && proxies_[static_cast<size_t>(live_[k])].shapeDirty)) continue;
-    consumed_.push_back(&t);
+    const ColliderProxy& p = proxies_[static_cast<size_t>(live_[k])];
+    if (liveTransforms_[k]->WorldChangeVersion() == p.seenVersion && !(checkShapes && p.shapeDirty)) continue;
     SyncOne(live_[k]);
   }
-  // Several colliders may share one transform: clear its flag after all of them read it.
-  for (Transform* t : consumed_) t->hasChanged = false;
 }
 
 void PhysicsWorld::SyncOne(int index) {
   ColliderProxy& p = proxies_[static_cast<size_t>(index)];
   if (!p.collider) return;
   const Transform& t = *p.transform;
-  if (!t.hasChanged && !p.shapeDirty) return;
+  const uint64_t version = t.WorldChangeVersion();
+  if (version == p.seenVersion && !p.shapeDirty) return;
+  p.seenVersion = version;
   const Vector3 position = t.GetPosition();
   const Quaternion rotation = t.GetRotation();
   const Vector3 scale = t.GetLossyScale();
@@ -284,6 +282,7 @@ void PhysicsWorld::SyncForMove() {
 void PhysicsWorld::ControllerMoved(int index, const Vector3& transformPosition) {
   ColliderProxy& p = proxies_[static_cast<size_t>(index)];
   p.position = transformPosition;
+  if (p.transform) p.seenVersion = p.transform->WorldChangeVersion();  // our own move is synced
   UpdateProxy(index);
   MarkChanged(index);
 }

@@ -48,6 +48,7 @@ struct ColliderProxy {
   bool trigger = false;
   bool changed = false;    // moved or reshaped since the last contact pass
   bool shapeDirty = true;  // rebuild the Bullet object at the next sync
+  uint64_t seenVersion = ~0ull;  // the transform's change version last synced
   bool dynamic = false;    // a non-kinematic rigidbody drives it
   bool hasBody = false;    // a rigidbody is on the object (collision messages)
   bool hasShape = false;
@@ -187,7 +188,6 @@ class PhysicsWorld {
   std::vector<Transform*> liveTransforms_;  // parallel to live_: the sync loop reads only these
   bool anyShapeDirty_ = false;
   std::vector<int> changed_;
-  std::vector<Transform*> consumed_;
   std::vector<Rigidbody*> bodies_;
   std::unordered_map<uint64_t, Pair> pairs_;
   std::vector<Event> events_;
