@@ -136,6 +136,7 @@ TEST_F(GameManagerTest, NoTimerWithoutInitialisedAdsOrWithAdsDisabled) {
   auto disabled = std::make_unique<BoolVariable>();
   disabled->_value = true;
   ads->_adInitialized = true;
+  engine::DestroyImmediate(&manager->GetGameObject());  // so the next one is the instance, not a copy
   engine::GameObject* root = world->CreateHeldGameObject("Other");
   auto* second = root->AddComponent<DontDestroyGameManager>();
   second->adDisabled._variable = disabled.get();
