@@ -426,12 +426,20 @@ void World::AddSystem(std::unique_ptr<WorldSystem> system, std::type_index type)
   auto at = std::upper_bound(systems_.begin(), systems_.end(), raw->Order(),
                              [](int order, const std::unique_ptr<WorldSystem>& s) { return order < s->Order(); });
   systems_.insert(at, std::move(system));
+  ++systemsVersion_;
 }
 
 void World::CallSystems(void (WorldSystem::*hook)()) {
-  // Index loop: a hook may add a system (it then runs from the next call).
-  const size_t count = systems_.size();
-  for (size_t i = 0; i < count && i < systems_.size(); ++i) (systems_[i].get()->*hook)();
+  // A hook may create systems (a canvas enabled by a tween callback brings the
+  // UI, event and input systems); they join in order and run from the next
+  // call, so walk a copy. Systems live as long as the world: the pointers hold.
+  if (systemsSnapshotVersion_ != systemsVersion_) {
+    systemsSnapshot_.clear();
+    for (const auto& system : systems_) systemsSnapshot_.push_back(system.get());
+    systemsSnapshotVersion_ = systemsVersion_;
+  }
+  const std::vector<WorldSystem*> snapshot = systemsSnapshot_;
+  for (WorldSystem* system : snapshot) (system->*hook)();
 }
 
 // ---------------------------------------------------------------- the frame

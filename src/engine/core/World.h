@@ -159,6 +159,9 @@ class World {
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::unordered_map<std::type_index, WorldSystem*> systemsByType_;
+  std::vector<WorldSystem*> systemsSnapshot_;
+  uint64_t systemsVersion_ = 0;
+  uint64_t systemsSnapshotVersion_ = ~0ull;
 
   PhaseList phases_[kPhaseCount];
   std::vector<Ref<Component>> startQueue_;

@@ -296,3 +296,33 @@ TEST_F(LifecycleTest, QuitReachesAComponentWhoseFirstFrameHasNotRun) {
   EXPECT_EQ(journal.Count("f.Quit"), 1u);
   EXPECT_EQ(journal.Count("f.Start"), 0u);
 }
+
+namespace {
+struct LateSystem : WorldSystem {
+  explicit LateSystem(World&) {}
+  int Order() const override { return -50; }
+  int calls = 0;
+  void OnAfterLateUpdate() override { ++calls; }
+};
+struct CreatingSystem : WorldSystem {
+  explicit CreatingSystem(World& w) : world(w) {}
+  World& world;
+  int calls = 0;
+  void OnAfterLateUpdate() override {
+    ++calls;
+    world.GetOrAddSystem<LateSystem>();  // sorts in front of this one
+  }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, SystemCreatedInsideAHookRunsFromTheNextCallAndNothingRunsTwice) {
+  CreatingSystem& creator = world->GetOrAddSystem<CreatingSystem>();
+  Step();
+  EXPECT_EQ(creator.calls, 1);
+  LateSystem* late = world->GetSystem<LateSystem>();
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(late->calls, 0);
+  Step();
+  EXPECT_EQ(creator.calls, 2);
+  EXPECT_EQ(late->calls, 1);
+}
