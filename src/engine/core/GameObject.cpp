@@ -44,6 +44,13 @@ void GameObject::SetLayer(int layer) {
   layer_ = layer;
 }
 
+bool GameObject::IsDestroyPending() const {
+  for (const Transform* t = transform_; t; t = t->GetParent()) {
+    if (t->GetGameObject().IsDestroyRequested()) return true;
+  }
+  return false;
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

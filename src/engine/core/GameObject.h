@@ -35,6 +35,9 @@ class GameObject final : public Object {
   int GetLayer() const { return layer_; }
   void SetLayer(int layer);
 
+  // Destroy() was asked for this object or one of its parents.
+  bool IsDestroyPending() const;
+
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   // Deactivation calls OnDisable children first and stops every routine hosted

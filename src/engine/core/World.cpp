@@ -305,6 +305,9 @@ void World::RunStarts() {
     if (!c) continue;
     c->startQueued_ = false;
     if (c->started_ || !c->enabledCalled_ || c->destroyRequested_) continue;
+    // A component whose object is already on its way out (a second copy of a
+    // single instance destroying itself at creation) never starts.
+    if (c->gameObject_->IsDestroyPending()) continue;
     c->started_ = true;
     c->Start();
     if (c->enabledCalled_ && !c->destroyRequested_) AddToPhases(*c);

@@ -3,6 +3,7 @@
 #include "engine/math/Random.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace game {
@@ -24,7 +25,9 @@ bool GlobalVariables::IsLayerInLayerMask(int layer, engine::LayerMask mask) {
 }
 
 std::string GlobalVariables::FormatNumberWithCommas(int number) {
-  const std::string digits = std::to_string(number);
+  // Group the digits only, so a negative amount never reads "-.100".
+  const bool negative = number < 0;
+  const std::string digits = negative ? std::to_string(-static_cast<int64_t>(number)) : std::to_string(number);
   std::string result;
   int counter = 1;
   for (size_t i = digits.size(); i-- > 0;) {
@@ -32,12 +35,14 @@ std::string GlobalVariables::FormatNumberWithCommas(int number) {
     if (i != 0 && counter % 3 == 0) result.insert(result.begin(), '.');
     ++counter;
   }
-  return result;
+  return negative ? "-" + result : result;
 }
 
 float GlobalVariables::NormalizeAngle(float angle) {
   float r = std::fmod(angle, 360.0f);
   if (r < 0.0f) r += 360.0f;
+  // A tiny negative remainder plus 360 rounds to 360 itself, outside [0, 360).
+  if (r >= 360.0f) r = 0.0f;
   return r;
 }
 

@@ -326,3 +326,20 @@ TEST_F(LifecycleTest, SystemCreatedInsideAHookRunsFromTheNextCallAndNothingRunsT
   EXPECT_EQ(creator.calls, 2);
   EXPECT_EQ(late->calls, 1);
 }
+
+TEST_F(LifecycleTest, ObjectDestroyedAtCreationNeverStarts) {
+  struct SelfRemoving : Component {
+    void Awake() override { Destroy(&GetGameObject()); }
+  };
+  GameObject* parent = world->CreateHeldGameObject("Copy");
+  parent->AddComponent<SelfRemoving>();
+  GameObject* child = world->CreateHeldGameObject("Child");
+  child->GetTransform().SetParent(&parent->GetTransform(), false);
+  AddRecorder(child, journal, "child");
+  world->ReleaseHeld(*parent, world->CreateScene("Level"));
+  Step();
+  EXPECT_EQ(journal.Count("child.Awake"), 1u);
+  EXPECT_EQ(journal.Count("child.Start"), 0u);
+  EXPECT_EQ(journal.Count("child.Update"), 0u);
+  EXPECT_EQ(journal.Count("child.OnDestroy"), 1u);
+}

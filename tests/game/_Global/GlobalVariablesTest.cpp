@@ -27,12 +27,27 @@ INSTANTIATE_TEST_SUITE_P(Numbers, GroupingTest,
                          ::testing::Values(GroupingCase{0, "0"}, GroupingCase{100, "100"}, GroupingCase{999, "999"},
                                            GroupingCase{1000, "1.000"}, GroupingCase{100000, "100.000"},
                                            GroupingCase{1234567, "1.234.567"},
-                                           GroupingCase{999999999, "999.999.999"}));
+                                           GroupingCase{999999999, "999.999.999"}, GroupingCase{-100, "-100"},
+                                           GroupingCase{-1000, "-1.000"},
+                                           GroupingCase{-2147483647 - 1, "-2.147.483.648"}));
+
+struct AngleCase {
+  float angle;
+  float normalized;
+};
+class NormalizeAngleTest : public ::testing::TestWithParam<AngleCase> {};
+TEST_P(NormalizeAngleTest, BringsTheAngleIntoZeroTo360) {
+  const float result = GlobalVariables::NormalizeAngle(GetParam().angle);
+  EXPECT_FLOAT_EQ(result, GetParam().normalized);
+  EXPECT_GE(result, 0.0f);
+  EXPECT_LT(result, 360.0f);
+}
+INSTANTIATE_TEST_SUITE_P(Angles, NormalizeAngleTest,
+                         ::testing::Values(AngleCase{-30.0f, 330.0f}, AngleCase{720.0f, 0.0f}, AngleCase{370.0f, 10.0f},
+                                           AngleCase{0.0f, 0.0f}, AngleCase{-360.0f, 0.0f},
+                                           AngleCase{-0.000001f, 0.0f}));
 
 TEST(GlobalVariablesTest, AnglesAndSides) {
-  EXPECT_FLOAT_EQ(GlobalVariables::NormalizeAngle(-30.0f), 330.0f);
-  EXPECT_FLOAT_EQ(GlobalVariables::NormalizeAngle(720.0f), 0.0f);
-  EXPECT_FLOAT_EQ(GlobalVariables::NormalizeAngle(370.0f), 10.0f);
   EXPECT_TRUE(GlobalVariables::CheckIsLeft(0.0f, 90.0f));
   EXPECT_FALSE(GlobalVariables::CheckIsLeft(0.0f, -90.0f));
   EXPECT_FALSE(GlobalVariables::CheckIsLeft(45.0f, 45.0f)) << "equal angles are not left";

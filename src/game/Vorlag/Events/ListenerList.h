@@ -6,12 +6,14 @@
 // callbacks do to the list.
 //
 // Listener components are held together with a handle, so one destroyed
-// without unregistering (which the engine never allows) is skipped, not called.
+// while still registered (its channel was swapped while it was enabled) is
+// skipped, not called, and its entry is dropped by the next Add.
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace game {
@@ -20,6 +22,11 @@ template <class Item>
 class ListenerList {
  public:
   bool Add(const Item& item) {
+    // A listener that died still registered leaves its address behind; drop such
+    // entries first so a newcomer at the same address is not taken for it.
+    if constexpr (std::is_pointer_v<Item>) {
+      std::erase_if(items_, [](const Entry& e) { return e.owner.RawGeneration() != 0 && !e.owner; });
+    }
     if (Contains(item)) return false;
     Entry entry{item, {}};
     if constexpr (std::is_pointer_v<Item>) {

@@ -3,7 +3,9 @@
 namespace game {
 
 void SaveLoadManager::Start() {
-  if (_initialized) return;
+  // A copy brought by a later scene has already asked for its own removal; it
+  // must not load again over live values nor announce a second time.
+  if (_initialized || TryGetInstance() != this) return;
   _initialized = true;
   LoadAllData();
   if (GameEvent* loaded = eventDataLoaded.Get()) loaded->Raise();

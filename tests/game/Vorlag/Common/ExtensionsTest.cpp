@@ -6,8 +6,11 @@
 #include "Vorlag/Common/SoftwareKeyboardArea.h"
 #include "Vorlag/Common/TransformExtensions.h"
 #include "Vorlag/Common/Vector3Extensions.h"
+#include "engine/services/ServicesSystem.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace game;
 using enginetest::WorldFixture;
@@ -47,3 +50,13 @@ TEST_F(WorldFixture, ChildrenActionsWalkFromTheLastChild) {
 }
 
 TEST_F(WorldFixture, KeyboardHeightWithoutMetricsIsZero) { EXPECT_EQ(SoftwareKeyboardArea::Height(), 0); }
+
+TEST_F(WorldFixture, KeyboardHeightIsTheScreenMinusTheVisibleFrame) {
+  engine::ServiceSettings settings;
+  auto services = std::make_shared<engine::Services>(settings);
+  engine::ServicesSystem::AttachToCurrentWorld(services);
+  services->screen.SetVisibleFrameHeight(services->screen.Height());
+  EXPECT_EQ(SoftwareKeyboardArea::Height(), 0) << "keyboard closed: the frame covers the screen";
+  services->screen.SetVisibleFrameHeight(services->screen.Height() - 840);
+  EXPECT_EQ(SoftwareKeyboardArea::Height(), 840);
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,29 @@ TEST(ChannelTest, RemoveAllEmptiesUntypedListsOnly) {
   channel.Raise(1);
   EXPECT_EQ(untyped, 0);
   EXPECT_EQ(typed, 1);
+}
+
+// A listener object that died while still registered (its channel was swapped
+// while it was enabled, so its disable step unregistered it elsewhere) must not
+// keep a newcomer at the same address from registering.
+TEST(ChannelTest, DeadListenerEntryDoesNotBlockANewListenerAtTheSameAddress) {
+  struct ObjectListener : engine::Object, IGameEventListener {
+    int* calls = nullptr;
+    void OnEventRaised() override { ++*calls; }
+  };
+  GameEvent channel;
+  int calls = 0;
+  std::optional<ObjectListener> storage;
+  storage.emplace().calls = &calls;
+  channel.AddListener(&*storage);
+  storage.reset();
+  channel.Raise();
+  EXPECT_EQ(calls, 0) << "the dead listener is skipped";
+  storage.emplace().calls = &calls;  // same storage, same address
+  channel.AddListener(&*storage);
+  channel.Raise();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(channel.ListenerCount(), 1u);
 }
 
 class ListenerTest : public enginetest::WorldFixture {};

@@ -83,12 +83,18 @@ TEST_F(SaveLoadManagerTest, LoadsListedValuesSkippingEmptyAndNotSavedThenAnnounc
 }
 
 TEST_F(SaveLoadManagerTest, SecondManagerInALaterSceneRemovesItself) {
+  int announcements = 0;
+  loaded->AddListener(Callback<>([&] { ++announcements; }));
   SaveLoadManager* first = MakeManager();
   Step();
+  saved->Value(5);
+  engine::SaveFile::Store()->Set("launches", 3);  // a stale entry a second load would bring back
   SaveLoadManager* second = MakeManager();
   engine::Ref<engine::GameObject> secondObject = &second->GetGameObject();
   EXPECT_EQ(SaveLoadManager::Instance(), first);
   Step();
   EXPECT_FALSE(secondObject);
   EXPECT_EQ(SaveLoadManager::Instance(), first);
+  EXPECT_EQ(announcements, 1) << "the copy that removes itself neither loads nor announces";
+  EXPECT_EQ(saved->Value(), 5);
 }
