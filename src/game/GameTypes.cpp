@@ -17,6 +17,7 @@
 #include "Vorlag/UI/VorlagUITypes.h"
 #include "EventData/EventDataTypes.h"
 #include "_GameManagers/CreativeBuild.h"
+#include "_GameManagers/DeveloperToolTypes.h"
 #include "_GameManagers/DontDestroyGameManager.h"
 #include "_Global/LastestUpdate.h"
 #include "_Global/UpdateTimedeltatime.h"
@@ -27,11 +28,67 @@ namespace {
 
 template <class T>
 void PayloadFamily(engine::TypeRegistry& r, const std::string& stem) {
+  using Variable = BaseVariableWithEvent<T, engine::Event<T>>;
+  RegisterVariableType<Variable>(r, stem + "Variable");
+  RegisterReferenceType<BaseReferenceOf<T, Variable>>(r, stem + "Reference");
   RegisterChannelType<GameEventBaseOf<T>>(r, stem + "GameEvent");
   RegisterListenerType<TypedGameEventListener<T, GameEventBaseOf<T>, engine::Event<T>>>(r, stem + "GameEventListener");
 }
 
+// The payload records themselves, field by field, so payload values can be written in data.
+void RegisterPayloadRecords(engine::TypeRegistry& r) {
+  r.RegisterRecord<EventDataLevelUp>("EventDataLevelUp").Field("level", &EventDataLevelUp::level);
+  r.RegisterRecord<EventDataQuestCompleted>("EventDataQuestCompleted")
+      .Field("order", &EventDataQuestCompleted::order)
+      .Field("name", &EventDataQuestCompleted::name)
+      .Field("reason", &EventDataQuestCompleted::reason);
+  r.RegisterRecord<EventDataCurrencyGain>("EventDataCurrencyGain")
+      .Field("amount", &EventDataCurrencyGain::amount)
+      .Field("name", &EventDataCurrencyGain::name)
+      .Field("reason", &EventDataCurrencyGain::reason);
+  r.RegisterRecord<EventDataCurrencyLose>("EventDataCurrencyLose")
+      .Field("amount", &EventDataCurrencyLose::amount)
+      .Field("name", &EventDataCurrencyLose::name)
+      .Field("reason", &EventDataCurrencyLose::reason);
+  r.RegisterRecord<EventDataButtonClick>("EventDataButtonClick")
+      .Field("name", &EventDataButtonClick::name)
+      .Field("screen", &EventDataButtonClick::screen)
+      .Field("source", &EventDataButtonClick::source);
+  r.RegisterRecord<EventDataScreenShow>("EventDataScreenShow")
+      .Field("name", &EventDataScreenShow::name)
+      .Field("source", &EventDataScreenShow::source);
+  r.RegisterRecord<EventDataPopupShow>("EventDataPopupShow")
+      .Field("name", &EventDataPopupShow::name)
+      .Field("source", &EventDataPopupShow::source);
+  r.RegisterRecord<EventDataCombatStart>("EventDataCombatStart")
+      .Field("level", &EventDataCombatStart::level)
+      .Field("combat_id", &EventDataCombatStart::combat_id);
+  r.RegisterRecord<EventDataCombatSkill>("EventDataCombatSkill")
+      .Field("level", &EventDataCombatSkill::level)
+      .Field("combat_id", &EventDataCombatSkill::combat_id)
+      .Field("source", &EventDataCombatSkill::source)
+      .Field("destination", &EventDataCombatSkill::destination)
+      .Field("type", &EventDataCombatSkill::type)
+      .Field("damage_amount", &EventDataCombatSkill::damage_amount)
+      .Field("elapsed_time", &EventDataCombatSkill::elapsed_time);
+  r.RegisterRecord<EventDataCharacterPosition>("EventDataCharacterPosition")
+      .Field("x", &EventDataCharacterPosition::x)
+      .Field("y", &EventDataCharacterPosition::y)
+      .Field("z", &EventDataCharacterPosition::z);
+  r.RegisterRecord<EventDataAccessoriesEquipped>("EventDataAccessoriesEquipped")
+      .Field("accessories", &EventDataAccessoriesEquipped::accessories);
+  r.RegisterRecord<EventDataSkinChoice>("EventDataSkinChoice").Field("skins", &EventDataSkinChoice::skins);
+  r.RegisterRecord<EventDataStatsReset>("EventDataStatsReset").Field("level", &EventDataStatsReset::level);
+  r.RegisterRecord<EventDataStatsBuild>("EventDataStatsBuild")
+      .Field("level", &EventDataStatsBuild::level)
+      .Field("melee", &EventDataStatsBuild::melee)
+      .Field("defense", &EventDataStatsBuild::defense)
+      .Field("sword", &EventDataStatsBuild::sword)
+      .Field("zept_fruit", &EventDataStatsBuild::zept_fruit);
+}
+
 void RegisterPayloads(engine::TypeRegistry& r) {
+  RegisterPayloadRecords(r);
   PayloadFamily<EventDataAccessoriesEquipped>(r, "EventDataAccessoriesEquipped");
   PayloadFamily<EventDataButtonClick>(r, "EventDataButtonClick");
   PayloadFamily<EventDataCharacterPosition>(r, "EventDataCharacterPosition");
@@ -174,6 +231,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterLoadingTypes(registry);
   RegisterCoreSubsystem(registry);
   RegisterNeighbours(registry);
+  RegisterDeveloperToolTypes(registry);
 }
 
 }  // namespace game
