@@ -10,6 +10,10 @@ class PlayerGoldManager final : public engine::Component {
  public:
   int current_gold = 0;
   int current_ticket = 0;
+
+  // Sets the gold outright: no bound, no analytics (the saved balance at load,
+  // the debug table). The HUD gold texts are redrawn by the wallet's own code.
+  void RewriteCurrentGold(int new_number) { current_gold = new_number; }
 };
 
 }  // namespace game
