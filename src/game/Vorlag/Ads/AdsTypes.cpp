@@ -80,14 +80,13 @@ void RegisterFormats(engine::TypeRegistry& r) {
       .Base<TAd>()
       .Operation("ShowByOther", &TControllableAd::ShowByOther)
       .Operation("HideByOther", &TControllableAd::HideByOther);
-  r.RegisterComponent<TAdBanner>("TAdBanner")
+  r.RegisterComponent<TAdView>("TAdView")
       .Base<TControllableAd>()
-      .Operation("Show", &TAdBanner::Show)
-      .Operation("Hide", &TAdBanner::Hide);
-  r.RegisterComponent<TAdMREC>("TAdMREC")
-      .Base<TControllableAd>()
-      .Operation("Show", &TAdMREC::Show)
-      .Operation("Hide", &TAdMREC::Hide);
+      .Field("_isUsed", &TAdView::_isUsed)
+      .Operation("Show", &TAdView::Show)
+      .Operation("Hide", &TAdView::Hide);
+  r.RegisterComponent<TAdBanner>("TAdBanner").Base<TAdView>();
+  r.RegisterComponent<TAdMREC>("TAdMREC").Base<TAdView>();
 }
 
 void RegisterNetworks(engine::TypeRegistry& r) {

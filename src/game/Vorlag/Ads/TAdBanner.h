@@ -1,32 +1,13 @@
 #pragma once
-// The banner format (also the collapsible banner). `_isUsed` remembers whether
-// the game wants the banner on screen, across the hides of full-screen formats.
-//
-// Show, Hide, ShowByOther and HideByOther follow the common rules over two
-// network calls, ShowView and HideView, made only once a unit id is set; an
-// adapter whose network needs more (a view that may not exist yet, a fresh
-// view per show) overrides them.
+// The banner format (also the collapsible banner).
 
-#include "Vorlag/Ads/TControllableAd.h"
+#include "Vorlag/Ads/TAdView.h"
 
 namespace game {
 
-class TAdBanner : public TControllableAd {
+class TAdBanner : public TAdView {
  public:
-  bool _isUsed = false;
-
   const char* _adFormat() const override { return "banner"; }
-
-  // Nothing while ads are disabled or removed, not even `_isUsed`. The placement is not used.
-  virtual void Show(const std::string& placement);
-  // Works whatever the flags.
-  virtual void Hide();
-  void ShowByOther() override;
-  void HideByOther() override;
-
- protected:
-  virtual void ShowView() = 0;
-  virtual void HideView() = 0;
 };
 
 }  // namespace game

@@ -1,23 +1,23 @@
-#include "Vorlag/Ads/TAdBanner.h"
+#include "Vorlag/Ads/TAdView.h"
 
 namespace game {
 
-void TAdBanner::Show(const std::string& /*placement*/) {
+void TAdView::Show(const std::string& /*placement*/) {
   if (AdsOff()) return;
   _isUsed = true;
   if (HasUnitId()) ShowView();
 }
 
-void TAdBanner::Hide() {
+void TAdView::Hide() {
   _isUsed = false;
   if (HasUnitId()) HideView();
 }
 
-void TAdBanner::ShowByOther() {
+void TAdView::ShowByOther() {
   if (_isUsed && HasUnitId()) ShowView();
 }
 
-void TAdBanner::HideByOther() {
+void TAdView::HideByOther() {
   if (HasUnitId()) HideView();
 }
 
