@@ -7,6 +7,10 @@
 #include "_GameManagers/DontDestroyGameManager.h"
 #include "engine/core/Scene.h"
 #include "engine/persistence/PlayerPrefs.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -322,4 +326,52 @@ TEST_F(GameManagerTest, SecondManagerRemovesItself) {
   Step();
   EXPECT_FALSE(copy);
   EXPECT_EQ(DontDestroyGameManager::instance.Get(), first);
+}
+
+TEST_F(GameManagerTest, TextSizingFitsShortTextsAndAutoSizesLongOnesForOneFrameOfLayout) {
+  MakeAds(false);
+  MakeManager();
+  engine::GameObject* button = Make("Buy Button");
+  button->AddComponent<engine::RectTransform>();
+  auto* group = button->AddComponent<engine::HorizontalLayoutGroup>();
+  group->SetEnabled(false);
+  engine::GameObject* label = Make("Price", button);
+  label->AddComponent<engine::RectTransform>();
+  auto* text = label->AddComponent<engine::Text>();
+  text->SetFontSize(20);
+  text->SetText("1.000");  // 5 characters of 10 px at this metric: 50 px preferred width
+
+  const float w = text->GetPreferredWidth();
+  manager->UpdateTextSize(group, text, 200.0f, 30.0f, 60.0f);
+  EXPECT_EQ(manager->textSize, engine::Vector2(w + 30.0f, 60.0f));
+  EXPECT_FALSE(text->GetAutoSize());
+  EXPECT_EQ(text->GetRectTransform()->GetSizeDelta(), engine::Vector2(w + 30.0f, 60.0f));
+  EXPECT_TRUE(group->IsEnabled()) << "the group lays out once";
+  Step();
+  Step();
+  EXPECT_FALSE(group->IsEnabled());
+
+  text->SetText("999.999.999 gold");
+  manager->UpdateTextSize(group, text, 40.0f, 30.0f, 60.0f);
+  EXPECT_TRUE(text->GetAutoSize()) << "too wide: the text sizes itself for a frame";
+  Step();
+  Step();
+  EXPECT_FALSE(text->GetAutoSize());
+  EXPECT_FALSE(group->IsEnabled());
+}
+
+TEST_F(GameManagerTest, RespawnEffectPlaysTheFirstEffectAtThePoint) {
+  MakeAds(false);
+  MakeManager();
+  engine::GameObject* poolObject = Make("Pool");
+  auto* pool = poolObject->AddComponent<UncommonParticlePool>();
+  engine::GameObject* effectObject = Make("Respawn Effect", poolObject);
+  auto* effect = effectObject->AddComponent<engine::ParticleSystem>();
+  pool->particles = {effect};
+  manager->uncommonParticlePool = pool;
+  manager->SpawnRespawnEffect({4, 1, -2});
+  EXPECT_TRUE(effect->IsPlaying());
+  EXPECT_EQ(effectObject->GetTransform().GetPosition(), engine::Vector3(4, 1, -2));
+  pool->particles.clear();
+  manager->SpawnRespawnEffect({0, 0, 0});  // an index the pool lacks does nothing
 }
