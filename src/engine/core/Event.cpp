@@ -7,7 +7,8 @@
 
 namespace engine {
 
-void EventBase::InvokePersistent(const OperationArg* dynamicArg) const {
+bool EventBase::InvokePersistent(const OperationArg* dynamicArg) const {
+  InvokeScope scope(*this);
   // Index loop against the live size: a call may rewire the list it belongs to.
   for (size_t i = 0; i < persistentCalls_.size(); ++i) {
     const PersistentCall& call = persistentCalls_[i];
@@ -60,6 +61,7 @@ void EventBase::InvokePersistent(const OperationArg* dynamicArg) const {
       }
       case PersistentArgumentMode::Dynamic: result = type->Invoke(*target, operation, dynamicArg, error); break;
     }
+    if (scope.gone) return false;
     if (result == InvokeResult::UnknownOperation) {
       Log::Warning("data-wired call skipped: '{}' ({}) has no operation '{}'", target->GetName(), type->Name(),
                    operation);
@@ -67,6 +69,7 @@ void EventBase::InvokePersistent(const OperationArg* dynamicArg) const {
       Log::Warning("data-wired call '{}' on '{}' skipped: the operation {}", operation, target->GetName(), error);
     }
   }
+  return true;
 }
 
 }  // namespace engine

@@ -53,9 +53,17 @@ class EventBase {
     if (this != &other) persistentCalls_ = other.persistentCalls_;
     return *this;
   }
-  EventBase(EventBase&&) noexcept = default;
-  EventBase& operator=(EventBase&&) noexcept = default;
-  virtual ~EventBase() = default;
+  // Moves take the data wiring only; invokes running on `other` stay with it.
+  EventBase(EventBase&& other) noexcept : persistentCalls_(std::move(other.persistentCalls_)) {}
+  EventBase& operator=(EventBase&& other) noexcept {
+    if (this != &other) persistentCalls_ = std::move(other.persistentCalls_);
+    return *this;
+  }
+  virtual ~EventBase() {
+    // A call may free the event it belongs to (a button whose click destroys
+    // its panel at once): the invokes still on the stack stop where they are.
+    for (InvokeScope* scope = invoking_; scope; scope = scope->outer) scope->gone = true;
+  }
 
   const std::vector<PersistentCall>& PersistentCalls() const { return persistentCalls_; }
   std::vector<PersistentCall>& MutablePersistentCalls() { return persistentCalls_; }
@@ -63,11 +71,25 @@ class EventBase {
   size_t PersistentCallCount() const { return persistentCalls_.size(); }
 
  protected:
+  // One running Invoke; `gone` is set when the event is freed under it.
+  struct InvokeScope {
+    explicit InvokeScope(const EventBase& event) : owner(event), outer(event.invoking_) { event.invoking_ = this; }
+    ~InvokeScope() {
+      if (!gone) owner.invoking_ = outer;
+    }
+    InvokeScope(const InvokeScope&) = delete;
+    InvokeScope& operator=(const InvokeScope&) = delete;
+    const EventBase& owner;
+    InvokeScope* outer;
+    bool gone = false;
+  };
   // `dynamicArg` is the invoked argument, or null for events without one.
-  void InvokePersistent(const OperationArg* dynamicArg) const;
+  // Returns false when a call freed the event.
+  bool InvokePersistent(const OperationArg* dynamicArg) const;
 
  private:
   std::vector<PersistentCall> persistentCalls_;
+  mutable InvokeScope* invoking_ = nullptr;
 };
 
 template <class... Args>
@@ -85,7 +107,7 @@ class Event final : public EventBase {
   Event& operator=(Event&&) noexcept = default;
 
   ListenerId AddListener(Callback callback) {
-    auto entry = std::make_unique<Entry>();
+    auto entry = std::make_shared<Entry>();
     entry->id = ++nextId_;
     entry->callback = std::move(callback);
     listeners_.push_back(std::move(entry));
@@ -116,19 +138,22 @@ class Event final : public EventBase {
       if constexpr (sizeof...(Args) == 1) {
         const auto& first = std::get<0>(std::forward_as_tuple(args...));
         OperationArg arg = OperationArg::Of<std::decay_t<decltype(first)>>(first);
-        InvokePersistent(&arg);
+        if (!InvokePersistent(&arg)) return;
       } else {
-        InvokePersistent(nullptr);
+        if (!InvokePersistent(nullptr)) return;
       }
     }
     if (listeners_.empty()) return;
+    InvokeScope scope(*this);
     ++invokeDepth_;
     // Listeners added during the walk sit past `count` and wait for the next Invoke.
     const size_t count = listeners_.size();
     for (size_t i = 0; i < count; ++i) {
-      Entry* entry = listeners_[i].get();
+      // Shared, so a listener that frees the event finishes on a live callback.
+      std::shared_ptr<Entry> entry = listeners_[i];
       if (entry->removed) continue;
       entry->callback(args...);
+      if (scope.gone) return;
     }
     --invokeDepth_;
     Compact();
@@ -145,10 +170,10 @@ class Event final : public EventBase {
   };
   void Compact() {
     if (invokeDepth_ > 0) return;
-    std::erase_if(listeners_, [](const std::unique_ptr<Entry>& e) { return e->removed; });
+    std::erase_if(listeners_, [](const std::shared_ptr<Entry>& e) { return e->removed; });
   }
 
-  std::vector<std::unique_ptr<Entry>> listeners_;
+  std::vector<std::shared_ptr<Entry>> listeners_;
   ListenerId nextId_ = 0;
   size_t liveCount_ = 0;
   int invokeDepth_ = 0;

@@ -68,19 +68,26 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   const bool now = activeSelf_ && parentActive && !IsHeld();
   if (now == activeInHierarchy_) return;
   World& world = World::Current();
+  // The callbacks below may add or destroy (at once) components, children or
+  // this object itself, and switch it back: walk handles and look again after each.
+  Ref<GameObject> alive(this);
   if (now) {
     // Parents wake first, then children.
     activeInHierarchy_ = true;
-    for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
-      Component* c = components_[i].get();
-      if (!c->IsDestroyRequested()) world.ActivateComponent(*c);
+    for (const Ref<Component>& ref : ComponentHandles()) {
+      Component* c = ref.Get();
+      if (c && !c->IsDestroyRequested()) world.ActivateComponent(*c);
+      if (!alive || !activeInHierarchy_) return;  // a component's Awake or OnEnable switched us off again
     }
-    if (!activeInHierarchy_) return;  // a component's Awake or OnEnable switched us off again
-    std::vector<Transform*> children = transform_->Children();
-    for (Transform* child : children) child->GetGameObject().UpdateActiveInHierarchy(activeInHierarchy_);
+    const std::vector<Ref<Transform>> children(transform_->Children().begin(), transform_->Children().end());
+    for (const Ref<Transform>& ref : children) {
+      Transform* child = ref.Get();
+      if (child && child->GetParent() == transform_) child->GetGameObject().UpdateActiveInHierarchy(true);
+      if (!alive || !activeInHierarchy_) return;
+    }
   } else {
     // Every object of the subtree reads inactive before any OnDisable runs; then children first.
-    std::vector<GameObject*> subtree;
+    std::vector<Ref<GameObject>> subtree;
     std::function<void(GameObject&)> collect = [&](GameObject& go) {
       if (!go.activeInHierarchy_) return;
       go.activeInHierarchy_ = false;
@@ -89,11 +96,24 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     };
     collect(*this);
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-      GameObject* go = *it;
-      for (size_t i = go->components_.size(); i-- > 0;) world.DeactivateComponent(*go->components_[i]);
-      world.OnObjectDeactivated(*go);
+      GameObject* go = it->Get();
+      if (!go) continue;
+      const std::vector<Ref<Component>> components = go->ComponentHandles();
+      for (auto c = components.rbegin(); c != components.rend(); ++c) {
+        // An OnDisable that switched the object back on leaves the rest enabled.
+        if (!it->Get() || go->activeInHierarchy_) break;
+        if (Component* component = c->Get()) world.DeactivateComponent(*component);
+      }
+      if (it->Get() && !go->activeInHierarchy_) world.OnObjectDeactivated(*go);
     }
   }
+}
+
+std::vector<Ref<Component>> GameObject::ComponentHandles() const {
+  std::vector<Ref<Component>> handles;
+  handles.reserve(components_.size());
+  for (const auto& c : components_) handles.emplace_back(c.get());
+  return handles;
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, uint32_t phaseMask,

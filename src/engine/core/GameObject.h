@@ -131,6 +131,7 @@ class GameObject final : public Object {
   void UpdateActiveInHierarchy(bool parentActive);
   void SetSceneRecursive(Scene* scene);
   void RemoveDestroyedComponent(Component& component);
+  std::vector<Ref<Component>> ComponentHandles() const;
   // Held objects (being loaded, or templates) belong to no scene and get no lifecycle calls.
   bool IsHeld() const { return scene_ == nullptr; }
 
@@ -140,6 +141,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;  // true once placed in a scene with active parents
   Scene* scene_ = nullptr;
   size_t worldIndex_ = 0;  // slot in the world's object list
+  bool tearingDown_ = false;  // inside World::DestroyObjectTree: OnDestroy calls running, freed next
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -126,7 +126,17 @@ void RoutineScheduler::RunPhase(WaitKind phase) {
       sweepNeeded_ = true;
       continue;
     }
-    if (!IsDue(*entry, phase)) continue;
+    // A WaitUntil predicate may stop this routine or destroy its host: the
+    // frame it lives in must outlast the call.
+    entry->running = true;
+    const bool due = IsDue(*entry, phase);
+    entry->running = false;
+    if (entry->stopped) {
+      Destroy(*entry);
+      sweepNeeded_ = true;
+      continue;
+    }
+    if (!due) continue;
     Routine::Handle leaf = Leaf(entry->root);
     leaf.promise().wait = WaitKind::None;
     Advance(*entry);

@@ -122,10 +122,19 @@ AsyncOperationPtr SceneManager::LoadScene(const std::string& name, LoadSceneMode
   auto load = MakeLoad(name, mode);
   if (load->op->IsDone()) return load->op;
   load->immediate = true;
-  if (world_.GetTime().inFrame) {
+  // Asked from an Awake or a sceneLoaded listener of a scene being activated,
+  // it waits for that activation: a single-mode load now would free the scene
+  // the activation is still working on.
+  if (world_.GetTime().inFrame || activating_ > 0) {
     immediates_.push_back(load);
   } else {
     RunImmediate(*load);
+    // Outside a frame the loads its activation asked for follow at once, in order.
+    while (!world_.GetTime().inFrame && !immediates_.empty()) {
+      std::shared_ptr<PendingLoad> next = immediates_.front();
+      immediates_.erase(immediates_.begin());
+      RunImmediate(*next);
+    }
   }
   return load->op;
 }
@@ -245,6 +254,7 @@ void SceneManager::Activate(PendingLoad& load) {
     }
     for (Scene* scene : others) UnloadNow(*scene);
   }
+  ++activating_;
   Scene& scene = world_.CreateScene(load.name, load.buildIndex);
   Scene* handle = &scene;
   std::vector<GameObject*> roots;
@@ -257,6 +267,7 @@ void SceneManager::Activate(PendingLoad& load) {
   activated_.push_back(load.name);
   Log::Info("scene '{}' loaded ({})", load.name, load.mode == LoadSceneMode::Single ? "single" : "additive");
   sceneLoaded.Invoke(scene, load.mode);
+  --activating_;
   load.op->Finish();
 }
 

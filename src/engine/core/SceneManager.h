@@ -126,6 +126,7 @@ class SceneManager {
   std::string buildListError_;
   bool buildListLoaded_ = false;
   std::vector<std::string> activated_;
+  int activating_ = 0;  // Activate calls running (their Awakes and sceneLoaded listeners)
 };
 
 }  // namespace engine

@@ -150,6 +150,12 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     return false;
   }
   GameObject& self = GetGameObject();
+  // A tree in teardown is freed as it was marked: nothing joins or leaves it.
+  if (self.tearingDown_ || (parent && parent->GetGameObject().tearingDown_)) {
+    Log::Warning("'{}' cannot be re-parented while '{}' is being destroyed", self.GetName(),
+                 self.tearingDown_ ? self.GetName() : parent->GetGameObject().GetName());
+    return false;
+  }
   Vector3 position;
   Quaternion rotation;
   Vector3 scale;

@@ -36,13 +36,18 @@ World::~World() {
   World* previous = g_current;
   g_current = this;
   quitting_ = true;
-  sceneManager_.reset();
   // Scenes first (the persistent one last), then anything still held.
   for (size_t i = scenes_.size(); i-- > 0;) {
-    std::vector<GameObject*> roots = scenes_[i]->roots_;
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyNow(**it);
+    // An OnDestroy may destroy a later root at once: walk handles.
+    std::vector<Ref<GameObject>> roots(scenes_[i]->roots_.begin(), scenes_[i]->roots_.end());
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+      if (GameObject* root = it->Get()) DestroyNow(*root);
+    }
   }
   while (!objects_.empty()) DestroyNow(objects_.back()->GetTransform().GetRoot()->GetGameObject());
+  // The scene manager and the scheduler outlive every OnDestroy: a save on the
+  // way out may still ask for the active scene or stop its routines.
+  sceneManager_.reset();
   scheduler_.reset();
   systems_.clear();
   systemsByType_.clear();
@@ -80,8 +85,10 @@ void World::DestroyScene(Scene& scene) {
     return;
   }
   for (auto& system : systems_) system->OnSceneUnloading(scene);
-  std::vector<GameObject*> roots = scene.roots_;
-  for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyNow(**it);
+  std::vector<Ref<GameObject>> roots(scene.roots_.begin(), scene.roots_.end());
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+    if (GameObject* root = it->Get()) DestroyNow(*root);
+  }
   if (activeScene_ == &scene) activeScene_ = nullptr;
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
   if (it != scenes_.end()) scenes_.erase(it);
@@ -201,31 +208,61 @@ void World::DestroyNow(Object& object) {
       Log::Warning("a Transform cannot be destroyed on its own; destroy '{}' instead", object.GetName());
       return;
     }
-    DestroyComponentNow(*component, false);
-    component->GetGameObject().RemoveDestroyedComponent(*component);
+    GameObject& owner = component->GetGameObject();
+    // On an object in teardown the component is freed with it; erasing it now
+    // would shift the list the teardown walks.
+    const bool ownerDying = owner.tearingDown_;
+    Ref<Component> alive(component);
+    DestroyComponentNow(*component, ownerDying);
+    if (!ownerDying && alive) owner.RemoveDestroyedComponent(*component);
   } else {
     Log::Warning("'{}' is not a scene object; data assets live for the run", object.GetName());
   }
 }
 
 void World::DestroyObjectTree(GameObject& object) {
+  // Already on its way out: the teardown running further up frees it.
+  if (object.tearingDown_) return;
+  if (teardownDepth_ > 0) {
+    // An ancestor of a tree in teardown (a child's OnDestroy destroying its
+    // parent) waits until that tree is freed and unlinked from it.
+    std::function<bool(const GameObject&)> holdsDying = [&](const GameObject& go) {
+      for (Transform* child : go.transform_->Children()) {
+        if (child->GetGameObject().tearingDown_ || holdsDying(child->GetGameObject())) return true;
+      }
+      return false;
+    };
+    if (holdsDying(object)) {
+      afterTeardown_.push_back(&object);
+      return;
+    }
+  }
   // Disable (children first), then OnDestroy (children first), then free.
+  // An OnDisable may destroy this very object at once; then nothing is left to do.
+  Ref<GameObject> alive(&object);
   if (object.activeInHierarchy_) {
     bool self = object.activeSelf_;
     object.activeSelf_ = false;
     object.UpdateActiveInHierarchy(false);
+    if (!alive) return;
     object.activeSelf_ = self;
   }
+  // From here the tree is fixed: a destroy of any part of it waits for this
+  // one, and no object joins or leaves it (SetParent refuses).
   std::vector<GameObject*> postOrder;
   std::function<void(GameObject&)> collect = [&](GameObject& go) {
     go.destroyRequested_ = true;
+    go.tearingDown_ = true;
     for (Transform* child : go.transform_->Children()) collect(child->GetGameObject());
     postOrder.push_back(&go);
   };
   collect(object);
+  ++teardownDepth_;
   for (GameObject* go : postOrder) {
+    // Components added by an OnDestroy sit past the start and are freed unwoken.
     for (size_t i = go->components_.size(); i-- > 0;) DestroyComponentNow(*go->components_[i], true);
   }
+  --teardownDepth_;
   // Unlink from the parent or the scene, then free children first.
   Transform& transform = object.GetTransform();
   if (Transform* parent = transform.GetParent()) {
@@ -246,19 +283,30 @@ void World::DestroyObjectTree(GameObject& object) {
     owned->transform_->children_.clear();
     owned.reset();
   }
+  if (teardownDepth_ == 0 && !afterTeardown_.empty()) {
+    std::vector<Ref<GameObject>> later;
+    later.swap(afterTeardown_);
+    for (const Ref<GameObject>& ref : later) {
+      if (GameObject* go = ref.Get()) DestroyObjectTree(*go);
+    }
+  }
 }
 
 void World::DestroyComponentNow(Component& component, bool objectDying) {
   (void)objectDying;
   component.destroyRequested_ = true;
+  // OnDisable or OnDestroy may destroy this component at once (it is then gone).
+  Ref<Component> alive(&component);
+  RemoveFromPhases(component);
   if (component.enabledCalled_) {
     component.enabledCalled_ = false;
     component.OnDisable();
+    if (!alive) return;
   }
-  RemoveFromPhases(component);
   if (component.awoken_) {
     component.awoken_ = false;
     component.OnDestroy();
+    if (!alive) return;
   }
   scheduler_->StopAllOf(component);
 }
@@ -267,15 +315,17 @@ void World::DestroyComponentNow(Component& component, bool objectDying) {
 
 void World::ActivateComponent(Component& c) {
   if (c.destroyRequested_) return;
+  // Awake and OnEnable may destroy the component or its object at once.
+  Ref<Component> alive(&c);
   if (!c.awoken_) {
     c.awoken_ = true;
     c.Awake();
-    if (c.destroyRequested_ || !c.gameObject_->activeInHierarchy_) return;
+    if (!alive || c.destroyRequested_ || !c.gameObject_->activeInHierarchy_) return;
   }
   if (!c.enabled_ || c.enabledCalled_) return;
   c.enabledCalled_ = true;
   c.OnEnable();
-  if (!c.enabledCalled_ || c.destroyRequested_) return;
+  if (!alive || !c.enabledCalled_ || c.destroyRequested_) return;
   if (c.started_) {
     AddToPhases(c);
   } else {
@@ -292,8 +342,9 @@ void World::ActivateComponent(Component& c) {
 void World::DeactivateComponent(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
-  c.OnDisable();
+  // Leave the lists first: OnDisable may destroy the component, or enable it again.
   RemoveFromPhases(c);
+  c.OnDisable();
 }
 
 void World::OnObjectDeactivated(GameObject& object) { scheduler_->StopAllOnObject(object); }
@@ -310,7 +361,8 @@ void World::RunStarts() {
     if (c->gameObject_->IsDestroyPending()) continue;
     c->started_ = true;
     c->Start();
-    if (c->enabledCalled_ && !c->destroyRequested_) AddToPhases(*c);
+    c = startQueue_[i].Get();  // Start may have destroyed it at once
+    if (c && c->enabledCalled_ && !c->destroyRequested_) AddToPhases(*c);
   }
   startQueue_.clear();
 }

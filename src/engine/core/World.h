@@ -167,6 +167,8 @@ class World {
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
+  int teardownDepth_ = 0;  // DestroyObjectTree calls between marking and freeing
+  std::vector<Ref<GameObject>> afterTeardown_;  // ancestors of a tree in teardown, destroyed once it is freed
   const char* phaseName_ = "idle";
   bool quitting_ = false;
   bool inFrame_ = false;

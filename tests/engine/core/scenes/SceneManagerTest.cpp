@@ -221,3 +221,35 @@ TEST_F(SceneManagerTest, SynchronousLoadFromAComponentCompletesInTheSameFrame) {
 }
 
 }  // namespace
+
+namespace {
+// A start scene whose first object moves straight on to the next scene.
+struct SceneChainer : Component {
+  std::string next;
+  void Awake() override {
+    if (!next.empty()) SceneManager::Current().LoadScene(next, LoadSceneMode::Single);
+  }
+};
+}  // namespace
+
+TEST_F(SceneManagerTest, AwakeLoadingTheNextSceneAtOnceDuringAnImmediateLoad) {
+  TypeRegistry::Instance().RegisterComponent<SceneChainer>("SceneChainer").Base<Component>().Field("next",
+                                                                                                   &SceneChainer::next);
+  content.Write("scenes/Loading.json",
+                R"({"objects": [{"name": "Gate", "components": [{"type": "SceneChainer", "fields": {"next": "First"}}]},
+                                {"name": "LoadingRoot", "components": [{"type": "Probe"}]}]})");
+  int loadedEvents = 0;
+  scenes->sceneLoaded.AddListener([&](Scene& scene, LoadSceneMode) { loadedEvents += scene.IsLoaded() ? 1 : 100; });
+  auto op = scenes->LoadScene("Loading");  // outside a frame: at once, like the app's start
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_FALSE(op->Failed());
+  Scene* first = scenes->GetSceneByName("First");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(scenes->GetActiveScene(), first);
+  EXPECT_EQ(scenes->GetSceneByName("Loading"), nullptr) << "the single-mode load that came later wins";
+  EXPECT_EQ(scenes->SceneCount(), 1);
+  EXPECT_NE(GameObject::Find("FirstRoot"), nullptr);
+  EXPECT_EQ(loadedEvents, 2);
+  Step();
+  EXPECT_EQ(scenes->GetActiveScene(), first);
+}

@@ -138,3 +138,24 @@ TEST_F(EventTest, CopyingAnEventCopiesOnlyItsDataWiring) {
 }
 
 }  // namespace
+
+namespace {
+// A button-like owner: the event lives in the component a listener destroys.
+struct Clickable : Component {
+  Event<> onClick;
+};
+}  // namespace
+
+TEST_F(EventTest, ListenerDestroyingTheEventsOwnerAtOnceEndsTheInvoke) {
+  GameObject* panel = Make("Panel");
+  auto* button = panel->AddComponent<Clickable>();
+  Ref<GameObject> panelRef = panel;
+  int later = 0;
+  button->onClick.AddPersistentCall(Call("Ping"));
+  button->onClick.AddListener([panelRef] { DestroyImmediate(panelRef.Get()); });
+  button->onClick.AddListener([&later] { ++later; });
+  button->onClick.Invoke();
+  EXPECT_FALSE(panelRef);
+  EXPECT_EQ(later, 0) << "a listener of a freed event does not run";
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Ping Target"}));
+}
