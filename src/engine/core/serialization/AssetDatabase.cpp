@@ -91,19 +91,7 @@ DataAsset* AssetDatabase::Load(const std::string& id) {
 }
 
 bool AssetDatabase::LoadAll() {
-  namespace fs = std::filesystem;
-  const fs::path root = AssetsFolder();
-  std::error_code ec;
-  if (!fs::is_directory(root, ec)) return true;
-  std::vector<std::string> ids;
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-    fs::path relative = fs::relative(it->path(), root, ec);
-    relative.replace_extension();
-    ids.push_back(relative.generic_string());
-  }
-  std::sort(ids.begin(), ids.end());
+  const std::vector<std::string> ids = ListContentIds(AssetsFolder());
   bool ok = true;
   for (const std::string& id : ids) ok = Find(id) != nullptr && ok;
   return ok;

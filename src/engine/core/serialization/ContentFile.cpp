@@ -1,5 +1,6 @@
 #include "engine/core/serialization/ContentFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -24,6 +25,22 @@ bool ParseJsonText(const std::string& text, const std::string& displayName, Json
     return false;
   }
   return true;
+}
+
+std::vector<std::string> ListContentIds(const std::filesystem::path& folder, const std::string& prefix) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> ids;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return ids;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+    fs::path relative = fs::relative(it->path(), folder, ec);
+    relative.replace_extension();
+    ids.push_back(prefix + relative.generic_string());
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
 }
 
 }  // namespace engine

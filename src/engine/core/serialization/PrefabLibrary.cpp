@@ -75,19 +75,7 @@ const std::string* PrefabLibrary::IdOf(const GameObject& root) const {
 }
 
 bool PrefabLibrary::LoadAll() {
-  namespace fs = std::filesystem;
-  const fs::path root = PrefabsFolder();
-  std::error_code ec;
-  if (!fs::is_directory(root, ec)) return true;
-  std::vector<std::string> ids;
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-    fs::path relative = fs::relative(it->path(), root, ec);
-    relative.replace_extension();
-    ids.push_back("prefabs/" + relative.generic_string());
-  }
-  std::sort(ids.begin(), ids.end());
+  const std::vector<std::string> ids = ListContentIds(PrefabsFolder(), "prefabs/");
   bool ok = true;
   for (const std::string& id : ids) ok = Get(id) != nullptr && ok;
   return ok;
