@@ -1,29 +1,27 @@
 #include "engine/core/serialization/ContentFile.h"
 
+#include "engine/core/serialization/JsonText.h"
+
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
 bool ReadJsonFile(const std::string& path, const std::string& displayName, Json& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = displayName + ": file not found (" + path + ")";
+  Result<std::string> text = ReadRegularFile(path, displayName);
+  if (!text) {
+    error = text.Error();
     return false;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return ParseJsonText(buffer.str(), displayName, out, error);
+  return ParseJsonText(*text, displayName, out, error);
 }
 
 bool ParseJsonText(const std::string& text, const std::string& displayName, Json& out, std::string& error) {
-  try {
-    out = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    error = displayName + ": not valid JSON: " + e.what();
+  Result<Json> parsed = ParseJsonSafely<Json>(text, displayName);
+  if (!parsed) {
+    error = parsed.Error();
     return false;
   }
+  out = std::move(parsed).Value();
   return true;
 }
 

@@ -9,6 +9,7 @@ set(ENGINE_CORE_SERIALIZATION_SOURCES
   "${_serialization_dir}/CoreTypes.cpp"
   "${_serialization_dir}/FieldCodec.cpp"
   "${_serialization_dir}/Instantiate.cpp"
+  "${_serialization_dir}/JsonText.cpp"
   "${_serialization_dir}/LoadContext.cpp"
   "${_serialization_dir}/PrefabLibrary.cpp"
   "${_serialization_dir}/SceneBuilder.cpp"
