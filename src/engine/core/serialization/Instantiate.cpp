@@ -72,6 +72,42 @@ Json WriteEntry(const GameObject& go, WriteContext& ctx) {
   return entry;
 }
 
+// A component whose type refuses cloning fails the whole clone, loudly.
+bool CheckClonable(const GameObject& go, const TypeRegistry& registry, std::string& error) {
+  for (const auto& component : go.Components()) {
+    if (component->IsDestroyRequested()) continue;
+    const TypeInfo* info = registry.FindFor(*component);
+    if (!info) continue;
+    if (std::string reason = info->CloneRefusal(); !reason.empty()) {
+      error = "object '" + go.GetName() + "', component '" + info->Name() + "' cannot be cloned: " + reason;
+      return false;
+    }
+  }
+  for (Transform* child : go.GetTransform().Children()) {
+    if (!child->GetGameObject().IsDestroyRequested() && !CheckClonable(child->GetGameObject(), registry, error)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// State outside the fields, copied by each type's Clone() rules once the
+// clone is built and resolved (before any of its lifecycle).
+void CopyCloneState(const GameObject& go, const WriteContext& writer, const SceneBuilder& builder) {
+  for (const auto& component : go.Components()) {
+    auto id = writer.localIds.find(component.get());
+    if (component->IsDestroyRequested() || id == writer.localIds.end()) continue;
+    if (dynamic_cast<const Transform*>(component.get())) continue;
+    const TypeInfo* info = writer.Registry().FindFor(*component);
+    Object* clone = builder.FindLocal(id->second);
+    if (!info || !clone || writer.Registry().FindFor(*clone) != info) continue;
+    info->CopyCloneState(info->SelfOf(*component), info->SelfOf(*clone));
+  }
+  for (Transform* child : go.GetTransform().Children()) {
+    if (!child->GetGameObject().IsDestroyRequested()) CopyCloneState(child->GetGameObject(), writer, builder);
+  }
+}
+
 Scene& SceneForClones(World& world) {
   if (Scene* active = world.GetActiveScene()) return *active;
   return world.CreateScene("Untitled");
@@ -81,6 +117,11 @@ Scene& SceneForClones(World& world) {
 
 GameObject* CloneHeld(GameObject& original, TypeRegistry& registry, std::string* error) {
   World& world = World::Current();
+  std::string refusal;
+  if (!CheckClonable(original, registry, refusal)) {
+    if (error) *error = refusal;
+    return nullptr;
+  }
   WriteContext writer(registry);
   writer.allowHandles = true;
   size_t next = 0;
@@ -99,6 +140,7 @@ GameObject* CloneHeld(GameObject& original, TypeRegistry& registry, std::string*
     builder.DestroyBuilt();
     return nullptr;
   }
+  CopyCloneState(original, writer, builder);
   return clone;
 }
 

@@ -2,8 +2,11 @@
 // Cloning a hierarchy through the registry: every registered field of every
 // component is written and read back, references to objects and components
 // inside the cloned hierarchy are pointed at their clones, references to
-// anything outside it are kept. A component type nobody registered is left
-// out of the clone with a warning.
+// anything outside it are kept. State a component holds outside its fields
+// (a mesh set from code, materials, a definition built from an asset) is
+// carried by the Clone() rules of its field table; a type whose table refuses
+// cloning makes Instantiate fail with an error naming it. A component type
+// nobody registered is left out of the clone with a warning.
 //
 // Placement follows the usual rules: without a parent the clone is a root
 // of the active scene at the original's world pose; under a parent it keeps

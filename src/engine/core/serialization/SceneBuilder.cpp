@@ -23,6 +23,11 @@ bool SceneBuilder::AddLocal(const std::string& id, Object& object) {
   return true;
 }
 
+Object* SceneBuilder::FindLocal(const std::string& id) const {
+  auto it = locals_.find(id);
+  return it == locals_.end() ? nullptr : it->second;
+}
+
 bool SceneBuilder::BuildObjects(const Json& list) {
   if (!list.is_array()) {
     ctx_.Error("\"objects\" must be a list of object entries, got " + JsonKindName(list));

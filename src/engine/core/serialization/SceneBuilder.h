@@ -39,6 +39,8 @@ class SceneBuilder {
   bool BuildObjects(const Json& list);
   // Names an existing object (used for clones and placed prefabs).
   bool AddLocal(const std::string& id, Object& object);
+  // The object or component built under a local id, or null.
+  Object* FindLocal(const std::string& id) const;
   // Second phase; false when a reference dangles or has the wrong type.
   bool ResolveReferences();
   // After a failed load: destroys everything built.

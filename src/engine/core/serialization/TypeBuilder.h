@@ -1,14 +1,31 @@
 #pragma once
 // Fluent description of one registered type: its base, its designer fields
-// (JSON key, member; the default is whatever the constructor leaves), its
-// operations for data-wired calls and, for components, the execution order.
+// (JSON key, member; the default is whatever the constructor leaves) with
+// their checks (a range, or the class's own setter), the runtime state clones
+// carry, how state outside the fields is cloned, its operations for
+// data-wired calls and, for components, the execution order.
+//
+// A class describes itself once, beside its own code:
+//
+//   // BoxCollider.h
+//   static void Describe(engine::TypeBuilder<BoxCollider>& type);
+//   // BoxCollider.cpp
+//   void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
+//     type.Base<Collider>().Field("center", &BoxCollider::center_).Field("size", &BoxCollider::size_).AtLeast(0.f);
+//   }
+//
+// and its area lists it: `registry.Register<BoxCollider>("BoxCollider");`.
 
 #include "engine/core/Component.h"
 #include "engine/core/serialization/DataAsset.h"
 #include "engine/core/serialization/FieldCodec.h"
 #include "engine/core/serialization/TypeInfo.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -17,6 +34,91 @@
 namespace engine {
 
 class TypeRegistry;
+
+// A fault in a Describe() itself (logged; the registration goes on).
+void ReportRegistrationFault(const std::string& type, const std::string& what);
+
+namespace detail {
+
+// Numbers and vectors can carry a range; a vector's is checked per component.
+template <class V>
+struct RangeTraits {
+  static constexpr int kCount = (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) ? 1 : 0;
+  static double Get(const V& v, int) { return static_cast<double>(v); }
+  static void Set(V& v, int, double d) { v = static_cast<V>(d); }
+};
+template <>
+struct RangeTraits<Vector2> {
+  static constexpr int kCount = 2;
+  static double Get(const Vector2& v, int i) { return i == 0 ? v.x : v.y; }
+  static void Set(Vector2& v, int i, double d) { (i == 0 ? v.x : v.y) = static_cast<float>(d); }
+};
+template <>
+struct RangeTraits<Vector3> {
+  static constexpr int kCount = 3;
+  static double Get(const Vector3& v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
+  static void Set(Vector3& v, int i, double d) { (i == 0 ? v.x : i == 1 ? v.y : v.z) = static_cast<float>(d); }
+};
+template <>
+struct RangeTraits<Vector4> {
+  static constexpr int kCount = 4;
+  static double Get(const Vector4& v, int i) { return i == 0 ? v.x : i == 1 ? v.y : i == 2 ? v.z : v.w; }
+  static void Set(Vector4& v, int i, double d) {
+    (i == 0 ? v.x : i == 1 ? v.y : i == 2 ? v.z : v.w) = static_cast<float>(d);
+  }
+};
+
+// "-1", "0.25", "(1, -2, 3)" (TypeInfo.cpp).
+std::string NumberText(double value);
+std::string RangeText(const FieldRange& range);
+
+template <class V>
+std::string ValueText(const V& value) {
+  if constexpr (std::is_same_v<V, bool>) {
+    return value ? "true" : "false";
+  } else if constexpr (RangeTraits<V>::kCount == 1) {
+    return NumberText(static_cast<double>(value));
+  } else if constexpr (RangeTraits<V>::kCount > 1) {
+    std::string text = "(";
+    for (int i = 0; i < RangeTraits<V>::kCount; ++i) {
+      if (i) text += ", ";
+      text += NumberText(RangeTraits<V>::Get(value, i));
+    }
+    return text + ")";
+  } else if constexpr (std::is_same_v<V, std::string>) {
+    return "'" + value + "'";
+  } else {
+    return "the value given";
+  }
+}
+
+// Checks `read` against the range. True when it may be stored (as read, or
+// clamped); false when it is refused and `current` stays.
+template <class V>
+bool ApplyRange(V& read, const FieldRange& range, const V& current, LoadContext& ctx) {
+  using R = RangeTraits<V>;
+  bool outside = false;
+  bool notANumber = false;
+  for (int i = 0; i < R::kCount; ++i) {
+    const double d = R::Get(read, i);
+    if (std::isnan(d)) {
+      notANumber = true;
+    } else if (d < range.min || d > range.max) {
+      outside = true;
+    }
+  }
+  if (!outside && !notANumber) return true;
+  const std::string given = ValueText(read);
+  if (notANumber || range.mode == OutOfRange::Refuse) {
+    ctx.Warning(given + " is out of range (" + RangeText(range) + "); kept " + ValueText(current));
+    return false;
+  }
+  for (int i = 0; i < R::kCount; ++i) R::Set(read, i, std::clamp(R::Get(read, i), range.min, range.max));
+  ctx.Warning(given + " is out of range (" + RangeText(range) + "); clamped to " + ValueText(read));
+  return true;
+}
+
+}  // namespace detail
 
 // Converts the argument of a data-wired call to the parameter type P.
 template <class P>
@@ -97,13 +199,99 @@ class TypeBuilder {
     static_assert(std::is_base_of_v<C, T>, "Field: the member must belong to T or a base of T");
     FieldInfo field;
     field.name = std::move(name);
-    field.read = [member](void* self, const Json& value, LoadContext& ctx) {
-      return Codec<M>::Read(value, static_cast<T*>(self)->*member, ctx);
+    field.range = std::make_shared<std::optional<FieldRange>>();
+    field.read = [member, range = field.range](void* self, const Json& value, LoadContext& ctx) {
+      M& target = static_cast<T*>(self)->*member;
+      if constexpr (detail::RangeTraits<M>::kCount > 0) {
+        if (range->has_value()) {
+          // Read aside first so a refused value leaves the member as it was.
+          M read = target;
+          if (!Codec<M>::Read(value, read, ctx)) return false;
+          if (detail::ApplyRange(read, **range, target, ctx)) target = read;
+          return true;
+        }
+      }
+      return Codec<M>::Read(value, target, ctx);
     };
     field.write = [member](const void* self, Json& out, WriteContext& ctx) {
       Codec<M>::Write(out, static_cast<const T*>(self)->*member, ctx);
     };
-    info_.fields_.push_back(std::move(field));
+    AddField(std::move(field), detail::RangeTraits<M>::kCount > 0);
+    return *this;
+  }
+
+  // A field read through the class's getter and setter: the setter's own
+  // checks apply, and a value the setter changed is reported as a warning.
+  template <class C, class G, class R, class S>
+  TypeBuilder& Property(std::string name, G (C::*getter)() const, R (C::*setter)(S)) {
+    static_assert(std::is_base_of_v<C, T>, "Property: the accessors must belong to T or a base of T");
+    using V = std::remove_cvref_t<G>;
+    FieldInfo field;
+    field.name = std::move(name);
+    field.viaSetter = true;
+    field.range = std::make_shared<std::optional<FieldRange>>();
+    field.read = [getter, setter, range = field.range](void* self, const Json& value, LoadContext& ctx) {
+      T& object = *static_cast<T*>(self);
+      const V before = (object.*getter)();
+      V read = before;
+      if (!Codec<V>::Read(value, read, ctx)) return false;
+      if constexpr (detail::RangeTraits<V>::kCount > 0) {
+        if (range->has_value() && !detail::ApplyRange(read, **range, before, ctx)) return true;
+      }
+      (object.*setter)(read);
+      if constexpr (requires(const V& a, const V& b) { a == b; }) {
+        const V stored = (object.*getter)();
+        if (!(stored == read)) {
+          ctx.Warning(detail::ValueText(read) + " was changed to " + detail::ValueText(stored) + " by its setter");
+        }
+      }
+      return true;
+    };
+    field.write = [getter](const void* self, Json& out, WriteContext& ctx) {
+      Codec<V>::Write(out, (static_cast<const T*>(self)->*getter)(), ctx);
+    };
+    AddField(std::move(field), detail::RangeTraits<V>::kCount > 0);
+    return *this;
+  }
+
+  // The range of the field just added (a number, or each component of a
+  // vector): out-of-range designer values are clamped, or refused so the
+  // field keeps its value; both warn, naming the field.
+  TypeBuilder& Range(double min, double max, OutOfRange mode = OutOfRange::Clamp) {
+    if (!lastRange_) {
+      RangeMisuse("Range() follows a number or vector Field() or Property()");
+    } else {
+      *lastRange_ = FieldRange{min, max, mode};
+    }
+    return *this;
+  }
+  TypeBuilder& AtLeast(double min, OutOfRange mode = OutOfRange::Clamp) {
+    return Range(min, std::numeric_limits<double>::infinity(), mode);
+  }
+
+  // State the component sets while it runs (not designer data): clones carry
+  // it, content files that name it get a warning and are not read.
+  template <class C, class M>
+  TypeBuilder& RuntimeState(std::string name, M C::*member) {
+    Field(std::move(name), member);
+    info_.fields_.back().runtimeState = true;
+    lastRange_ = nullptr;
+    return *this;
+  }
+
+  // State outside the fields (set from code, or built from assets) that a
+  // clone must carry: `copy` runs on the finished clone before any of its
+  // lifecycle, bases' rules first.
+  TypeBuilder& Clone(std::function<void(const T& from, T& to)> copy) {
+    info_.cloneRules_.push_back([copy = std::move(copy)](const void* from, void* to) {
+      copy(*static_cast<const T*>(from), *static_cast<T*>(to));
+    });
+    return *this;
+  }
+  // Objects of this type cannot be cloned faithfully: Instantiate fails with
+  // this reason instead of making a clone that lacks the state.
+  TypeBuilder& CloneRefused(std::string reason) {
+    info_.cloneRefusal_ = std::move(reason);
     return *this;
   }
 
@@ -120,7 +308,7 @@ class TypeBuilder {
     field.write = [write = std::move(write)](const void* self, Json& out, WriteContext& ctx) {
       write(*static_cast<const T*>(self), out, ctx);
     };
-    info_.fields_.push_back(std::move(field));
+    AddField(std::move(field), false);
     return *this;
   }
 
@@ -157,6 +345,12 @@ class TypeBuilder {
   TypeInfo& Info() { return info_; }
 
  private:
+  void AddField(FieldInfo field, bool rangeable) {
+    lastRange_ = rangeable ? field.range : nullptr;
+    info_.fields_.push_back(std::move(field));
+  }
+  void RangeMisuse(const char* what);
+
   TypeBuilder& AddOperation0(std::string name, std::function<void(T&)> fn) {
     OperationInfo op;
     op.name = std::move(name);
@@ -199,6 +393,12 @@ class TypeBuilder {
 
   [[maybe_unused]] TypeRegistry& registry_;
   TypeInfo& info_;
+  std::shared_ptr<std::optional<FieldRange>> lastRange_;
 };
+
+template <class T>
+void TypeBuilder<T>::RangeMisuse(const char* what) {
+  ReportRegistrationFault(info_.Name(), what);
+}
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
@@ -18,6 +20,31 @@ std::string DemangledTypeName(std::type_index type) {
   std::free(text);
   return name;
 }
+
+void ReportRegistrationFault(const std::string& type, const std::string& what) {
+  Log::Error("registration of type '{}': {}", type, what);
+}
+
+namespace detail {
+
+std::string NumberText(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", value);
+  return buffer;
+}
+
+std::string RangeText(const FieldRange& range) {
+  const bool low = std::isfinite(range.min);
+  const bool high = std::isfinite(range.max);
+  if (low && high) return NumberText(range.min) + ".." + NumberText(range.max);
+  if (low) return "at least " + NumberText(range.min);
+  if (high) return "at most " + NumberText(range.max);
+  return "any number";
+}
+
+}  // namespace detail
 
 const TypeInfo* TypeInfo::Base() const {
   if (!baseType_) return nullptr;
@@ -86,6 +113,11 @@ bool TypeInfo::ReadFields(void* self, const Json& fields, LoadContext& ctx) cons
       ctx.Warning("unknown field of " + name_ + "; ignored");
       continue;
     }
+    // Clones carry what the component set while running; content may not.
+    if (found->runtimeState && !ctx.allowHandles) {
+      ctx.Warning("is state the component sets while it runs, not designer data; ignored");
+      continue;
+    }
     ok = found->read(owner, value, ctx) && ok;
   }
   return ok;
@@ -97,6 +129,20 @@ void TypeInfo::WriteFields(const void* self, Json& out, WriteContext& ctx) const
     base->WriteFields(toBase_(const_cast<void*>(self)), out, ctx);
   }
   for (const FieldInfo& field : fields_) field.write(self, out[field.name], ctx);
+}
+
+void TypeInfo::CopyCloneState(const void* from, void* to) const {
+  if (const TypeInfo* base = Base(); base && toBase_) {
+    base->CopyCloneState(toBase_(const_cast<void*>(from)), toBase_(to));
+  }
+  for (const auto& rule : cloneRules_) rule(from, to);
+}
+
+std::string TypeInfo::CloneRefusal() const {
+  for (const TypeInfo* t = this; t; t = t->Base()) {
+    if (!t->cloneRefusal_.empty()) return t->cloneRefusal_;
+  }
+  return {};
 }
 
 InvokeResult TypeInfo::Invoke(Object& target, const std::string& operation, const OperationArg* arg,

@@ -27,11 +27,29 @@ std::string DemangledTypeName(std::type_index type);
 
 enum class TypeKind : uint8_t { Component, DataAsset, Record };
 
+// What a field does with a designer value outside its range: clamp it to the
+// nearest bound, or refuse it and keep the value it had (the constructor's
+// default, or the prefab's). Either way the load warns, naming the field.
+enum class OutOfRange : uint8_t { Clamp, Refuse };
+
+struct FieldRange {
+  double min = 0.0;
+  double max = 0.0;
+  OutOfRange mode = OutOfRange::Clamp;
+};
+
 struct FieldInfo {
   std::string name;
   // `self` points at an object of the type that declared the field.
   std::function<bool(void* self, const Json& value, LoadContext& ctx)> read;
   std::function<void(const void* self, Json& out, WriteContext& ctx)> write;
+  // Checked by `read` when set (shared with it, so Range() can follow Field()).
+  std::shared_ptr<std::optional<FieldRange>> range;
+  // Read through the class's setter, whose own checks apply.
+  bool viaSetter = false;
+  // Set by the component while it runs: carried by clones, refused (with a
+  // warning) in designer data.
+  bool runtimeState = false;
 };
 
 struct OperationInfo {
@@ -57,6 +75,8 @@ class TypeInfo {
   // This type or one of its bases.
   bool IsA(const TypeInfo& other) const;
   bool IsAbstract() const { return !create_; }
+  // A Describe() ran for this type or it was registered from a Fields() list.
+  bool IsDescribed() const { return described_; }
 
   const std::vector<FieldInfo>& OwnFields() const { return fields_; }
   const std::vector<OperationInfo>& OwnOperations() const { return operations_; }
@@ -79,6 +99,11 @@ class TypeInfo {
   bool ReadFields(void* self, const Json& fields, LoadContext& ctx) const;
   // Writes every field, the bases' first, in declared order.
   void WriteFields(const void* self, Json& out, WriteContext& ctx) const;
+  // Clones: state outside the fields, copied by the type's Clone() rules
+  // (the bases' first). `from` and `to` point at objects of this type.
+  void CopyCloneState(const void* from, void* to) const;
+  // Why objects of this type (or of a base) cannot be cloned; empty when they can.
+  std::string CloneRefusal() const;
   // Calls the named operation (on this type or a base) on `target`.
   InvokeResult Invoke(Object& target, const std::string& operation, const OperationArg* arg, std::string& error) const;
 
@@ -99,8 +124,11 @@ class TypeInfo {
   std::function<std::unique_ptr<Object>()> create_;
   void* (*fromObject_)(Object*) = nullptr;
   void* (*toBase_)(void*) = nullptr;
+  std::vector<std::function<void(const void* from, void* to)>> cloneRules_;
+  std::string cloneRefusal_;
   uint32_t phaseMask_ = 0;
   int executionOrder_ = 0;
+  bool described_ = false;
 };
 
 }  // namespace engine

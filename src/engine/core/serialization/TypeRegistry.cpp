@@ -46,6 +46,9 @@ TypeInfo& TypeRegistry::Add(std::string name, std::type_index type, TypeKind kin
     info.operations_.clear();
     info.create_ = nullptr;
     info.toBase_ = nullptr;
+    info.cloneRules_.clear();
+    info.cloneRefusal_.clear();
+    info.described_ = false;
     return info;
   }
   if (auto it = byName_.find(name); it != byName_.end()) {

@@ -1,22 +1,22 @@
 #pragma once
 // The one registry of component types, data-asset types, plain records and
-// enum names. Each engine area and the game register their types in one
-// function (e.g. `void RegisterPhysicsTypes(TypeRegistry&)`); scenes, prefabs,
-// data assets, clones and data-wired calls all read the same tables.
+// enum names. Each class describes its own fields in a static Describe()
+// beside its code (see TypeBuilder.h); each engine area and the game list
+// their classes in one function (e.g. `void RegisterPhysicsTypes(TypeRegistry&)`):
 //
-//   registry.RegisterComponent<Door>("Door")
-//       .Base<Interactable>()
-//       .Field("openAngle", &Door::openAngle)
-//       .Field("onOpened", &Door::onOpened)
-//       .Operation("Open", &Door::Open);
+//   registry.Register<Door>("Door");          // kind from the class, Door::Describe fills it
+//   registry.Register<SceneInfo>("SceneInfo"); // a record with Fields(): read from that list
 //
-// Registering a type again replaces its earlier description.
+// Scenes, prefabs, data assets, clones and data-wired calls all read the same
+// tables. Registering a type again replaces its earlier description.
 
 #include "engine/core/serialization/TypeBuilder.h"
 #include "engine/core/serialization/TypeInfo.h"
+#include "engine/persistence/RecordField.h"
 
 #include <cstdint>
 #include <initializer_list>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +43,27 @@ class TypeRegistry {
 
   // The registry the game and the loaders use unless given another one.
   static TypeRegistry& Instance();
+
+  // Component, data asset or record, as T is; then T's own description: its
+  // static Describe(TypeBuilder<T>&), and for records its Fields() list.
+  template <class T>
+  TypeBuilder<T> Register(std::string name) {
+    TypeBuilder<T> builder = [&] {
+      if constexpr (std::is_base_of_v<Component, T>) return RegisterComponent<T>(std::move(name));
+      else if constexpr (std::is_base_of_v<DataAsset, T>) return RegisterAsset<T>(std::move(name));
+      else return RegisterRecord<T>(std::move(name));
+    }();
+    if constexpr (engine::Record<T>) {
+      std::apply([&builder](const auto&... field) { (builder.Field(std::string(field.name), field.member), ...); },
+                 RecordFields<T>::Get());
+      builder.Info().described_ = true;
+    }
+    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+      T::Describe(builder);
+      builder.Info().described_ = true;
+    }
+    return builder;
+  }
 
   template <class T>
   TypeBuilder<T> RegisterComponent(std::string name) {
