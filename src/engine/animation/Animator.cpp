@@ -2,8 +2,10 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/IAnimationEventReceiver.h"
+#include "engine/animation/IAnimatorMoveHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 
@@ -480,26 +482,49 @@ bool Animator::Alive(unsigned bindRevision, int layer, unsigned generation) cons
          layers_[static_cast<size_t>(layer)].generation == generation;
 }
 
-bool Animator::AdvanceState(int layer, int state, float& time, float deltaTime, unsigned generation) {
+bool Animator::AdvanceState(int layer, int state, float& time, float deltaTime, unsigned generation,
+                            RootMotionDelta* motion) {
   const AnimatorStateDefinition* s = StateDef(layer, state);
   if (!s) return false;
   const float before = time;
-  const float after = before + deltaTime * s->speed / s->length;
+  float after = before + deltaTime * s->speed / s->length;
+  // A time within rounding of a whole pass is that pass's end: steps that
+  // should land on a loop point or a clip's end (0.1 s steps of a 0.5 s
+  // clip) land on it exactly, so exit times and events there agree.
+  const float whole = std::round(after);
+  if (whole != 0.0f && Mathf::Abs(after - whole) <= 4e-6f * Mathf::Max(1.0f, Mathf::Abs(whole))) after = whole;
   time = after;
+  if (motion) *motion = s->rootMotion.Over(before * s->length, after * s->length, s->length, s->loop, kMaxLoopsPerStep);
   if (s->events.empty() || !(after > before)) return true;
-  // Events fire on [before, after) in clip seconds, each loop again for a
-  // looping state, once for one that does not loop.
+  // Events fire once per crossing of their time, on [before, after) in clip
+  // seconds; consecutive steps share their bounds, so every crossing falls in
+  // exactly one step whatever the frame length. A looping state has each
+  // event once per loop: an event at the clip's length fires at each loop's
+  // end, one at 0 at each loop's start. A state that does not loop fires an
+  // event at (or past) its end in the step that reaches the end, even when
+  // that same step leaves the state.
   const unsigned bind = bindCount_;
-  const float a = before * s->length;
-  const float b = after * s->length;
   const float length = s->length;
+  const float a = before * length;
+  const float b = after * length;
   const AnimatorStateDefinition* def = s;
-  const int loopFirst = def->loop ? static_cast<int>(std::floor(a / length)) : 0;
-  const int loopLast = def->loop ? static_cast<int>(std::floor(b / length)) : 0;
-  for (int k = loopFirst; k <= loopLast && k - loopFirst < kMaxLoopsPerStep; ++k) {
+  const bool loop = def->loop;
+  // One loop either side: the loop index of a bound may round either way.
+  const int loopFirst = loop ? Mathf::Max(0, static_cast<int>(std::floor(a / length)) - 1) : 0;
+  const int loopLast = loop ? static_cast<int>(std::floor(b / length)) + 1 : 0;
+  for (int k = loopFirst; k <= loopLast && k - loopFirst < kMaxLoopsPerStep + 2; ++k) {
     for (size_t e = 0; e < def->events.size(); ++e) {
-      const float at = static_cast<float>(k) * length + def->events[e].time;
-      if (at < a || at >= b) continue;
+      const float eventTime = Mathf::Clamp(def->events[e].time, 0.0f, length);
+      bool fires = false;
+      if (loop) {
+        const float at = static_cast<float>(k) * length + eventTime;
+        fires = at >= a && at < b;
+      } else if (eventTime >= length) {
+        fires = a < length && b >= length;
+      } else {
+        fires = eventTime >= a && eventTime < b;
+      }
+      if (!fires) continue;
       const AnimationEventDefinition event = def->events[e];
       const AnimatorStateDefinition& owner = *def;
       FireEvent(layer, owner, event);
@@ -560,13 +585,30 @@ void Animator::StepLayer(int layer, float deltaTime) {
   const int current = l->current;
   const float before = l->currentTime;
   float time = before;
-  const bool ok = AdvanceState(layer, current, time, deltaTime, generation);
+  // The base layer's root motion: during a blend both states' motions mixed
+  // by the blend weight at the middle of the step, which sums to the same
+  // whatever the frame length while the motions are steady.
+  const bool root = layer == 0;
+  const float blendWeight =
+      !l->inTransition ? 0.0f
+      : l->transitionDuration > 0.0f ? Mathf::Clamp01((l->transitionElapsed + 0.5f * Mathf::Abs(deltaTime)) / l->transitionDuration)
+                                     : 1.0f;
+  RootMotionDelta currentMotion;
+  RootMotionDelta nextMotion;
+  auto mixMotion = [&] {
+    stepMotion_.position = Vector3::LerpUnclamped(currentMotion.position, nextMotion.position, blendWeight);
+    stepMotion_.rotation = Quaternion::Slerp(currentMotion.rotation, nextMotion.rotation, blendWeight);
+  };
+  const bool ok = AdvanceState(layer, current, time, deltaTime, generation, root ? &currentMotion : nullptr);
+  if (root) stepMotion_ = currentMotion;
   if (!ok) return;
   l = &layers_[static_cast<size_t>(layer)];
   l->currentTime = time;
   if (l->inTransition) {
     float nextTime = l->nextTime;
-    if (!AdvanceState(layer, l->next, nextTime, deltaTime, generation)) return;
+    const bool nextOk = AdvanceState(layer, l->next, nextTime, deltaTime, generation, root ? &nextMotion : nullptr);
+    if (root) mixMotion();
+    if (!nextOk) return;
     l = &layers_[static_cast<size_t>(layer)];
     l->nextTime = nextTime;
     l->transitionElapsed += Mathf::Abs(deltaTime);
@@ -620,13 +662,44 @@ void Animator::StepLayer(int layer, float deltaTime) {
 }
 
 void Animator::Step(float deltaTime) {
+  stepMotion_ = {};
+  deltaPosition_ = Vector3::zero;
+  deltaRotation_ = Quaternion::identity;
   if (!EnsureBound()) return;
   const float dt = deltaTime * speed;
   const unsigned bind = bindCount_;
   for (size_t li = 0; li < layers_.size(); ++li) {
     StepLayer(static_cast<int>(li), dt);
-    if (bind != bindCount_) return;  // a callback swapped the controller: the new one starts next step
+    if (bind != bindCount_) break;  // a callback swapped the controller: the new one starts next step
   }
+  ApplyRootMotion();
+}
+
+void Animator::ApplyRootMotion() {
+  Transform& transform = GetTransform();
+  const Quaternion rotation = transform.GetRotation();
+  deltaPosition_ = rotation * stepMotion_.position;
+  deltaRotation_ = Quaternion::Normalize(rotation * stepMotion_.rotation * Quaternion::Inverse(rotation));
+  if (!applyRootMotion) return;
+  std::vector<IAnimatorMoveHandler*> handlers;
+  GetGameObject().GetComponents(handlers);
+  if (!handlers.empty()) {
+    // Held by handle: a handler may destroy components (or this animator).
+    std::vector<Ref<Component>> targets;
+    for (IAnimatorMoveHandler* h : handlers) targets.emplace_back(dynamic_cast<Component*>(h));
+    const Ref<Animator> self(this);
+    for (const auto& ref : targets) {
+      Component* c = ref.Get();
+      if (!c || !self.Get()) continue;
+      if (auto* h = dynamic_cast<IAnimatorMoveHandler*>(c)) h->OnAnimatorMove(*this);
+    }
+    return;
+  }
+  const Vector3& p = stepMotion_.position;
+  const Quaternion& q = stepMotion_.rotation;
+  if (p.x == 0.0f && p.y == 0.0f && p.z == 0.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f) return;
+  transform.SetPositionAndRotation(transform.GetPosition() + deltaPosition_,
+                                   Quaternion::Normalize(rotation * stepMotion_.rotation));
 }
 
 }  // namespace engine

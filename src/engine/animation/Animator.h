@@ -127,6 +127,15 @@ class Animator : public Component {
   // a tool or a test can step one animator on its own.
   void Step(float deltaTime);
 
+  // Root motion of the last step, in world space: add the position, and
+  // apply the rotation as `delta * rotation`. Zero / identity when the
+  // playing states carry no root curve. Computed whether or not
+  // applyRootMotion is on; only with it on does anything move.
+  const Vector3& GetDeltaPosition() const { return deltaPosition_; }
+  const Quaternion& GetDeltaRotation() const { return deltaRotation_; }
+
+  // On: each step the base layer's root motion moves this object (or goes to
+  // the IAnimatorMoveHandler components on it). Off: the object stays put.
   bool applyRootMotion = false;
   float speed = 1.0f;
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
@@ -170,7 +179,10 @@ class Animator : public Component {
   void FinishTransition(int layer);
   void StepLayer(int layer, float deltaTime);
   // Advances a state's time and fires its events; false when a callback changed the layer.
-  bool AdvanceState(int layer, int state, float& time, float deltaTime, unsigned generation);
+  // `motion` (when given) receives the root motion of the advance.
+  bool AdvanceState(int layer, int state, float& time, float deltaTime, unsigned generation,
+                    RootMotionDelta* motion = nullptr);
+  void ApplyRootMotion();
   bool ConditionsHold(const AnimatorStateTransition& t) const;
   bool ExitTimeReached(const AnimatorStateTransition& t, const AnimatorStateDefinition& s, float before, float after) const;
   void ConsumeTriggers(const AnimatorStateTransition& t);
@@ -193,6 +205,9 @@ class Animator : public Component {
   std::unordered_set<std::string> warned_;
   bool registered_ = false;
   bool wasBound_ = false;
+  RootMotionDelta stepMotion_;  // base layer, in the object's frame at the step's start
+  Vector3 deltaPosition_;
+  Quaternion deltaRotation_ = Quaternion::identity;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
 #include "engine/animation/AnimatorHash.h"
+#include "engine/animation/RootMotionCurveJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -164,6 +165,9 @@ bool ParseState(const json& node, const std::string& path, AnimatorStateDefiniti
       if (error.empty() && event.functionName.empty()) error = epath + ".function: must not be empty";
       out.events.push_back(std::move(event));
     }
+  }
+  if (error.empty() && node.contains("rootMotion")) {
+    ParseRootMotionCurve(node["rootMotion"], path + ".rootMotion", out.rootMotion, error);
   }
   if (const json* behaviours = r.Array("behaviours")) {
     for (size_t i = 0; i < behaviours->size() && error.empty(); ++i) {

@@ -2,6 +2,8 @@
 // The records an animator controller is made of: parameters, conditions,
 // transitions, clip events, states and layers. Indices are resolved at load.
 
+#include "engine/animation/RootMotionCurve.h"
+
 #include <string>
 #include <vector>
 
@@ -63,6 +65,7 @@ struct AnimatorStateDefinition {
   std::vector<AnimatorStateTransition> transitions;
   std::vector<AnimationEventDefinition> events;  // sorted by time
   std::vector<std::string> behaviours;           // StateMachineBehaviour type names
+  RootMotionCurve rootMotion;                    // empty: the clip moves nothing
 };
 
 struct AnimatorLayerDefinition {

@@ -5,6 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/IImageEffect.h"
 #include "engine/render/RenderTexture.h"
 
 #include <algorithm>
@@ -65,6 +68,7 @@ std::vector<Camera*> Camera::allCameras() {
 void Camera::SetScreenSize(int width, int height) {
   ScreenW() = std::max(1, width);
   ScreenH() = std::max(1, height);
+  Graphics::SetScreenSize(ScreenW(), ScreenH());
 }
 int Camera::ScreenWidth() { return ScreenW(); }
 int Camera::ScreenHeight() { return ScreenH(); }
@@ -160,12 +164,72 @@ void Camera::Render() {
     if (c && ref->IsActiveAndEnabled()) c->OnPreCull(*this);
   }
   if (!self) return;
-  if (targetTexture && (targetTexture->IsCreated() || targetTexture->Create())) {
-    targetTexture->SetContentColor(backgroundColor);
+  RenderTexture* destination = &Graphics::Screen();
+  if (targetTexture) destination = targetTexture->IsCreated() || targetTexture->Create() ? targetTexture.get() : nullptr;
+  if (destination) {
+    if (HasImageEffects()) {
+      // The picture is drawn into a target of its own and the chain writes the destination.
+      const std::shared_ptr<RenderTexture> picture = RenderTexture::GetTemporary(
+          std::max(1, GetPixelWidth()), std::max(1, GetPixelHeight()), 24, destination->GetFormat());
+      picture->SetContentColor(backgroundColor);
+      RenderImageEffects(*picture, *destination);
+      RenderTexture::ReleaseTemporary(picture);
+    } else {
+      destination->SetContentColor(backgroundColor);
+    }
   }
+  if (!self) return;
   for (const auto& ref : targets) {
     auto* c = dynamic_cast<ICameraRenderCallbacks*>(ref.Get());
     if (c && ref->IsActiveAndEnabled()) c->OnPostRender(*this);
+  }
+}
+
+bool Camera::HasImageEffects() const {
+  std::vector<IImageEffect*> effects;
+  GetGameObject().GetComponents(effects);
+  for (IImageEffect* e : effects) {
+    if (auto* c = dynamic_cast<Component*>(e); c && c->IsActiveAndEnabled()) return true;
+  }
+  return false;
+}
+
+void Camera::RenderImageEffects(RenderTexture& source, RenderTexture& destination) {
+  const Ref<Camera> self(this);
+  std::vector<IImageEffect*> found;
+  GetGameObject().GetComponents(found);
+  std::vector<Ref<Component>> effects;
+  for (IImageEffect* e : found) {
+    if (auto* c = dynamic_cast<Component*>(e); c && c->IsActiveAndEnabled()) effects.emplace_back(c);
+  }
+  if (effects.empty()) {
+    Graphics::Blit(&source, &destination);
+    return;
+  }
+  RenderTexture* in = &source;
+  std::shared_ptr<RenderTexture> inTemporary;
+  for (size_t i = 0; i < effects.size(); ++i) {
+    std::shared_ptr<RenderTexture> outTemporary;
+    RenderTexture* out = &destination;
+    if (i + 1 < effects.size()) {
+      outTemporary = RenderTexture::GetTemporary(source.GetWidth(), source.GetHeight(), source.GetDepth(), source.GetFormat());
+      out = outTemporary.get();
+    }
+    const unsigned before = out->GetContentRevision();
+    Component* c = effects[i].Get();
+    auto* effect = c && c->IsActiveAndEnabled() ? dynamic_cast<IImageEffect*>(c) : nullptr;
+    if (effect) effect->OnRenderImage(*in, *out);
+    if (out->GetContentRevision() == before) {
+      // An effect that wrote nothing must not lose the picture: it passes through unchanged.
+      if (effect && self && warnedEffects_.insert(c->GetInstanceID()).second) {
+        Log::Warning("Camera '{}': image effect on '{}' wrote nothing to its destination; the picture passes through",
+                     GetGameObject().GetName(), c->GetGameObject().GetName());
+      }
+      Graphics::Blit(in, out);
+    }
+    if (inTemporary) RenderTexture::ReleaseTemporary(inTemporary);
+    in = out;
+    inTemporary = std::move(outTemporary);
   }
 }
 

@@ -15,7 +15,9 @@
 #include "engine/math/Vector3.h"
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -59,9 +61,16 @@ class Camera : public Component {
   Ray ViewportPointToRay(const Vector3& viewport) const;
   Ray ScreenPointToRay(const Vector3& screen) const;
 
-  // Headless render: pre-cull callbacks, the target cleared to
-  // backgroundColor, post-render callbacks.
+  // Headless render: pre-cull callbacks; the picture (backgroundColor) into
+  // the target (targetTexture, else Graphics::Screen()), through the image
+  // effects on this object when there are any; post-render callbacks.
   void Render();
+  // Runs this object's image effects (IImageEffect, component order) from
+  // `source` into `destination`, through temporary targets between them; a
+  // plain copy when there are none. A renderer that draws calls it with
+  // what it drew.
+  void RenderImageEffects(RenderTexture& source, RenderTexture& destination);
+  bool HasImageEffects() const;
   void SetReplacementShader(const Shader* shader, std::string tag);
   void ResetReplacementShader() { SetReplacementShader(nullptr, {}); }
   const Shader* GetReplacementShader() const { return replacementShader_; }
@@ -81,6 +90,7 @@ class Camera : public Component {
   bool aspectSet_ = false;
   const Shader* replacementShader_ = nullptr;
   std::string replacementTag_;
+  std::unordered_set<uint64_t> warnedEffects_;  // effects that wrote nothing, warned once
 };
 
 }  // namespace engine

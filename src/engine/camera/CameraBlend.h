@@ -6,6 +6,8 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Mathf.h"
 
+#include <string>
+
 namespace engine {
 
 enum class CameraBlendStyle { Cut, EaseInOut, Linear, Custom };
@@ -27,6 +29,15 @@ struct CameraBlendDefinition {
     }
     return t;
   }
+};
+
+// A blend for one pair of virtual cameras, named by their objects' names;
+// kAnyCamera stands for every camera on that side.
+struct CameraBlendPair {
+  static constexpr const char* kAnyCamera = "**ANY CAMERA**";
+  std::string From;
+  std::string To;
+  CameraBlendDefinition Blend;
 };
 
 }  // namespace engine

@@ -48,22 +48,40 @@ VirtualCamera* CameraBrain::Choose() const {
   return best;
 }
 
+const CameraBlendDefinition& CameraBrain::BlendBetween(const std::string& from, const std::string& to) const {
+  const std::string any = CameraBlendPair::kAnyCamera;
+  auto find = [&](const std::string& a, const std::string& b) -> const CameraBlendDefinition* {
+    for (const auto& pair : CustomBlends) {
+      if (pair.From == a && pair.To == b) return &pair.Blend;
+    }
+    return nullptr;
+  };
+  if (const auto* exact = find(from, to)) return *exact;
+  if (const auto* toThis = find(any, to)) return *toThis;
+  if (const auto* fromThis = find(from, any)) return *fromThis;
+  return DefaultBlend;
+}
+
 void CameraBrain::ManualUpdate(float deltaTime) {
   VirtualCamera* best = Choose();
   VirtualCamera* outgoing = active_.Get();
   if (best != outgoing) {
-    if (best && hasOutput_ && !DefaultBlend.IsCut()) {
+    const std::string incomingName = best ? best->GetGameObject().GetName() : std::string();
+    const std::string outgoingName = outgoing ? outgoing->GetGameObject().GetName() : activeName_;
+    blend_ = BlendBetween(outgoingName, incomingName);
+    if (best && hasOutput_ && !blend_.IsCut()) {
       const bool liveSource = outgoing && outgoing->IsLive() && !blending_;
       from_ = liveSource ? outgoing : nullptr;
       fromStill_ = output_;
       blending_ = true;
       blendElapsed_ = 0.0f;
-      blendDuration_ = DefaultBlend.time;
+      blendDuration_ = blend_.time;
     } else {
       blending_ = false;
       from_ = nullptr;
     }
     active_ = best;
+    activeName_ = incomingName;
     const Ref<CameraBrain> self(this);
     const auto listeners = activated_;
     for (const auto& [id, listener] : listeners) {
@@ -88,7 +106,7 @@ void CameraBrain::ManualUpdate(float deltaTime) {
       const CameraState& start = source && source->IsLive() ? source->GetState() : fromStill_;
       if (source && !source->IsLive()) from_ = nullptr;  // frozen from here on
       if (!from_) fromStill_ = start;
-      state = CameraState::Lerp(start, state, DefaultBlend.Evaluate(t));
+      state = CameraState::Lerp(start, state, blend_.Evaluate(t));
     }
     Apply(state);
     if (!blending_) {

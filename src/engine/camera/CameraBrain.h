@@ -5,6 +5,9 @@
 // Camera's lens from it, blending over DefaultBlend when the choice changes.
 // A blend starts from the live outgoing camera, or from a still of the
 // picture when that camera is no longer live or a blend was already running.
+// CustomBlends choose the blend per pair of cameras (by object name): the
+// exact pair first, then any camera to the incoming one, then the outgoing
+// one to any camera, else DefaultBlend.
 
 #include "engine/camera/CameraBlend.h"
 #include "engine/camera/CameraState.h"
@@ -12,6 +15,7 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,13 +46,19 @@ class CameraBrain : public Component {
   void ManualUpdate(float deltaTime);
 
   CameraBlendDefinition DefaultBlend;
+  std::vector<CameraBlendPair> CustomBlends;
   bool IgnoreTimeScale = false;
+
+  // The blend used from the camera named `from` (empty: none or gone) to the one named `to`.
+  const CameraBlendDefinition& BlendBetween(const std::string& from, const std::string& to) const;
 
  private:
   VirtualCamera* Choose() const;
   void Apply(const CameraState& state);
 
   Ref<VirtualCamera> active_;
+  std::string activeName_;  // kept for the blend choice after the camera is gone
+  CameraBlendDefinition blend_;
   Ref<VirtualCamera> from_;
   CameraState fromStill_;
   CameraState output_;

@@ -4,10 +4,19 @@
 // VirtualCamera and run in that order each rig update.
 
 #include "engine/camera/CameraState.h"
+#include "engine/core/serialization/Json.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
 
 namespace engine {
 
+class LoadContext;
 class VirtualCamera;
+class WriteContext;
 
 enum class CameraStageKind { Body, Aim, Noise };
 
@@ -22,6 +31,30 @@ class CameraStage {
   // dampTime seconds; all of it without damping or without a previous frame.
   static float Damp(float delta, float dampTime, float deltaTime);
   static Vector3 Damp(const Vector3& delta, const Vector3& dampTimes, float deltaTime);
+
+  // Stage types scene data can build: each is also a registered record of
+  // the same name holding its designer fields.
+  struct TypeEntry {
+    std::string name;
+    std::type_index type;
+    std::function<std::unique_ptr<CameraStage>()> create;
+    std::function<void*(CameraStage&)> self;  // the stage as its own type, for the record's fields
+  };
+  template <class T>
+  static void RegisterType(std::string name) {
+    AddType(TypeEntry{std::move(name), std::type_index(typeid(T)), [] { return std::make_unique<T>(); },
+                      [](CameraStage& stage) -> void* { return static_cast<T*>(&stage); }});
+  }
+  static const TypeEntry* FindType(std::string_view name);
+  static const TypeEntry* FindType(const CameraStage& stage);
+
+  // A virtual camera's "Body" / "Aim" / "Noise" field:
+  // {"type": "Composer", "fields": {...}}, or null for none.
+  static bool ReadField(VirtualCamera& camera, CameraStageKind kind, const Json& value, LoadContext& ctx);
+  static void WriteField(const VirtualCamera& camera, CameraStageKind kind, Json& out, WriteContext& ctx);
+
+ private:
+  static void AddType(TypeEntry entry);
 };
 
 }  // namespace engine

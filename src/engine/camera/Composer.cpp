@@ -1,5 +1,7 @@
 #include "engine/camera/Composer.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
+
 #include "engine/math/Mathf.h"
 
 #include <cmath>
@@ -20,6 +22,15 @@ void Composer::Mutate(VirtualCamera& /*camera*/, CameraState& state, float delta
   const float newYaw = previous.y + Damp(Mathf::DeltaAngle(previous.y, yaw), HorizontalDamping, deltaTime);
   const float newPitch = previous.x + Damp(Mathf::DeltaAngle(previous.x, pitch), VerticalDamping, deltaTime);
   state.rawOrientation = Quaternion::Euler(newPitch, newYaw, 0.0f);
+}
+
+void Composer::Describe(TypeBuilder<Composer>& type) {
+  type
+      .Field("TrackedObjectOffset", &Composer::TrackedObjectOffset)
+      .Field("HorizontalDamping", &Composer::HorizontalDamping)
+      .Field("VerticalDamping", &Composer::VerticalDamping)
+      .Field("ScreenX", &Composer::ScreenX)
+      .Field("ScreenY", &Composer::ScreenY);
 }
 
 }  // namespace engine

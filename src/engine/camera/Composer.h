@@ -7,8 +7,12 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Composer final : public CameraStage {
  public:
+  static void Describe(TypeBuilder<Composer>& type);
   CameraStageKind Kind() const override { return CameraStageKind::Aim; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

@@ -1,5 +1,7 @@
 #include "engine/camera/GroupComposer.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
+
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -58,6 +60,20 @@ void GroupComposer::Mutate(VirtualCamera& camera, CameraState& state, float delt
   state.lens.fieldOfView = fov;
   state.rawOrientation = rotation;
   state.rawPosition = center - rotation * Vector3::forward * distance;
+}
+
+void GroupComposer::Describe(TypeBuilder<GroupComposer>& type) {
+  type
+      .Field("GroupFramingSize", &GroupComposer::GroupFramingSize)
+      .Field("FramingMode", &GroupComposer::FramingMode)
+      .Field("AdjustmentMode", &GroupComposer::AdjustmentMode)
+      .Field("FrameDamping", &GroupComposer::FrameDamping)
+      .Field("MaxDollyIn", &GroupComposer::MaxDollyIn)
+      .Field("MaxDollyOut", &GroupComposer::MaxDollyOut)
+      .Field("MinimumDolly", &GroupComposer::MinimumDolly)
+      .Field("MaximumDolly", &GroupComposer::MaximumDolly)
+      .Field("MinimumFOV", &GroupComposer::MinimumFOV)
+      .Field("MaximumFOV", &GroupComposer::MaximumFOV);
 }
 
 }  // namespace engine

@@ -11,11 +11,15 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class GroupFramingMode { Horizontal, Vertical, HorizontalAndVertical };
 enum class GroupAdjustmentMode { ZoomOnly, DollyOnly, DollyThenZoom };
 
 class GroupComposer final : public CameraStage {
  public:
+  static void Describe(TypeBuilder<GroupComposer>& type);
   CameraStageKind Kind() const override { return CameraStageKind::Aim; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

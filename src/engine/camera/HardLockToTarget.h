@@ -5,8 +5,12 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class HardLockToTarget final : public CameraStage {
  public:
+  static void Describe(TypeBuilder<HardLockToTarget>& type);
   CameraStageKind Kind() const override { return CameraStageKind::Body; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

@@ -1,5 +1,7 @@
 #include "engine/camera/HardLookAt.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
+
 namespace engine {
 
 void HardLookAt::Mutate(VirtualCamera& /*camera*/, CameraState& state, float /*deltaTime*/) {
@@ -8,5 +10,8 @@ void HardLookAt::Mutate(VirtualCamera& /*camera*/, CameraState& state, float /*d
   if (direction.SqrMagnitude() < 1e-10f) return;
   state.rawOrientation = Quaternion::LookRotation(direction, Vector3::up);
 }
+
+// No designer fields: it always looks straight at the target.
+void HardLookAt::Describe(TypeBuilder<HardLookAt>&) {}
 
 }  // namespace engine

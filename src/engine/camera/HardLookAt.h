@@ -5,8 +5,12 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class HardLookAt final : public CameraStage {
  public:
+  static void Describe(TypeBuilder<HardLookAt>& type);
   CameraStageKind Kind() const override { return CameraStageKind::Aim; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 };

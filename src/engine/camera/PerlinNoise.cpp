@@ -1,5 +1,7 @@
 #include "engine/camera/PerlinNoise.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
+
 #include <cmath>
 
 namespace engine {
@@ -48,6 +50,14 @@ void PerlinNoise::Mutate(VirtualCamera& /*camera*/, CameraState& state, float de
                          ra.z * Noise(base + 5, time_ * rf.z));
   state.positionCorrection += state.rawOrientation * (position * AmplitudeGain);
   state.orientationCorrection = state.orientationCorrection * Quaternion::Euler(rotation * AmplitudeGain);
+}
+
+void PerlinNoise::Describe(TypeBuilder<PerlinNoise>& type) {
+  type
+      .Field("AmplitudeGain", &PerlinNoise::AmplitudeGain)
+      .Field("FrequencyGain", &PerlinNoise::FrequencyGain)
+      .Field("Profile", &PerlinNoise::Profile)
+      .Field("Seed", &PerlinNoise::Seed);
 }
 
 }  // namespace engine

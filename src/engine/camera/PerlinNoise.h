@@ -11,6 +11,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 struct NoiseProfile {
   Vector3 positionAmplitude{0.0f, 0.0f, 0.0f};
   Vector3 positionFrequency{1.0f, 1.0f, 1.0f};
@@ -20,6 +23,7 @@ struct NoiseProfile {
 
 class PerlinNoise final : public CameraStage {
  public:
+  static void Describe(TypeBuilder<PerlinNoise>& type);
   CameraStageKind Kind() const override { return CameraStageKind::Noise; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

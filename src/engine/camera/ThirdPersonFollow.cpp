@@ -1,5 +1,7 @@
 #include "engine/camera/ThirdPersonFollow.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
+
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Transform.h"
 
@@ -22,6 +24,15 @@ void ThirdPersonFollow::Mutate(VirtualCamera& camera, CameraState& state, float 
   const Vector3 hand = dampedTarget_ + rotation * shoulder + rotation * Vector3(0.0f, VerticalArmLength, 0.0f);
   state.rawPosition = hand - rotation * Vector3::forward * CameraDistance;
   state.rawOrientation = rotation;
+}
+
+void ThirdPersonFollow::Describe(TypeBuilder<ThirdPersonFollow>& type) {
+  type
+      .Field("Damping", &ThirdPersonFollow::Damping)
+      .Field("ShoulderOffset", &ThirdPersonFollow::ShoulderOffset)
+      .Field("VerticalArmLength", &ThirdPersonFollow::VerticalArmLength)
+      .Field("CameraSide", &ThirdPersonFollow::CameraSide)
+      .Field("CameraDistance", &ThirdPersonFollow::CameraDistance);
 }
 
 }  // namespace engine

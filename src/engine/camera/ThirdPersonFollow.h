@@ -9,8 +9,12 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class ThirdPersonFollow final : public CameraStage {
  public:
+  static void Describe(TypeBuilder<ThirdPersonFollow>& type);
   CameraStageKind Kind() const override { return CameraStageKind::Body; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

@@ -1,5 +1,7 @@
 #include "engine/camera/Transposer.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
+
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Transform.h"
 
@@ -19,6 +21,13 @@ void Transposer::Mutate(VirtualCamera& camera, CameraState& state, float deltaTi
   const Vector3 desired = follow->GetPosition() + frame * FollowOffset;
   const Vector3 local = Quaternion::Inverse(frame) * (desired - state.rawPosition);
   state.rawPosition += frame * Damp(local, Damping, deltaTime);
+}
+
+void Transposer::Describe(TypeBuilder<Transposer>& type) {
+  type
+      .Field("BindingMode", &Transposer::BindingMode)
+      .Field("FollowOffset", &Transposer::FollowOffset)
+      .Field("Damping", &Transposer::Damping);
 }
 
 }  // namespace engine

@@ -7,10 +7,14 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class TransposerBindingMode { WorldSpace, LockToTarget, LockToTargetWithWorldUp };
 
 class Transposer final : public CameraStage {
  public:
+  static void Describe(TypeBuilder<Transposer>& type);
   CameraStageKind Kind() const override { return CameraStageKind::Body; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

@@ -7,9 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
+
+class MeshAsset;
 
 struct TriangleMesh {
   std::vector<Vector3> vertices;
@@ -24,6 +27,9 @@ class MeshCollider final : public Collider {
   void SetMesh(std::shared_ptr<const TriangleMesh> mesh);
 
   void DescribeShape(detail::ShapeDesc& desc) const override;
+
+  // The mesh asset named in scene data ("sharedMesh": {"asset": id}); its triangles become the mesh as it loads.
+  Ref<MeshAsset> sharedMesh;
 
  private:
   std::shared_ptr<const TriangleMesh> mesh_;

@@ -10,6 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/HeightFieldAsset.h"
+#include "engine/render/MeshAsset.h"
 
 namespace engine {
 
@@ -48,8 +50,40 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
       .Field("radius", &CapsuleCollider::radius_)
       .Field("height", &CapsuleCollider::height_)
       .Field("direction", &CapsuleCollider::direction_);
-  registry.RegisterComponent<MeshCollider>("MeshCollider").Base<Collider>();
-  registry.RegisterComponent<TerrainCollider>("TerrainCollider").Base<Collider>();
+  registry.RegisterComponent<MeshCollider>("MeshCollider")
+      .Base<Collider>()
+      .FieldWith(
+          "sharedMesh",
+          [](MeshCollider& c, const Json& value, LoadContext& ctx) {
+            if (!Codec<Ref<MeshAsset>>::Read(value, c.sharedMesh, ctx)) return false;
+            if (const MeshAsset* asset = c.sharedMesh.Get()) {
+              auto mesh = std::make_shared<TriangleMesh>();
+              mesh->vertices = asset->Geometry().vertices;
+              mesh->indices = asset->Geometry().indices;
+              c.SetMesh(std::move(mesh));
+            }
+            return true;
+          },
+          [](const MeshCollider& c, Json& out, WriteContext& ctx) { Codec<Ref<MeshAsset>>::Write(out, c.sharedMesh, ctx); });
+  registry.RegisterComponent<TerrainCollider>("TerrainCollider")
+      .Base<Collider>()
+      .FieldWith(
+          "heightField",
+          [](TerrainCollider& c, const Json& value, LoadContext& ctx) {
+            if (!Codec<Ref<HeightFieldAsset>>::Read(value, c.heightField, ctx)) return false;
+            if (const HeightFieldAsset* asset = c.heightField.Get()) {
+              auto field = std::make_shared<HeightField>();
+              field->samplesX = asset->SamplesX();
+              field->samplesZ = asset->SamplesZ();
+              field->heights = asset->Heights();
+              field->size = asset->Size();
+              c.SetHeightField(std::move(field));
+            }
+            return true;
+          },
+          [](const TerrainCollider& c, Json& out, WriteContext& ctx) {
+            Codec<Ref<HeightFieldAsset>>::Write(out, c.heightField, ctx);
+          });
   registry.RegisterComponent<CharacterController>("CharacterController")
       .Base<Collider>()
       .Field("center", &CharacterController::center_)

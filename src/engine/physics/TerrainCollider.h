@@ -5,9 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
+
+class HeightFieldAsset;
 
 struct HeightField {
   int samplesX = 0;            // at least 2
@@ -23,6 +26,9 @@ class TerrainCollider final : public Collider {
   void SetHeightField(std::shared_ptr<const HeightField> field);
 
   void DescribeShape(detail::ShapeDesc& desc) const override;
+
+  // The height-field asset named in scene data ("heightField": {"asset": id}); it becomes the field as it loads.
+  Ref<HeightFieldAsset> heightField;
 
  private:
   std::shared_ptr<const HeightField> field_;

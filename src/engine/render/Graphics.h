@@ -1,6 +1,9 @@
 #pragma once
 // Drawing entry points as headless state changes: a blit copies the
-// source's content colour into the destination; nothing is rasterised.
+// source's content (colour and passes) into the destination and, with a
+// material, records the pass; nothing is rasterised.
+
+#include <memory>
 
 namespace engine {
 
@@ -9,11 +12,22 @@ class RenderTexture;
 
 class Graphics {
  public:
-  // Null destination: the screen (nothing to keep). Warns when the
-  // destination is not created. `material` and `pass` are accepted for the
-  // callers' sake and change nothing headless.
+  // Null destination: the screen. Creates a destination that is not created
+  // yet (warns when it cannot be). With a material the pass is recorded on
+  // the destination as the shader's name (the material's without a shader),
+  // "#pass" added for pass >= 0.
   static void Blit(const RenderTexture* source, RenderTexture* destination, const Material* material = nullptr,
                    int pass = -1);
+  static void Blit(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& destination,
+                   const Material* material = nullptr, int pass = -1) {
+    Blit(source.get(), destination.get(), material, pass);
+  }
+
+  // The screen's picture as a target: what cameras without a target texture
+  // leave, and what blits to no destination write. Its size follows
+  // SetScreenSize (1920 x 1080 unless set).
+  static RenderTexture& Screen();
+  static void SetScreenSize(int width, int height);
 };
 
 }  // namespace engine

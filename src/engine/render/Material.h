@@ -58,6 +58,11 @@ class Material : public Object {
 
   int renderQueue = -1;  // -1: the shader's
 
+  // The material asset this is the shared material of; empty for materials
+  // made in code and for copies (so scene data can name it again).
+  const std::string& GetAssetId() const { return assetId_; }
+  void SetAssetId(std::string id) { assetId_ = std::move(id); }
+
  private:
   const Shader* shader_ = nullptr;
   std::map<std::string, Color, std::less<>> colors_;
@@ -65,6 +70,7 @@ class Material : public Object {
   std::map<std::string, Vector4, std::less<>> vectors_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
   std::set<std::string> keywords_;
+  std::string assetId_;
 };
 
 }  // namespace engine

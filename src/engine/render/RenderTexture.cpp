@@ -2,6 +2,10 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace engine {
 
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
@@ -53,9 +57,66 @@ bool RenderTexture::Create() {
     return false;
   }
   created_ = true;
-  content_ = Color::black;
+  SetContentColor(Color::black);
   return true;
 }
+
+void RenderTexture::SetContentColor(const Color& color) {
+  content_ = color;
+  passes_.clear();
+  ++revision_;
+}
+
+void RenderTexture::CopyContentFrom(const RenderTexture* source, const std::string& pass) {
+  if (source != this) {
+    const bool readable = source && source->IsCreated();
+    content_ = readable ? source->content_ : Color::black;
+    passes_ = readable ? source->passes_ : std::vector<std::string>{};
+  }
+  if (!pass.empty()) passes_.push_back(pass);
+  ++revision_;
+}
+
+namespace {
+std::vector<std::shared_ptr<RenderTexture>>& Pool() {
+  // The object table must outlive the pooled targets at exit: make it first.
+  static const size_t tableFirst = ObjectTable::LiveCount();
+  static std::vector<std::shared_ptr<RenderTexture>> pool;
+  (void)tableFirst;
+  return pool;
+}
+}  // namespace
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth, RenderTextureFormat format) {
+  auto& pool = Pool();
+  const int normalized = NormalizeDepth(depth);
+  for (auto it = pool.begin(); it != pool.end(); ++it) {
+    const RenderTexture& t = **it;
+    if (t.width_ == width && t.height_ == height && t.depth_ == normalized && t.format_ == format) {
+      std::shared_ptr<RenderTexture> found = std::move(*it);
+      pool.erase(it);
+      if (!found->IsCreated()) found->Create();
+      found->SetContentColor(Color::black);
+      return found;
+    }
+  }
+  auto made = Make(width, height, depth, format);
+  made->SetName("TempBuffer " + std::to_string(width) + "x" + std::to_string(height));
+  made->Create();
+  return made;
+}
+
+void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
+  if (!texture) return;
+  auto& pool = Pool();
+  if (std::find(pool.begin(), pool.end(), texture) != pool.end()) return;
+  if (pool.size() >= kMaxPooled) pool.erase(pool.begin());
+  pool.push_back(texture);
+}
+
+size_t RenderTexture::PooledTemporaryCount() { return Pool().size(); }
+
+void RenderTexture::ClearTemporaryPool() { Pool().clear(); }
 
 void RenderTexture::Release() { created_ = false; }
 

@@ -1,7 +1,11 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/core/serialization/TypeRegistry.h"
+#include "engine/render/HeightFieldAsset.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/MeshAsset.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -10,6 +14,14 @@
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& registry) {
+  { auto type = registry.RegisterAsset<MeshAsset>("MeshAsset"); MeshAsset::Describe(type); }
+  { auto type = registry.RegisterAsset<HeightFieldAsset>("HeightFieldAsset"); HeightFieldAsset::Describe(type); }
+  registry.RegisterEnum<MaterialRenderingMode>("MaterialRenderingMode",
+                                               {{"Opaque", MaterialRenderingMode::Opaque},
+                                                {"Cutout", MaterialRenderingMode::Cutout},
+                                                {"Transparent", MaterialRenderingMode::Transparent}});
+  { auto type = registry.RegisterAsset<MaterialAsset>("MaterialAsset"); MaterialAsset::Describe(type); }
+  { auto type = registry.RegisterComponent<MeshFilter>("MeshFilter"); MeshFilter::Describe(type); }
   registry.RegisterEnum<ParticleSystemStopAction>("ParticleSystemStopAction",
                                                   {{"None", ParticleSystemStopAction::None},
                                                    {"Disable", ParticleSystemStopAction::Disable},
@@ -33,11 +45,13 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.RegisterComponent<MeshRenderer>("MeshRenderer")
       .Field("sortingOrder", &MeshRenderer::sortingOrder)
       .Field("sortingLayerName", &MeshRenderer::sortingLayerName)
-      .Field("localBounds", &MeshRenderer::localBounds);
+      .Field("localBounds", &MeshRenderer::localBounds)
+      .FieldWith("materials", &MaterialAsset::ReadRendererMaterials, &MaterialAsset::WriteRendererMaterials);
   registry.RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer")
       .Field("sortingOrder", &SkinnedMeshRenderer::sortingOrder)
       .Field("sortingLayerName", &SkinnedMeshRenderer::sortingLayerName)
       .Field("localBounds", &SkinnedMeshRenderer::localBounds)
+      .FieldWith("materials", &MaterialAsset::ReadRendererMaterials, &MaterialAsset::WriteRendererMaterials)
       .Field("rootBone", &SkinnedMeshRenderer::rootBone)
       .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
   registry.RegisterComponent<TrailRenderer>("TrailRenderer")
