@@ -1,5 +1,4 @@
-#include "NavTestScene.h"
-#include "support/WorldFixture.h"
+#include "NavSurfaceFixture.h"
 
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -15,18 +14,8 @@ using namespace engine;
 
 namespace {
 
-class NavMeshAgentTest : public enginetest::WorldFixture {
+class NavMeshAgentTest : public navtest::NavSurfaceFixture {
  protected:
-  static void SetUpTestSuite() { mesh_ = navtest::BuildTestMesh(); }
-  static void TearDownTestSuite() { mesh_.reset(); }
-
-  void SetUp() override {
-    WorldFixture::SetUp();
-    holder = Make("Level NavMesh");
-    surface = holder->AddComponent<NavMeshSurface>();
-    surface->SetData(mesh_);
-  }
-
   NavMeshAgent* MakeAgent(const Vector3& at, float baseOffset = 0.0f) {
     GameObject* go = Make("Walker");
     go->GetTransform().SetPosition(at + Vector3(0, baseOffset, 0));
@@ -47,12 +36,7 @@ class NavMeshAgentTest : public enginetest::WorldFixture {
     }
     return t;
   }
-
-  static std::shared_ptr<const NavMeshData> mesh_;
-  GameObject* holder = nullptr;
-  NavMeshSurface* surface = nullptr;
 };
-std::shared_ptr<const NavMeshData> NavMeshAgentTest::mesh_;
 
 TEST_F(NavMeshAgentTest, PlacedOnTheMeshWhenEnabledNearIt) {
   NavMeshAgent* on = MakeAgent({-8, 0.3f, 0});
