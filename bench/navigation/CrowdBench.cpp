@@ -78,15 +78,47 @@ void BM_NavigationUpdate100Agents(benchmark::State& state) {
   system.Step(1.0f / 60.0f);  // resolves the first requests outside the timing
   int onMesh = 0;
   for (NavMeshAgent* agent : agents) onMesh += agent->IsOnNavMesh() ? 1 : 0;
+  // How far the crowd walked and how many goals it reached: a faster step
+  // must still walk the same scene.
+  double walked = 0.0;
+  int arrivals = 0;
+  std::vector<Vector3> last;
+  for (NavMeshAgent* agent : agents) last.push_back(agent->NextPosition());
+  int overlaps = 0;
+  int frame = 0;
   for (auto _ : state) {
     system.Step(1.0f / 60.0f);
+    if (++frame % 60 == 0) {
+      // Once a second, outside the timing: pairs standing inside each other (radii 0.5).
+      state.PauseTiming();
+      for (size_t i = 0; i < agents.size(); ++i) {
+        for (size_t j = i + 1; j < agents.size(); ++j) {
+          const Vector3 d = agents[i]->NextPosition() - agents[j]->NextPosition();
+          if (d.x * d.x + d.z * d.z < 0.8f * 0.8f) ++overlaps;
+        }
+      }
+      state.ResumeTiming();
+    }
     // Keep everyone walking: a new goal on arrival (a request then costs its path search).
-    for (NavMeshAgent* agent : agents) {
-      const Vector3 to = agent->Destination() - agent->NextPosition();
-      if (Vector3(to.x, 0.0f, to.z).SqrMagnitude() < 4.0f) agent->SetDestination(RandomPoint(random, 140.0f));
+    for (size_t i = 0; i < agents.size(); ++i) {
+      NavMeshAgent* agent = agents[i];
+      const Vector3 at = agent->NextPosition();
+      walked += Vector3::Distance(at, last[i]);
+      last[i] = at;
+      const Vector3 to = agent->Destination() - at;
+      if (Vector3(to.x, 0.0f, to.z).SqrMagnitude() < 4.0f) {
+        agent->SetDestination(RandomPoint(random, 140.0f));
+        ++arrivals;
+      }
     }
   }
   state.counters["agents_on_mesh"] = onMesh;
+  state.counters["metres_walked"] = walked;
+  state.counters["arrivals"] = arrivals;
+  state.counters["overlaps"] = overlaps;
+  double toGoal = 0.0;
+  for (NavMeshAgent* agent : agents) toGoal += Vector3::Distance(agent->NextPosition(), agent->Destination());
+  state.counters["mean_m_to_goal"] = toGoal / static_cast<double>(agents.size());
   state.SetLabel(clustered ? "clustered" : "spread");
 }
 // A fixed number of frames (20 s of play) so every run, and every build being

@@ -1,0 +1,446 @@
+#include "engine/navigation/internal/NavCrowd.h"
+
+#include <DetourCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr int kBuckets = 256;  // power of two
+constexpr int kMaxPathPolys = 1024;
+constexpr int kCollisionIterations = 4;
+constexpr float kCollisionResolveFactor = 0.7f;
+// Corners are found again once the agent has moved this many radii from
+// where they were found, and at every update within kNearCornerRadii of the
+// first corner (so it never walks past a corner it still steers at).
+constexpr float kCornerReuseRadii = 1.0f;
+constexpr float kNearCornerRadii = 2.0f;
+// The corner-cutting ray is cast once per this many radii walked: a path from
+// a full search has no shortcut until the agent strays from it, and walking
+// speed, not frame rate, sets how often it can stray.
+constexpr float kVisibilityEveryRadii = 1.0f;
+// Velocity sampling runs only while a neighbour could touch the agent within
+// this many seconds at the current velocities (or is already this close, in
+// radii sums); otherwise the desired velocity is taken as it is.
+constexpr float kAvoidanceHorizon = 2.5f;
+constexpr float kAvoidanceMargin = 1.2f;
+// Topology optimisation: one agent per update, each at most this often.
+constexpr float kTopologyInterval = 0.5f;
+// A corridor handed in part is extended once this few polygons remain.
+constexpr int kReplanPolysLeft = 8;
+constexpr int kMaxReplansPerUpdate = 2;
+
+float Dist2DSqr(const float* a, const float* b) {
+  const float dx = b[0] - a[0], dz = b[2] - a[2];
+  return dx * dx + dz * dz;
+}
+
+int Cell(float v, float cellSize) { return static_cast<int>(std::floor(v / cellSize)); }
+int Bucket(int cx, int cz) {
+  const unsigned h = (static_cast<unsigned>(cx) * 73856093u) ^ (static_cast<unsigned>(cz) * 19349663u);
+  return static_cast<int>(h & (kBuckets - 1));
+}
+
+// A cheap fingerprint of a corridor's start, to see whether an optimisation changed it.
+struct CorridorStart {
+  int count = 0;
+  dtPolyRef polys[4] = {0, 0, 0, 0};
+  explicit CorridorStart(const dtPathCorridor& c) : count(c.getPathCount()) {
+    for (int i = 0; i < 4 && i < count; ++i) polys[i] = c.getPath()[i];
+  }
+  bool operator==(const CorridorStart& o) const {
+    return count == o.count && std::memcmp(polys, o.polys, sizeof(polys)) == 0;
+  }
+};
+
+}  // namespace
+
+NavCrowd::~NavCrowd() { dtFreeObstacleAvoidanceQuery(avoidQuery_); }
+
+bool NavCrowd::Init(int maxAgents, dtNavMeshQuery* query, const dtObstacleAvoidanceParams& avoidance) {
+  maxAgents_ = std::max(1, maxAgents);
+  query_ = query;
+  avoidParams_ = avoidance;
+  agents_ = std::make_unique<NavCrowdAgent[]>(static_cast<size_t>(maxAgents_));
+  for (int i = 0; i < maxAgents_; ++i) {
+    if (!agents_[i].corridor.init(kCorridorCapacity + 1)) return false;
+  }
+  avoidQuery_ = dtAllocObstacleAvoidanceQuery();
+  if (!avoidQuery_ || !avoidQuery_->init(NavCrowdAgent::kMaxNeighbours, 8)) return false;
+  for (dtQueryFilter& f : filters_) {
+    f.setIncludeFlags(0xffff);
+    f.setExcludeFlags(0);
+  }
+  active_.reserve(static_cast<size_t>(maxAgents_));
+  bucketStart_.assign(kBuckets + 1, 0);
+  bucketItems_.assign(static_cast<size_t>(maxAgents_), 0);
+  agentBucket_.assign(static_cast<size_t>(maxAgents_), 0);
+  return true;
+}
+
+int NavCrowd::AddAgent(const float* pos, const NavCrowdAgentParams& params) {
+  int index = -1;
+  for (int i = 0; i < maxAgents_; ++i) {
+    if (!agents_[i].active) {
+      index = i;
+      break;
+    }
+  }
+  if (index < 0) return -1;
+  const float ext[3] = {std::max(1.0f, params.radius * 2.0f), std::max(1.0f, params.height),
+                        std::max(1.0f, params.radius * 2.0f)};
+  dtPolyRef ref = 0;
+  float nearest[3];
+  query_->findNearestPoly(pos, ext, &filters_[params.filter], &ref, nearest);
+  if (ref == 0) return -2;
+  NavCrowdAgent& ag = agents_[index];
+  ag.active = true;
+  ag.params = params;
+  ag.corridor.reset(ref, nearest);
+  ag.boundary.reset();
+  ag.boundaryValid = false;
+  dtVcopy(ag.npos, nearest);
+  dtVset(ag.vel, 0, 0, 0);
+  dtVset(ag.dvel, 0, 0, 0);
+  dtVset(ag.nvel, 0, 0, 0);
+  dtVset(ag.disp, 0, 0, 0);
+  ag.hasTarget = false;
+  ag.partial = false;
+  ag.targetRef = 0;
+  ag.topologyTime = 0.0f;
+  ag.ncorners = 0;
+  ag.cornersStale = true;
+  dtVcopy(ag.visibilityFrom, nearest);
+  ag.nneis = 0;
+  return index;
+}
+
+void NavCrowd::RemoveAgent(int index) {
+  if (index >= 0 && index < maxAgents_) agents_[index].active = false;
+}
+
+void NavCrowd::SetParams(int index, const NavCrowdAgentParams& params) {
+  if (NavCrowdAgent* ag = Agent(index)) ag->params = params;
+}
+
+void NavCrowd::SetPath(int index, const float* end, const dtPolyRef* polys, int count, dtPolyRef targetRef,
+                       bool partial) {
+  NavCrowdAgent* ag = Agent(index);
+  if (!ag || count <= 0) return;
+  ag->corridor.setCorridor(end, polys, std::min(count, kCorridorCapacity));
+  ag->boundaryValid = false;
+  ag->hasTarget = true;
+  ag->partial = partial;
+  ag->targetRef = targetRef;
+  dtVcopy(ag->targetPos, end);
+  ag->topologyTime = 0.0f;
+  ag->cornersStale = true;
+  ag->ncorners = 0;
+}
+
+void NavCrowd::ResetMoveTarget(int index) {
+  NavCrowdAgent* ag = Agent(index);
+  if (!ag) return;
+  ag->hasTarget = false;
+  ag->partial = false;
+  ag->targetRef = 0;
+  ag->corridor.reset(ag->corridor.getFirstPoly(), ag->npos);
+  ag->ncorners = 0;
+  ag->cornersStale = true;
+}
+
+void NavCrowd::ReplanLongPaths() {
+  int replans = 0;
+  dtPolyRef polys[kMaxPathPolys];
+  for (int i : active_) {
+    NavCrowdAgent& ag = agents_[i];
+    if (!ag.hasTarget || ag.corridor.getLastPoly() == ag.targetRef ||
+        ag.corridor.getPathCount() > kReplanPolysLeft) {
+      continue;
+    }
+    if (replans++ == kMaxReplansPerUpdate) break;
+    int count = 0;
+    const dtQueryFilter* filter = &filters_[ag.params.filter];
+    const dtStatus status = query_->findPath(ag.corridor.getFirstPoly(), ag.targetRef, ag.npos, ag.targetPos, filter,
+                                             polys, &count, kMaxPathPolys);
+    if (dtStatusFailed(status) || count == 0) {
+      // Keep walking the part we have; its end becomes the target.
+      ag.targetRef = ag.corridor.getLastPoly();
+      continue;
+    }
+    float end[3];
+    dtVcopy(end, ag.targetPos);
+    const bool partial = ag.partial || polys[count - 1] != ag.targetRef;
+    if (polys[count - 1] != ag.targetRef) {
+      float clamped[3];
+      if (dtStatusSucceed(query_->closestPointOnPoly(polys[count - 1], end, clamped, nullptr))) dtVcopy(end, clamped);
+    }
+    SetPath(i, end, polys, count, polys[count - 1] == ag.targetRef ? ag.targetRef : polys[count - 1], partial);
+  }
+}
+
+void NavCrowd::FindNeighbours() {
+  // Bucket every agent by its cell (counting sort), then gather each agent's nearest.
+  std::fill(bucketStart_.begin(), bucketStart_.end(), 0);
+  for (int i : active_) {
+    const NavCrowdAgent& ag = agents_[i];
+    agentBucket_[i] = Bucket(Cell(ag.npos[0], cellSize_), Cell(ag.npos[2], cellSize_));
+    ++bucketStart_[agentBucket_[i] + 1];
+  }
+  for (int b = 0; b < kBuckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+  int cursor[kBuckets];
+  for (int b = 0; b < kBuckets; ++b) cursor[b] = bucketStart_[b];
+  for (int i : active_) bucketItems_[cursor[agentBucket_[i]]++] = i;
+
+  for (int i : active_) {
+    NavCrowdAgent& ag = agents_[i];
+    ag.nneis = 0;
+    const float range = ag.params.collisionQueryRange;
+    const int x0 = Cell(ag.npos[0] - range, cellSize_), x1 = Cell(ag.npos[0] + range, cellSize_);
+    const int z0 = Cell(ag.npos[2] - range, cellSize_), z1 = Cell(ag.npos[2] + range, cellSize_);
+    // Hashed cells may share a bucket; a bucket is read once. Cells are as
+    // large as the largest range, so at most 3 x 3 are read.
+    int seen[9];
+    int seenCount = 0;
+    for (int cz = z0; cz <= z1; ++cz) {
+      for (int cx = x0; cx <= x1; ++cx) {
+        const int b = Bucket(cx, cz);
+        if (std::find(seen, seen + seenCount, b) != seen + seenCount) continue;
+        if (seenCount < 9) seen[seenCount++] = b;
+        for (int k = bucketStart_[b]; k < bucketStart_[b + 1]; ++k) {
+          const int j = bucketItems_[k];
+          if (j == i) continue;
+          const NavCrowdAgent& other = agents_[j];
+          if (std::fabs(other.npos[1] - ag.npos[1]) >= (ag.params.height + other.params.height) * 0.5f) continue;
+          const float d2 = Dist2DSqr(ag.npos, other.npos);
+          if (d2 > range * range) continue;
+          // Insert sorted by distance, keeping the nearest few.
+          int at = ag.nneis;
+          while (at > 0 && ag.neighbourDistSqr[at - 1] > d2) --at;
+          if (at >= NavCrowdAgent::kMaxNeighbours) continue;
+          const int last = std::min(ag.nneis, NavCrowdAgent::kMaxNeighbours - 1);
+          for (int m = last; m > at; --m) {
+            ag.neighbours[m] = ag.neighbours[m - 1];
+            ag.neighbourDistSqr[m] = ag.neighbourDistSqr[m - 1];
+          }
+          ag.neighbours[at] = j;
+          ag.neighbourDistSqr[at] = d2;
+          ag.nneis = std::min(ag.nneis + 1, NavCrowdAgent::kMaxNeighbours);
+        }
+      }
+    }
+  }
+}
+
+void NavCrowd::UpdateCorners(NavCrowdAgent& ag, dtNavMeshQuery* q, const dtQueryFilter* filter) {
+  bool refresh = ag.cornersStale || ag.ncorners == 0;
+  if (!refresh) {
+    const float r = ag.params.radius;
+    const float moved = Dist2DSqr(ag.npos, ag.cornersFrom);
+    const float toCorner = Dist2DSqr(ag.npos, ag.cornerVerts);
+    refresh = moved > (kCornerReuseRadii * r) * (kCornerReuseRadii * r) ||
+              (moved > 1e-6f && toCorner < (kNearCornerRadii * r) * (kNearCornerRadii * r));
+  }
+  if (refresh) {
+    ag.ncorners = ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys, NavCrowdAgent::kMaxCorners,
+                                          q, filter);
+    dtVcopy(ag.cornersFrom, ag.npos);
+    ag.cornersStale = false;
+  }
+  const float visStep = kVisibilityEveryRadii * ag.params.radius;
+  if (ag.params.optimizeVisibility && ag.ncorners > 0 && Dist2DSqr(ag.npos, ag.visibilityFrom) >= visStep * visStep) {
+    dtVcopy(ag.visibilityFrom, ag.npos);
+    const CorridorStart before(ag.corridor);
+    const float* next = &ag.cornerVerts[std::min(1, ag.ncorners - 1) * 3];
+    ag.corridor.optimizePathVisibility(next, ag.params.pathOptimizationRange, q, filter);
+    if (!(CorridorStart(ag.corridor) == before)) {
+      ag.ncorners = ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys,
+                                            NavCrowdAgent::kMaxCorners, q, filter);
+      dtVcopy(ag.cornersFrom, ag.npos);
+    }
+  }
+}
+
+void NavCrowd::Steer(NavCrowdAgent& ag) const {
+  if (!ag.hasTarget || ag.ncorners == 0) {
+    dtVset(ag.dvel, 0, 0, 0);
+    return;
+  }
+  float dir[3] = {ag.cornerVerts[0] - ag.npos[0], 0.0f, ag.cornerVerts[2] - ag.npos[2]};
+  if (ag.params.anticipateTurns && ag.ncorners > 1) {
+    // Swing a little wide of the first corner in proportion to its distance,
+    // so the turn onto the next leg starts before the corner.
+    const float len0 = std::sqrt(dir[0] * dir[0] + dir[2] * dir[2]);
+    float next[3] = {ag.cornerVerts[3] - ag.npos[0], 0.0f, ag.cornerVerts[5] - ag.npos[2]};
+    const float len1 = std::sqrt(next[0] * next[0] + next[2] * next[2]);
+    if (len1 > 0.001f) {
+      dir[0] -= next[0] / len1 * len0 * 0.5f;
+      dir[2] -= next[2] / len1 * len0 * 0.5f;
+    }
+  }
+  const float len = std::sqrt(dir[0] * dir[0] + dir[2] * dir[2]);
+  if (len < 1e-6f) {
+    dtVset(ag.dvel, 0, 0, 0);
+    return;
+  }
+  float speed = ag.params.maxSpeed;
+  if (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) {
+    // Ease in over the last two radii.
+    const float slowDown = ag.params.radius * 2.0f;
+    const float toEnd = std::sqrt(Dist2DSqr(ag.npos, &ag.cornerVerts[(ag.ncorners - 1) * 3]));
+    if (toEnd < slowDown) speed *= toEnd / slowDown;
+  }
+  dtVset(ag.dvel, dir[0] / len * speed, 0.0f, dir[2] / len * speed);
+}
+
+bool NavCrowd::ContactAhead(const NavCrowdAgent& ag) const {
+  for (int n = 0; n < ag.nneis; ++n) {
+    const NavCrowdAgent& other = agents_[ag.neighbours[n]];
+    const float reach = (ag.params.radius + other.params.radius) * kAvoidanceMargin;
+    // Closest approach over the horizon with the agent at its desired
+    // velocity and the other at its current one.
+    const float px = other.npos[0] - ag.npos[0], pz = other.npos[2] - ag.npos[2];
+    const float vx = ag.dvel[0] - other.vel[0], vz = ag.dvel[2] - other.vel[2];
+    const float vv = vx * vx + vz * vz;
+    float t = vv > 1e-8f ? (px * vx + pz * vz) / vv : 0.0f;
+    t = std::clamp(t, 0.0f, kAvoidanceHorizon);
+    const float cx = px - vx * t, cz = pz - vz * t;
+    if (cx * cx + cz * cz < reach * reach) return true;
+  }
+  return false;
+}
+
+void NavCrowd::Avoid(NavCrowdAgent& ag) {
+  const dtQueryFilter* filter = &filters_[ag.params.filter];
+  const float range = ag.params.collisionQueryRange;
+  if (!ag.boundaryValid || Dist2DSqr(ag.npos, ag.boundary.getCenter()) > (range * 0.25f) * (range * 0.25f)) {
+    ag.boundary.update(ag.corridor.getFirstPoly(), ag.npos, range, query_, filter);
+    ag.boundaryValid = true;
+  }
+  avoidQuery_->reset();
+  for (int n = 0; n < ag.nneis; ++n) {
+    const NavCrowdAgent& other = agents_[ag.neighbours[n]];
+    avoidQuery_->addCircle(other.npos, other.params.radius, other.vel, other.dvel);
+  }
+  for (int s = 0; s < ag.boundary.getSegmentCount(); ++s) {
+    const float* seg = ag.boundary.getSegment(s);
+    // Walls the agent stands behind cannot be hit.
+    if (dtTriArea2D(ag.npos, seg, seg + 3) < 0.0f) continue;
+    avoidQuery_->addSegment(seg, seg + 3);
+  }
+  avoidQuery_->sampleVelocityAdaptive(ag.npos, ag.params.radius, ag.params.maxSpeed, ag.vel, ag.dvel, ag.nvel,
+                                      &avoidParams_);
+}
+
+void NavCrowd::ResolveCollisions() {
+  for (int iter = 0; iter < kCollisionIterations; ++iter) {
+    for (int i : active_) {
+      NavCrowdAgent& ag = agents_[i];
+      dtVset(ag.disp, 0, 0, 0);
+      float weight = 0.0f;
+      for (int n = 0; n < ag.nneis; ++n) {
+        const int j = ag.neighbours[n];
+        const NavCrowdAgent& other = agents_[j];
+        float diff[3] = {ag.npos[0] - other.npos[0], 0.0f, ag.npos[2] - other.npos[2]};
+        const float d2 = diff[0] * diff[0] + diff[2] * diff[2];
+        const float reach = ag.params.radius + other.params.radius;
+        if (d2 > reach * reach) continue;
+        const float d = std::sqrt(d2);
+        float push = reach - d;
+        if (d < 0.0001f) {
+          // On top of each other: part sideways, the lower slot one way.
+          diff[0] = i < j ? 1.0f : -1.0f;
+          diff[2] = 0.0f;
+          push *= 0.5f * kCollisionResolveFactor;
+        } else {
+          push = push * 0.5f * kCollisionResolveFactor / d;
+        }
+        ag.disp[0] += diff[0] * push;
+        ag.disp[2] += diff[2] * push;
+        weight += 1.0f;
+      }
+      if (weight > 0.0f) {
+        ag.disp[0] /= weight;
+        ag.disp[2] /= weight;
+      }
+    }
+    for (int i : active_) {
+      NavCrowdAgent& ag = agents_[i];
+      ag.npos[0] += ag.disp[0];
+      ag.npos[2] += ag.disp[2];
+    }
+  }
+}
+
+void NavCrowd::Update(float dt) {
+  active_.clear();
+  for (int i = 0; i < maxAgents_; ++i) {
+    if (agents_[i].active) active_.push_back(i);
+  }
+  if (active_.empty()) return;
+  cellSize_ = 1.0f;
+  for (int i : active_) cellSize_ = std::max(cellSize_, agents_[i].params.collisionQueryRange);
+  ReplanLongPaths();
+
+  // Topology optimisation for one due agent, round the slots.
+  for (int i : active_) agents_[i].topologyTime += dt;
+  for (size_t k = 0; k < active_.size(); ++k) {
+    const int i = active_[(static_cast<size_t>(topologyCursor_) + k) % active_.size()];
+    NavCrowdAgent& ag = agents_[i];
+    if (!ag.hasTarget || ag.topologyTime < kTopologyInterval) continue;
+    ag.topologyTime = 0.0f;
+    if (ag.corridor.optimizePathTopology(query_, &filters_[ag.params.filter])) ag.cornersStale = true;
+    topologyCursor_ = static_cast<int>((static_cast<size_t>(topologyCursor_) + k + 1) % active_.size());
+    break;
+  }
+
+  FindNeighbours();
+  for (int i : active_) {
+    NavCrowdAgent& ag = agents_[i];
+    if (ag.hasTarget) UpdateCorners(ag, query_, &filters_[ag.params.filter]);
+    Steer(ag);
+    if (ag.params.avoidance && ag.nneis > 0 && ContactAhead(ag)) {
+      Avoid(ag);
+    } else {
+      dtVcopy(ag.nvel, ag.dvel);
+    }
+  }
+  for (int i : active_) {
+    NavCrowdAgent& ag = agents_[i];
+    float dv[3];
+    dtVsub(dv, ag.nvel, ag.vel);
+    const float change = dtVlen(dv);
+    const float maxChange = ag.params.maxAcceleration * dt;
+    if (change > maxChange && change > 0.0f) dtVscale(dv, dv, maxChange / change);
+    dtVadd(ag.vel, ag.vel, dv);
+    if (dtVlen(ag.vel) > 0.0001f) {
+      dtVmad(ag.npos, ag.npos, ag.vel, dt);
+    } else {
+      dtVset(ag.vel, 0, 0, 0);
+    }
+  }
+  ResolveCollisions();
+  for (int i : active_) {
+    NavCrowdAgent& ag = agents_[i];
+    // Standing still: nothing to move along the surface.
+    if (Dist2DSqr(ag.npos, ag.corridor.getPos()) < 1e-12f && std::fabs(ag.npos[1] - ag.corridor.getPos()[1]) < 1e-6f) {
+      dtVcopy(ag.npos, ag.corridor.getPos());
+      continue;
+    }
+    const dtQueryFilter* filter = &filters_[ag.params.filter];
+    const dtPolyRef first = ag.corridor.getFirstPoly();
+    const dtPolyRef second = ag.corridor.getPathCount() > 1 ? ag.corridor.getPath()[1] : 0;
+    ag.corridor.movePosition(ag.npos, query_, filter);
+    dtVcopy(ag.npos, ag.corridor.getPos());
+    const dtPolyRef now = ag.corridor.getFirstPoly();
+    // Stepping into the corridor's next polygon keeps the corners; being
+    // pushed off the corridor (new polygons in front) does not.
+    if (now != first && now != second) ag.cornersStale = true;
+    if (!ag.hasTarget) ag.corridor.reset(now, ag.npos);
+  }
+}
+
+}  // namespace engine
