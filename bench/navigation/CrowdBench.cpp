@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -57,17 +59,19 @@ Vector3 RandomPoint(RandomSource& random, float half) {
 }
 
 // spread: agents across the island with far goals; clustered: all within a
-// 20 m square heading for one point, so avoidance has neighbours to weigh.
-void BM_NavigationUpdate100Agents(benchmark::State& state) {
-  const bool clustered = state.range(0) == 1;
+// square of half side `clusterHalf` heading for one point, so avoidance has
+// neighbours to weigh.
+void RunCrowd(benchmark::State& state, int count, bool clustered, float clusterHalf) {
   World world;
   world.MakeCurrent();
-  world.CreateGameObject("Island")->AddComponent<NavMeshSurface>()->SetData(IslandMesh());
+  auto* surface = world.CreateGameObject("Island")->AddComponent<NavMeshSurface>();
+  surface->maxAgents = std::max(256, count);
+  surface->SetData(IslandMesh());
   RandomSource random(11);
   std::vector<NavMeshAgent*> agents;
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < count; ++i) {
     GameObject* go = world.CreateGameObject("Agent");
-    go->GetTransform().SetPosition(clustered ? RandomPoint(random, 10.0f) + Vector3(-60, 0, -60)
+    go->GetTransform().SetPosition(clustered ? RandomPoint(random, clusterHalf) + Vector3(-60, 0, -60)
                                              : RandomPoint(random, 140.0f));
     auto* agent = go->AddComponent<NavMeshAgent>();
     agent->speed = 4.0f;
@@ -119,13 +123,32 @@ void BM_NavigationUpdate100Agents(benchmark::State& state) {
   double toGoal = 0.0;
   for (NavMeshAgent* agent : agents) toGoal += Vector3::Distance(agent->NextPosition(), agent->Destination());
   state.counters["mean_m_to_goal"] = toGoal / static_cast<double>(agents.size());
+  state.counters["per_agent"] =
+      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
   state.SetLabel(clustered ? "clustered" : "spread");
 }
+
+void BM_NavigationUpdate100Agents(benchmark::State& state) { RunCrowd(state, 100, state.range(0) == 1, 10.0f); }
 // A fixed number of frames (20 s of play) so every run, and every build being
 // compared, times the same stretch of the same walk: with a time-based count a
 // faster build would simulate further and measure a different scene (the
 // clustered group thins out as it walks).
 BENCHMARK(BM_NavigationUpdate100Agents)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+// Growth with the agent count (per_agent should stay flat): {count, mode}
+// with mode 0 spread, 1 clustered at the 100-agent density (the square grows
+// with the count), 2 clustered in the fixed 20 m square (density grows too).
+void BM_NavigationUpdateAgentCount(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const int mode = static_cast<int>(state.range(1));
+  const float half = mode == 1 ? 10.0f * std::sqrt(static_cast<float>(count) / 100.0f) : 10.0f;
+  RunCrowd(state, count, mode != 0, half);
+}
+BENCHMARK(BM_NavigationUpdateAgentCount)
+    ->ArgsProduct({{50, 100, 200, 400}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
 
 void BM_PathQueryAcrossIsland(benchmark::State& state) {
   World world;

@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr int kBuckets = 256;  // power of two
+// Neighbour cells are half the largest gathering range: at most two rings
+// round the agent's own cell are read.
+constexpr int kMaxRings = 2;
 constexpr int kMaxPathPolys = 1024;
 constexpr int kCollisionIterations = 4;
 constexpr float kCollisionResolveFactor = 0.7f;
@@ -182,6 +185,21 @@ void NavCrowd::ReplanLongPaths() {
   }
 }
 
+// Keeps the agent's nearest few, sorted by distance.
+static void InsertNeighbour(NavCrowdAgent& ag, int j, float d2) {
+  int at = ag.nneis;
+  while (at > 0 && ag.neighbourDistSqr[at - 1] > d2) --at;
+  if (at >= NavCrowdAgent::kMaxNeighbours) return;
+  const int last = std::min(ag.nneis, NavCrowdAgent::kMaxNeighbours - 1);
+  for (int m = last; m > at; --m) {
+    ag.neighbours[m] = ag.neighbours[m - 1];
+    ag.neighbourDistSqr[m] = ag.neighbourDistSqr[m - 1];
+  }
+  ag.neighbours[at] = j;
+  ag.neighbourDistSqr[at] = d2;
+  ag.nneis = std::min(ag.nneis + 1, NavCrowdAgent::kMaxNeighbours);
+}
+
 void NavCrowd::FindNeighbours() {
   // Bucket every agent by its cell (counting sort), then gather each agent's nearest.
   std::fill(bucketStart_.begin(), bucketStart_.end(), 0);
@@ -199,38 +217,37 @@ void NavCrowd::FindNeighbours() {
     NavCrowdAgent& ag = agents_[i];
     ag.nneis = 0;
     const float range = ag.params.collisionQueryRange;
-    const int x0 = Cell(ag.npos[0] - range, cellSize_), x1 = Cell(ag.npos[0] + range, cellSize_);
-    const int z0 = Cell(ag.npos[2] - range, cellSize_), z1 = Cell(ag.npos[2] + range, cellSize_);
-    // Hashed cells may share a bucket; a bucket is read once. Cells are as
-    // large as the largest range, so at most 3 x 3 are read.
-    int seen[9];
+    const float cs = cellSize_;
+    const int cx = Cell(ag.npos[0], cs), cz = Cell(ag.npos[2], cs);
+    // Rings of cells outwards from the agent's own; once the nearest few are
+    // all closer than anything in the rings not yet read, the rest is skipped,
+    // so a dense crowd costs no more per agent than a loose one.
+    const float fx = ag.npos[0] - static_cast<float>(cx) * cs, fz = ag.npos[2] - static_cast<float>(cz) * cs;
+    const float edge = std::min(std::min(fx, cs - fx), std::min(fz, cs - fz));
+    const int rings = std::min(kMaxRings, static_cast<int>(std::ceil(range / cs)));
+    // Hashed cells may share a bucket; a bucket is read once.
+    int seen[(2 * kMaxRings + 1) * (2 * kMaxRings + 1)];
     int seenCount = 0;
-    for (int cz = z0; cz <= z1; ++cz) {
-      for (int cx = x0; cx <= x1; ++cx) {
-        const int b = Bucket(cx, cz);
-        if (std::find(seen, seen + seenCount, b) != seen + seenCount) continue;
-        if (seenCount < 9) seen[seenCount++] = b;
-        for (int k = bucketStart_[b]; k < bucketStart_[b + 1]; ++k) {
-          const int j = bucketItems_[k];
-          if (j == i) continue;
-          const NavCrowdAgent& other = agents_[j];
-          if (std::fabs(other.npos[1] - ag.npos[1]) >= (ag.params.height + other.params.height) * 0.5f) continue;
-          const float d2 = Dist2DSqr(ag.npos, other.npos);
-          if (d2 > range * range) continue;
-          // Insert sorted by distance, keeping the nearest few.
-          int at = ag.nneis;
-          while (at > 0 && ag.neighbourDistSqr[at - 1] > d2) --at;
-          if (at >= NavCrowdAgent::kMaxNeighbours) continue;
-          const int last = std::min(ag.nneis, NavCrowdAgent::kMaxNeighbours - 1);
-          for (int m = last; m > at; --m) {
-            ag.neighbours[m] = ag.neighbours[m - 1];
-            ag.neighbourDistSqr[m] = ag.neighbourDistSqr[m - 1];
+    for (int k = 0; k <= rings; ++k) {
+      for (int dz = -k; dz <= k; ++dz) {
+        for (int dx = -k; dx <= k; ++dx) {
+          if (std::max(std::abs(dx), std::abs(dz)) != k) continue;
+          const int b = Bucket(cx + dx, cz + dz);
+          if (std::find(seen, seen + seenCount, b) != seen + seenCount) continue;
+          seen[seenCount++] = b;
+          for (int m = bucketStart_[b]; m < bucketStart_[b + 1]; ++m) {
+            const int j = bucketItems_[m];
+            if (j == i) continue;
+            const NavCrowdAgent& other = agents_[j];
+            const float d2 = Dist2DSqr(ag.npos, other.npos);
+            if (d2 > range * range) continue;
+            if (std::fabs(other.npos[1] - ag.npos[1]) >= (ag.params.height + other.params.height) * 0.5f) continue;
+            InsertNeighbour(ag, j, d2);
           }
-          ag.neighbours[at] = j;
-          ag.neighbourDistSqr[at] = d2;
-          ag.nneis = std::min(ag.nneis + 1, NavCrowdAgent::kMaxNeighbours);
         }
       }
+      const float clear = static_cast<float>(k) * cs + edge;
+      if (ag.nneis == NavCrowdAgent::kMaxNeighbours && ag.neighbourDistSqr[ag.nneis - 1] <= clear * clear) break;
     }
   }
 }
@@ -381,8 +398,9 @@ void NavCrowd::Update(float dt) {
     if (agents_[i].active) active_.push_back(i);
   }
   if (active_.empty()) return;
-  cellSize_ = 1.0f;
-  for (int i : active_) cellSize_ = std::max(cellSize_, agents_[i].params.collisionQueryRange);
+  float maxRange = 1.0f;
+  for (int i : active_) maxRange = std::max(maxRange, agents_[i].params.collisionQueryRange);
+  cellSize_ = maxRange / static_cast<float>(kMaxRings);
   ReplanLongPaths();
 
   // Topology optimisation for one due agent, round the slots.
