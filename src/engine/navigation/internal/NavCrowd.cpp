@@ -13,6 +13,13 @@ constexpr int kBuckets = 256;  // power of two
 // Neighbour cells are half the largest gathering range: at most two rings
 // round the agent's own cell are read.
 constexpr int kMaxRings = 2;
+// The 5 x 5 cells round an agent's own, ring by ring (offsets dx, dz).
+constexpr int kRingCells[25][2] = {
+    {0, 0},                                                                              // ring 0
+    {-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1},                // ring 1
+    {-2, -2}, {-1, -2}, {0, -2}, {1, -2}, {2, -2}, {-2, -1}, {2, -1}, {-2, 0}, {2, 0},  // ring 2
+    {-2, 1}, {2, 1}, {-2, 2}, {-1, 2}, {0, 2}, {1, 2}, {2, 2}};
+constexpr int kRingEnd[kMaxRings + 1] = {1, 9, 25};
 constexpr int kMaxPathPolys = 1024;
 constexpr int kCollisionIterations = 4;
 constexpr float kCollisionResolveFactor = 0.7f;
@@ -79,6 +86,7 @@ bool NavCrowd::Init(int maxAgents, dtNavMeshQuery* query, const dtObstacleAvoida
   }
   active_.reserve(static_cast<size_t>(maxAgents_));
   bucketStart_.assign(kBuckets + 1, 0);
+  bucketStamp_.assign(kBuckets, 0u);
   bucketItems_.assign(static_cast<size_t>(maxAgents_), 0);
   agentBucket_.assign(static_cast<size_t>(maxAgents_), 0);
   return true;
@@ -224,26 +232,30 @@ void NavCrowd::FindNeighbours() {
     // so a dense crowd costs no more per agent than a loose one.
     const float fx = ag.npos[0] - static_cast<float>(cx) * cs, fz = ag.npos[2] - static_cast<float>(cz) * cs;
     const float edge = std::min(std::min(fx, cs - fx), std::min(fz, cs - fz));
-    const int rings = std::min(kMaxRings, static_cast<int>(std::ceil(range / cs)));
-    // Hashed cells may share a bucket; a bucket is read once.
-    int seen[(2 * kMaxRings + 1) * (2 * kMaxRings + 1)];
-    int seenCount = 0;
-    for (int k = 0; k <= rings; ++k) {
-      for (int dz = -k; dz <= k; ++dz) {
-        for (int dx = -k; dx <= k; ++dx) {
-          if (std::max(std::abs(dx), std::abs(dz)) != k) continue;
-          const int b = Bucket(cx + dx, cz + dz);
-          if (std::find(seen, seen + seenCount, b) != seen + seenCount) continue;
-          seen[seenCount++] = b;
-          for (int m = bucketStart_[b]; m < bucketStart_[b + 1]; ++m) {
-            const int j = bucketItems_[m];
-            if (j == i) continue;
-            const NavCrowdAgent& other = agents_[j];
-            const float d2 = Dist2DSqr(ag.npos, other.npos);
-            if (d2 > range * range) continue;
-            if (std::fabs(other.npos[1] - ag.npos[1]) >= (ag.params.height + other.params.height) * 0.5f) continue;
-            InsertNeighbour(ag, j, d2);
-          }
+    // Nearest distance from the agent to the cells' columns and rows, offsets -2..2.
+    const float gx[5] = {cs + fx, fx, 0.0f, cs - fx, 2.0f * cs - fx};
+    const float gz[5] = {cs + fz, fz, 0.0f, cs - fz, 2.0f * cs - fz};
+    if (++queryStamp_ == 0) {
+      std::fill(bucketStamp_.begin(), bucketStamp_.end(), 0u);
+      queryStamp_ = 1;
+    }
+    const float rangeSqr = range * range;
+    for (int k = 0, cell = 0; k <= kMaxRings; ++k) {
+      for (const int end = kRingEnd[k]; cell < end; ++cell) {
+        const int dx = kRingCells[cell][0], dz = kRingCells[cell][1];
+        if (gx[dx + 2] * gx[dx + 2] + gz[dz + 2] * gz[dz + 2] > rangeSqr) continue;
+        const int b = Bucket(cx + dx, cz + dz);
+        // Hashed cells may share a bucket; a bucket is read once per agent.
+        if (bucketStart_[b] == bucketStart_[b + 1] || bucketStamp_[b] == queryStamp_) continue;
+        bucketStamp_[b] = queryStamp_;
+        for (int m = bucketStart_[b]; m < bucketStart_[b + 1]; ++m) {
+          const int j = bucketItems_[m];
+          if (j == i) continue;
+          const NavCrowdAgent& other = agents_[j];
+          const float d2 = Dist2DSqr(ag.npos, other.npos);
+          if (d2 > rangeSqr) continue;
+          if (std::fabs(other.npos[1] - ag.npos[1]) >= (ag.params.height + other.params.height) * 0.5f) continue;
+          InsertNeighbour(ag, j, d2);
         }
       }
       const float clear = static_cast<float>(k) * cs + edge;

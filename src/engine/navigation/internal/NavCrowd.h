@@ -73,6 +73,8 @@ class NavCrowd {
   std::vector<int> bucketStart_;
   std::vector<int> bucketItems_;
   std::vector<int> agentBucket_;
+  std::vector<unsigned> bucketStamp_;  // last neighbour query that read each bucket
+  unsigned queryStamp_ = 0;
 };
 
 }  // namespace engine
