@@ -259,6 +259,33 @@ TEST_F(NavMeshAgentTest, AGroupSentToOnePointGoesRoundTheWallWithoutOverlapping)
   }
 }
 
+TEST_F(NavMeshAgentTest, ThirtyAndSixtyFramesASecondWalkTheSameWay) {
+  // Round the wall to a stop: arrival time and place must not follow the frame length.
+  struct Walk {
+    float seconds = 0.0f;
+    Vector3 end;
+  };
+  const auto walk = [&](float dt) {
+    TearDown();
+    SetUp();
+    NavMeshAgent* agent = MakeAgent({-8, 0, -3});
+    agent->stoppingDistance = 0.3f;
+    agent->SetDestination({8, 0, 3});
+    Walk w;
+    for (; w.seconds < 20.0f; w.seconds += dt) {
+      Step(dt);
+      if (!agent->PathPending() && agent->RemainingDistance() <= 0.35f && agent->Velocity().Magnitude() < 0.05f) break;
+    }
+    w.end = agent->NextPosition();
+    return w;
+  };
+  const Walk slow = walk(1.0f / 30.0f);
+  const Walk fast = walk(1.0f / 60.0f);
+  EXPECT_LT(slow.seconds, 19.0f);
+  EXPECT_NEAR(slow.seconds, fast.seconds, 0.05f * fast.seconds);
+  EXPECT_LT(Vector3::Distance(slow.end, fast.end), 0.2f);
+}
+
 TEST(NavMeshAgentLongPathTest, APathLongerThanACorridorHoldsIsWalkedToItsEnd) {
   // A 1.2 km strip in 4 m tiles: the path crosses more than 255 polygons.
   engine::NavMeshSourceGeometry strip;

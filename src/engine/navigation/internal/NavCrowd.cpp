@@ -88,6 +88,7 @@ bool NavCrowd::Init(int maxAgents, dtNavMeshQuery* query, const dtObstacleAvoida
   bucketStart_.assign(kBuckets + 1, 0);
   bucketStamp_.assign(kBuckets, 0u);
   bucketItems_.assign(static_cast<size_t>(maxAgents_), 0);
+  bucketPoints_.assign(static_cast<size_t>(maxAgents_), GridPoint{});
   agentBucket_.assign(static_cast<size_t>(maxAgents_), 0);
   return true;
 }
@@ -219,7 +220,14 @@ void NavCrowd::FindNeighbours() {
   for (int b = 0; b < kBuckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
   int cursor[kBuckets];
   for (int b = 0; b < kBuckets; ++b) cursor[b] = bucketStart_[b];
-  for (int i : active_) bucketItems_[cursor[agentBucket_[i]]++] = i;
+  for (int i : active_) {
+    const int slot = cursor[agentBucket_[i]]++;
+    const NavCrowdAgent& ag = agents_[i];
+    bucketItems_[slot] = i;
+    // A packed copy of what the search reads, in bucket order: the agents
+    // themselves are large and scattered.
+    bucketPoints_[slot] = {ag.npos[0], ag.npos[1], ag.npos[2], ag.params.height * 0.5f};
+  }
 
   for (int i : active_) {
     NavCrowdAgent& ag = agents_[i];
@@ -240,6 +248,7 @@ void NavCrowd::FindNeighbours() {
       queryStamp_ = 1;
     }
     const float rangeSqr = range * range;
+    const float halfHeight = ag.params.height * 0.5f;
     for (int k = 0, cell = 0; k <= kMaxRings; ++k) {
       for (const int end = kRingEnd[k]; cell < end; ++cell) {
         const int dx = kRingCells[cell][0], dz = kRingCells[cell][1];
@@ -249,13 +258,12 @@ void NavCrowd::FindNeighbours() {
         if (bucketStart_[b] == bucketStart_[b + 1] || bucketStamp_[b] == queryStamp_) continue;
         bucketStamp_[b] = queryStamp_;
         for (int m = bucketStart_[b]; m < bucketStart_[b + 1]; ++m) {
+          const GridPoint& p = bucketPoints_[m];
+          const float ddx = p.x - ag.npos[0], ddz = p.z - ag.npos[2];
+          const float d2 = ddx * ddx + ddz * ddz;
+          if (d2 > rangeSqr || std::fabs(p.y - ag.npos[1]) >= halfHeight + p.halfHeight) continue;
           const int j = bucketItems_[m];
-          if (j == i) continue;
-          const NavCrowdAgent& other = agents_[j];
-          const float d2 = Dist2DSqr(ag.npos, other.npos);
-          if (d2 > rangeSqr) continue;
-          if (std::fabs(other.npos[1] - ag.npos[1]) >= (ag.params.height + other.params.height) * 0.5f) continue;
-          InsertNeighbour(ag, j, d2);
+          if (j != i) InsertNeighbour(ag, j, d2);
         }
       }
       const float clear = static_cast<float>(k) * cs + edge;

@@ -72,6 +72,10 @@ class NavCrowd {
   float cellSize_ = 4.0f;
   std::vector<int> bucketStart_;
   std::vector<int> bucketItems_;
+  struct GridPoint {
+    float x, y, z, halfHeight;
+  };
+  std::vector<GridPoint> bucketPoints_;
   std::vector<int> agentBucket_;
   std::vector<unsigned> bucketStamp_;  // last neighbour query that read each bucket
   unsigned queryStamp_ = 0;
