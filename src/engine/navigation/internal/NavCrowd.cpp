@@ -48,7 +48,8 @@ float Dist2DSqr(const float* a, const float* b) {
   return dx * dx + dz * dz;
 }
 
-int Cell(float v, float cellSize) { return static_cast<int>(std::floor(v / cellSize)); }
+// Clamped so a far-off position cannot overflow the conversion.
+int Cell(float v, float cellSize) { return static_cast<int>(std::clamp(std::floor(v / cellSize), -1e8f, 1e8f)); }
 int Bucket(int cx, int cz) {
   const unsigned h = (static_cast<unsigned>(cx) * 73856093u) ^ (static_cast<unsigned>(cz) * 19349663u);
   return static_cast<int>(h & (kBuckets - 1));
