@@ -12,6 +12,7 @@
 #include "engine/navigation/NavMeshSourceGeometry.h"
 #include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavMeshModifier.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -87,6 +88,35 @@ TEST_F(NavigationTypesTest, SurfaceAgentAndTagFieldsLandAndTheFloorBakes) {
   ASSERT_NE(surface->GetInstance(), nullptr) << "the tagged floor baked into a live mesh";
   Step();
   EXPECT_TRUE(agent->IsOnNavMesh());
+}
+
+TEST_F(NavigationTypesTest, SurfaceSourceSettingsAndModifierFieldsLand) {
+  auto op = Load(R"([{"name": "Ground", "components": [
+    {"type": "NavMeshSurface", "fields": {"collectObjects": "Volume", "volumeCenter": [1, 2, 3],
+      "volumeSize": [40, 10, 30], "layerMask": 5, "useColliders": false, "defaultArea": 4, "buildOnLoad": false}},
+    {"type": "NavMeshModifier", "fields": {"overrideArea": true, "area": 7, "ignoreFromBuild": true}}]}])");
+  ASSERT_FALSE(op->Failed()) << op->Error();
+  auto* surface = GameObject::Find("Ground")->GetComponent<NavMeshSurface>();
+  auto* modifier = GameObject::Find("Ground")->GetComponent<NavMeshModifier>();
+  ASSERT_TRUE(surface && modifier);
+  EXPECT_EQ(surface->collectObjects, NavMeshCollectObjects::Volume);
+  EXPECT_EQ(surface->volumeCenter, Vector3(1, 2, 3));
+  EXPECT_EQ(surface->volumeSize, Vector3(40, 10, 30));
+  EXPECT_EQ(surface->layerMask, 5);
+  EXPECT_FALSE(surface->useColliders);
+  EXPECT_EQ(surface->defaultArea, 4);
+  EXPECT_FALSE(surface->buildOnLoad);
+  EXPECT_TRUE(modifier->overrideArea);
+  EXPECT_EQ(modifier->area, 7);
+  EXPECT_TRUE(modifier->ignoreFromBuild);
+}
+
+TEST_F(NavigationTypesTest, AnUnknownCollectModeIsAnErrorNamingTheField) {
+  LogCapture capture(LogLevel::Error);
+  auto op = Load(R"([{"name": "Ground", "components": [{"type": "NavMeshSurface", "fields": {"collectObjects": "Everything"}}]}])");
+  ASSERT_TRUE(op->Failed());
+  EXPECT_NE(op->Error().find("object 'Ground', component 'NavMeshSurface', field 'collectObjects'"), std::string::npos)
+      << op->Error();
 }
 
 TEST_F(NavigationTypesTest, ABakedFileNamedRelativeToTheContentRootLoads) {
