@@ -253,7 +253,11 @@ void NavCrowd::FindNeighbours() {
     for (int k = 0, cell = 0; k <= kMaxRings; ++k) {
       for (const int end = kRingEnd[k]; cell < end; ++cell) {
         const int dx = kRingCells[cell][0], dz = kRingCells[cell][1];
-        if (gx[dx + 2] * gx[dx + 2] + gz[dz + 2] * gz[dz + 2] > rangeSqr) continue;
+        // Once the list is full, only what beats its farthest entry counts.
+        const float limit = ag.nneis == NavCrowdAgent::kMaxNeighbours
+                                ? std::min(rangeSqr, ag.neighbourDistSqr[NavCrowdAgent::kMaxNeighbours - 1])
+                                : rangeSqr;
+        if (gx[dx + 2] * gx[dx + 2] + gz[dz + 2] * gz[dz + 2] > limit) continue;
         const int b = Bucket(cx + dx, cz + dz);
         // Hashed cells may share a bucket; a bucket is read once per agent.
         if (bucketStart_[b] == bucketStart_[b + 1] || bucketStamp_[b] == queryStamp_) continue;
@@ -262,7 +266,7 @@ void NavCrowd::FindNeighbours() {
           const GridPoint& p = bucketPoints_[m];
           const float ddx = p.x - ag.npos[0], ddz = p.z - ag.npos[2];
           const float d2 = ddx * ddx + ddz * ddz;
-          if (d2 > rangeSqr || std::fabs(p.y - ag.npos[1]) >= halfHeight + p.halfHeight) continue;
+          if (d2 > limit || std::fabs(p.y - ag.npos[1]) >= halfHeight + p.halfHeight) continue;
           const int j = bucketItems_[m];
           if (j != i) InsertNeighbour(ag, j, d2);
         }
