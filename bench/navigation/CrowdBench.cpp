@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -57,17 +59,19 @@ Vector3 RandomPoint(RandomSource& random, float half) {
 }
 
 // spread: agents across the island with far goals; clustered: all within a
-// 20 m square heading for one point, so avoidance has neighbours to weigh.
-void BM_NavigationUpdate100Agents(benchmark::State& state) {
-  const bool clustered = state.range(0) == 1;
+// square of half side `clusterHalf` heading for one point, so avoidance has
+// neighbours to weigh.
+void RunCrowd(benchmark::State& state, int count, bool clustered, float clusterHalf) {
   World world;
   world.MakeCurrent();
-  world.CreateGameObject("Island")->AddComponent<NavMeshSurface>()->SetData(IslandMesh());
+  auto* surface = world.CreateGameObject("Island")->AddComponent<NavMeshSurface>();
+  surface->maxAgents = std::max(256, count);
+  surface->SetData(IslandMesh());
   RandomSource random(11);
   std::vector<NavMeshAgent*> agents;
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < count; ++i) {
     GameObject* go = world.CreateGameObject("Agent");
-    go->GetTransform().SetPosition(clustered ? RandomPoint(random, 10.0f) + Vector3(-60, 0, -60)
+    go->GetTransform().SetPosition(clustered ? RandomPoint(random, clusterHalf) + Vector3(-60, 0, -60)
                                              : RandomPoint(random, 140.0f));
     auto* agent = go->AddComponent<NavMeshAgent>();
     agent->speed = 4.0f;
@@ -78,22 +82,73 @@ void BM_NavigationUpdate100Agents(benchmark::State& state) {
   system.Step(1.0f / 60.0f);  // resolves the first requests outside the timing
   int onMesh = 0;
   for (NavMeshAgent* agent : agents) onMesh += agent->IsOnNavMesh() ? 1 : 0;
+  // How far the crowd walked and how many goals it reached: a faster step
+  // must still walk the same scene.
+  double walked = 0.0;
+  int arrivals = 0;
+  std::vector<Vector3> last;
+  for (NavMeshAgent* agent : agents) last.push_back(agent->NextPosition());
+  int overlaps = 0;
+  int frame = 0;
   for (auto _ : state) {
     system.Step(1.0f / 60.0f);
+    if (++frame % 60 == 0) {
+      // Once a second, outside the timing: pairs standing inside each other (radii 0.5).
+      state.PauseTiming();
+      for (size_t i = 0; i < agents.size(); ++i) {
+        for (size_t j = i + 1; j < agents.size(); ++j) {
+          const Vector3 d = agents[i]->NextPosition() - agents[j]->NextPosition();
+          if (d.x * d.x + d.z * d.z < 0.8f * 0.8f) ++overlaps;
+        }
+      }
+      state.ResumeTiming();
+    }
     // Keep everyone walking: a new goal on arrival (a request then costs its path search).
-    for (NavMeshAgent* agent : agents) {
-      const Vector3 to = agent->Destination() - agent->NextPosition();
-      if (Vector3(to.x, 0.0f, to.z).SqrMagnitude() < 4.0f) agent->SetDestination(RandomPoint(random, 140.0f));
+    for (size_t i = 0; i < agents.size(); ++i) {
+      NavMeshAgent* agent = agents[i];
+      const Vector3 at = agent->NextPosition();
+      walked += Vector3::Distance(at, last[i]);
+      last[i] = at;
+      const Vector3 to = agent->Destination() - at;
+      if (Vector3(to.x, 0.0f, to.z).SqrMagnitude() < 4.0f) {
+        agent->SetDestination(RandomPoint(random, 140.0f));
+        ++arrivals;
+      }
     }
   }
   state.counters["agents_on_mesh"] = onMesh;
+  state.counters["metres_walked"] = walked;
+  state.counters["arrivals"] = arrivals;
+  state.counters["overlaps"] = overlaps;
+  double toGoal = 0.0;
+  for (NavMeshAgent* agent : agents) toGoal += Vector3::Distance(agent->NextPosition(), agent->Destination());
+  state.counters["mean_m_to_goal"] = toGoal / static_cast<double>(agents.size());
+  state.counters["per_agent"] =
+      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
   state.SetLabel(clustered ? "clustered" : "spread");
 }
+
+void BM_NavigationUpdate100Agents(benchmark::State& state) { RunCrowd(state, 100, state.range(0) == 1, 10.0f); }
 // A fixed number of frames (20 s of play) so every run, and every build being
 // compared, times the same stretch of the same walk: with a time-based count a
 // faster build would simulate further and measure a different scene (the
 // clustered group thins out as it walks).
 BENCHMARK(BM_NavigationUpdate100Agents)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+// Growth with the agent count (per_agent should stay flat): {count, mode}
+// with mode 0 spread, 1 clustered at the 100-agent density (the square grows
+// with the count), 2 clustered in the fixed 20 m square (density grows too).
+void BM_NavigationUpdateAgentCount(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const int mode = static_cast<int>(state.range(1));
+  const float half = mode == 1 ? 10.0f * std::sqrt(static_cast<float>(count) / 100.0f) : 10.0f;
+  RunCrowd(state, count, mode != 0, half);
+}
+BENCHMARK(BM_NavigationUpdateAgentCount)
+    ->ArgsProduct({{50, 100, 200, 400}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
 
 void BM_PathQueryAcrossIsland(benchmark::State& state) {
   World world;

@@ -19,42 +19,35 @@ namespace {
 
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxRemainingCorners = 64;
-// A crowd corridor holds fewer than 256 polygons (DetourCrowd's path buffer).
-constexpr int kCorridorCapacity = 255;
 // A Transform moved by more than this since the agent last wrote it was moved
 // by someone else (a teleport), and the agent follows it.
 constexpr float kExternalMoveSqr = 1e-6f;
 
 // Steering costs, tuned for a hundred agents in a fraction of a millisecond
 // (bench/navigation): neighbours and walls are gathered within 8 radii (4 m
-// for a 0.5 m agent: one second of closing speed between two walkers), and
-// the "can I cut the next corner" ray is cast every kVisibilityEvery-th
-// update per agent (phased by crowd slot), i.e. at 15 Hz at 60 fps.
+// for a 0.5 m agent: one second of closing speed between two walkers); the
+// "can I cut the next corner" ray reaches 30 radii (the crowd casts it once
+// per radius walked).
 constexpr float kCollisionRangeRadii = 8.0f;
 constexpr float kPathOptimizationRangeRadii = 30.0f;
-constexpr unsigned kVisibilityEvery = 4;
 
 // Agents are mostly root objects: their world pose is the local one, with no
 // matrix to rebuild after last frame's write.
 Vector3 WorldPosition(const Transform& t) { return t.GetParent() ? t.GetPosition() : t.GetLocalPosition(); }
 Quaternion WorldRotation(const Transform& t) { return t.GetParent() ? t.GetRotation() : t.GetLocalRotation(); }
 
-dtCrowdAgentParams MakeParams(const NavMeshAgent& agent, float maxSpeed, int filterSlot, bool optimizeVisibility,
-                              bool avoid) {
-  dtCrowdAgentParams p{};
+NavCrowdAgentParams MakeParams(const NavMeshAgent& agent, float maxSpeed, int filterSlot) {
+  NavCrowdAgentParams p;
   p.radius = std::max(0.01f, agent.radius);
   p.height = std::max(0.01f, agent.height);
   p.maxAcceleration = std::max(0.0f, agent.acceleration);
   p.maxSpeed = std::max(0.0f, maxSpeed);
   p.collisionQueryRange = p.radius * kCollisionRangeRadii;
   p.pathOptimizationRange = p.radius * kPathOptimizationRangeRadii;
-  p.separationWeight = 0.0f;
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
-  if (optimizeVisibility) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
-  if (agent.obstacleAvoidance && avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-  p.obstacleAvoidanceType = 0;
-  p.queryFilterType = static_cast<unsigned char>(filterSlot);
-  p.userData = nullptr;
+  p.anticipateTurns = true;
+  p.optimizeVisibility = true;
+  p.avoidance = agent.obstacleAvoidance;
+  p.filter = static_cast<unsigned char>(filterSlot);
   return p;
 }
 
@@ -86,8 +79,13 @@ bool NavMeshAgent::TryAttach() {
 void NavMeshAgent::PlaceAt(NavMeshSurface& surface, const Vector3& meshPoint) {
   RemoveFromCrowd();
   NavMeshRuntime& rt = surface.GetInstance()->Runtime();
-  const dtCrowdAgentParams params = MakeParams(*this, 0.0f, rt.FilterSlot(areaMask), true, true);
-  const int index = rt.crowd->addAgent(DtVec(meshPoint), &params);
+  const NavCrowdAgentParams params = MakeParams(*this, 0.0f, rt.FilterSlot(areaMask));
+  const int index = rt.crowd->AddAgent(DtVec(meshPoint), params);
+  if (index == -2) {
+    Log::Warning("NavMeshAgent on '{}': no mesh of its areas under it on surface '{}'; agent stays off the mesh",
+                 GetGameObject().GetName(), surface.GetGameObject().GetName());
+    return;
+  }
   if (index < 0) {
     Log::Warning("NavMeshAgent on '{}': surface '{}' carries its maximum of {} agents; agent stays off the mesh",
                  GetGameObject().GetName(), surface.GetGameObject().GetName(), surface.maxAgents);
@@ -105,7 +103,7 @@ void NavMeshAgent::PlaceAt(NavMeshSurface& surface, const Vector3& meshPoint) {
 void NavMeshAgent::RemoveFromCrowd() {
   if (crowdIndex_ >= 0) {
     if (NavMeshSurface* surface = surface_.Get(); surface && surface->GetInstance()) {
-      surface->GetInstance()->Runtime().crowd->removeAgent(crowdIndex_);
+      surface->GetInstance()->Runtime().crowd->RemoveAgent(crowdIndex_);
     }
   }
   crowdIndex_ = -1;
@@ -138,7 +136,7 @@ void NavMeshAgent::ResetPath() {
   requested_ = false;
   pathStatus_ = NavMeshPathStatus::PathInvalid;
   remainingValid_ = false;
-  if (IsOnNavMesh()) surface_->GetInstance()->Runtime().crowd->resetMoveTarget(crowdIndex_);
+  if (IsOnNavMesh()) surface_->GetInstance()->Runtime().crowd->ResetMoveTarget(crowdIndex_);
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
@@ -162,10 +160,10 @@ void NavMeshAgent::ResolvePath() {
   pathPending_ = false;
   remainingValid_ = false;
   NavMeshInstance* instance = surface_->GetInstance();
-  NavMeshRuntime& rt = instance->Runtime();
-  dtCrowdAgent* ag = rt.crowd->getEditableAgent(crowdIndex_);
-  const dtQueryFilter* filter = rt.crowd->getFilter(ag->params.queryFilterType);
-  const dtNavMeshQuery* query = rt.crowd->getNavMeshQuery();
+  NavCrowd& crowd = *instance->Runtime().crowd;
+  NavCrowdAgent* ag = crowd.Agent(crowdIndex_);
+  const dtQueryFilter* filter = &crowd.Filter(ag->params.filter);
+  const dtNavMeshQuery* query = crowd.Query();
   const dtPolyRef startRef = ag->corridor.getFirstPoly();
   dtPolyRef endRef = 0;
   DtVec end;
@@ -179,7 +177,7 @@ void NavMeshAgent::ResolvePath() {
   if (dtStatusFailed(status) || count == 0) {
     hasPath_ = false;
     pathStatus_ = NavMeshPathStatus::PathInvalid;
-    rt.crowd->resetMoveTarget(crowdIndex_);
+    crowd.ResetMoveTarget(crowdIndex_);
     return;
   }
   const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[count - 1] != endRef;
@@ -187,29 +185,18 @@ void NavMeshAgent::ResolvePath() {
     DtVec clamped;
     if (dtStatusSucceed(query->closestPointOnPoly(polys[count - 1], end, clamped, nullptr))) end = clamped;
   }
-  // Hand the corridor to the crowd at once, as its own request handling
-  // would after a finished search; the crowd's target is the reachable end so
-  // it does not re-plan a partial path forever. A corridor holds fewer than
-  // 256 polygons (the crowd's path buffer, which setCorridor would overrun):
-  // a longer path is handed in part with the real end as the crowd's target,
-  // and the crowd re-plans the rest itself when it nears the part's end.
-  const int handed = std::min(count, kCorridorCapacity);
-  ag->corridor.setCorridor(end, polys, handed);
-  ag->boundary.reset();
-  ag->partial = partial;
-  ag->targetRef = polys[count - 1];
-  dtVcopy(ag->targetPos, end);
-  ag->targetPathqRef = DT_PATHQ_INVALID;
-  ag->targetReplan = false;
-  ag->targetReplanTime = 0.0f;
-  ag->targetState = DT_CROWDAGENT_TARGET_VALID;
+  // The crowd's target is the reachable end, so it does not re-plan a
+  // partial path forever. A path longer than a corridor holds is handed in
+  // part with the real end as the target; the crowd extends it as it nears
+  // the part's end.
+  crowd.SetPath(crowdIndex_, end, polys, count, polys[count - 1], partial);
   hasPath_ = true;
   pathStatus_ = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
 }
 
 float NavMeshAgent::DistanceToEndFromCorners() const {
-  const dtCrowdAgent* ag = surface_->GetInstance()->Runtime().crowd->getAgent(crowdIndex_);
-  if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return Mathf::Infinity;
+  const NavCrowdAgent* ag = surface_->GetInstance()->Runtime().crowd->Agent(crowdIndex_);
+  if (!ag || !ag->hasTarget) return Mathf::Infinity;
   if (ag->ncorners == 0) return dtVdist(ag->npos, ag->targetPos);
   if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) return Mathf::Infinity;
   float total = dtVdist(ag->npos, &ag->cornerVerts[0]);
@@ -261,12 +248,7 @@ void NavMeshAgent::PreUpdate() {
       }
     }
   }
-  const bool optimizeVisibility = (rt.updateCount + static_cast<unsigned>(crowdIndex_)) % kVisibilityEvery == 0;
-  // Velocity sampling only pays when other agents are near (last update's
-  // neighbours): alone, the corridor already keeps the agent off the walls.
-  const bool crowded = rt.crowd->getAgent(crowdIndex_)->nneis > 0;
-  const dtCrowdAgentParams params = MakeParams(*this, maxSpeed, rt.FilterSlot(areaMask), optimizeVisibility, crowded);
-  rt.crowd->updateAgentParameters(crowdIndex_, &params);
+  rt.crowd->SetParams(crowdIndex_, MakeParams(*this, maxSpeed, rt.FilterSlot(areaMask)));
 }
 
 void NavMeshAgent::PostUpdate(float deltaTime) {
@@ -276,8 +258,8 @@ void NavMeshAgent::PostUpdate(float deltaTime) {
     Detach();
     return;
   }
-  const dtCrowdAgent* ag = instance->Runtime().crowd->getAgent(crowdIndex_);
-  if (!ag || !ag->active || ag->state == DT_CROWDAGENT_STATE_INVALID) {
+  const NavCrowdAgent* ag = instance->Runtime().crowd->Agent(crowdIndex_);
+  if (!ag) {
     Detach();
     return;
   }
@@ -312,12 +294,12 @@ float NavMeshAgent::RemainingDistance() const {
   if (!IsOnNavMesh()) return Mathf::Infinity;
   if (remainingValid_) return remainingCache_;
   NavMeshRuntime& rt = surface_->GetInstance()->Runtime();
-  const dtCrowdAgent* ag = rt.crowd->getAgent(crowdIndex_);
+  const NavCrowdAgent* ag = rt.crowd->Agent(crowdIndex_);
   float total = 0.0f;
-  if (ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+  if (ag && ag->hasTarget) {
     float corners[kMaxRemainingCorners * 3];
     int count = 0;
-    rt.crowd->getNavMeshQuery()->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
+    rt.crowd->Query()->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
                                                   ag->corridor.getPathCount(), corners, nullptr, nullptr, &count,
                                                   kMaxRemainingCorners);
     const float* previous = ag->npos;

@@ -34,8 +34,8 @@ std::unique_ptr<NavMeshInstance> NavMeshInstance::Create(std::shared_ptr<const N
   rt->data = data;
   rt->mesh = dtAllocNavMesh();
   rt->query = dtAllocNavMeshQuery();
-  rt->crowd = dtAllocCrowd();
-  if (!rt->mesh || !rt->query || !rt->crowd) {
+  rt->crowd = std::make_unique<NavCrowd>();
+  if (!rt->mesh || !rt->query) {
     error = "out of memory for the navigation mesh";
     return nullptr;
   }
@@ -71,19 +71,22 @@ std::unique_ptr<NavMeshInstance> NavMeshInstance::Create(std::shared_ptr<const N
   }
   const NavMeshBuildSettings& s = data->Settings();
   rt->halfExtents = Vector3(std::max(1.0f, s.agentRadius * 2.0f), std::max(1.0f, s.agentHeight), std::max(1.0f, s.agentRadius * 2.0f));
-  const float maxAgentRadius = std::max(1.0f, s.agentRadius * 2.0f);
-  if (!rt->crowd->init(std::max(1, maxAgents), maxAgentRadius, rt->mesh)) {
-    error = "agent crowd could not start";
-    return nullptr;
-  }
   // One avoidance profile, kept cheap: a hundred agents must steer in a fraction of a millisecond.
-  dtObstacleAvoidanceParams avoid;
-  std::memcpy(&avoid, rt->crowd->getObstacleAvoidanceParams(0), sizeof(avoid));
+  dtObstacleAvoidanceParams avoid{};
   avoid.velBias = 0.5f;
+  avoid.weightDesVel = 2.0f;
+  avoid.weightCurVel = 0.75f;
+  avoid.weightSide = 0.75f;
+  avoid.weightToi = 2.5f;
+  avoid.horizTime = 2.5f;
+  avoid.gridSize = 33;
   avoid.adaptiveDivs = 5;
   avoid.adaptiveRings = 2;
   avoid.adaptiveDepth = 1;
-  rt->crowd->setObstacleAvoidanceParams(0, &avoid);
+  if (!rt->crowd->Init(std::max(1, maxAgents), rt->query, avoid)) {
+    error = "agent crowd could not start";
+    return nullptr;
+  }
   return std::unique_ptr<NavMeshInstance>(new NavMeshInstance(std::move(rt)));
 }
 

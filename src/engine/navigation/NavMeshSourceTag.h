@@ -1,7 +1,8 @@
 #pragma once
 // Marks an object's triangles as input of a navigation mesh bake. The
 // triangles are in the object's local space; the bake takes them through the
-// object's Transform. Physics colliders can fill one of these from their shapes.
+// object's Transform. Static colliders are read by the bake directly
+// (NavMeshSceneSources); tags add triangles no collider describes.
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"

@@ -7,8 +7,8 @@
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshInstance.h"
+#include "engine/navigation/NavMeshSceneSources.h"
 #include "engine/navigation/NavMeshSourceGeometry.h"
-#include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/navigation/NavigationSystem.h"
 
 #include <filesystem>
@@ -28,6 +28,10 @@ void NavMeshSurface::Awake() {
     return;
   }
   data_ = std::move(loaded.data);
+}
+
+void NavMeshSurface::Start() {
+  if (buildOnLoad && !data_) BuildNavMesh();
 }
 
 void NavMeshSurface::OnEnable() { GoLive(); }
@@ -57,11 +61,7 @@ void NavMeshSurface::SetData(std::shared_ptr<const NavMeshData> data) {
   if (IsActiveAndEnabled()) GoLive();
 }
 
-void NavMeshSurface::CollectSources(NavMeshSourceGeometry& out) const {
-  for (NavMeshSourceTag* tag : GetGameObject().GetComponentsInChildren<NavMeshSourceTag>()) {
-    if (tag->IsEnabled()) tag->AppendTo(out);
-  }
-}
+void NavMeshSurface::CollectSources(NavMeshSourceGeometry& out) const { NavMeshSceneSources::Collect(*this, out); }
 
 bool NavMeshSurface::BuildNavMesh() {
   NavMeshSourceGeometry geometry;

@@ -85,8 +85,7 @@ void NavigationSystem::Step(float deltaTime) {
       NavMeshInstance* instance = surface ? surface->GetInstance() : nullptr;
       if (!instance) continue;
       NavMeshRuntime& rt = instance->Runtime();
-      rt.crowd->update(deltaTime, nullptr);
-      ++rt.updateCount;
+      rt.crowd->Update(deltaTime);
     }
   }
   for (size_t i = 0; i < agents_.size(); ++i) {

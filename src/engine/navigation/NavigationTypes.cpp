@@ -3,6 +3,7 @@
 #include "engine/core/serialization/TypeRegistry.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
+#include "engine/navigation/NavMeshModifier.h"
 #include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/navigation/NavMeshSurface.h"
 
@@ -24,11 +25,23 @@ void RegisterNavigationTypes(TypeRegistry& registry) {
       .Field("detailSampleDistance", &NavMeshBuildSettings::detailSampleDistance)
       .Field("detailSampleMaxError", &NavMeshBuildSettings::detailSampleMaxError);
 
+  registry.RegisterEnum<NavMeshCollectObjects>("NavMeshCollectObjects",
+                                               {{"Children", NavMeshCollectObjects::Children},
+                                                {"All", NavMeshCollectObjects::All},
+                                                {"Volume", NavMeshCollectObjects::Volume}});
+
   // bakedFile: relative paths are below the content root.
   registry.RegisterComponent<NavMeshSurface>("NavMeshSurface")
       .Field("bakedFile", &NavMeshSurface::bakedFile)
       .Field("buildSettings", &NavMeshSurface::buildSettings)
       .Field("maxAgents", &NavMeshSurface::maxAgents)
+      .Field("collectObjects", &NavMeshSurface::collectObjects)
+      .Field("volumeCenter", &NavMeshSurface::volumeCenter)
+      .Field("volumeSize", &NavMeshSurface::volumeSize)
+      .Field("layerMask", &NavMeshSurface::layerMask)
+      .Field("useColliders", &NavMeshSurface::useColliders)
+      .Field("defaultArea", &NavMeshSurface::defaultArea)
+      .Field("buildOnLoad", &NavMeshSurface::buildOnLoad)
       .Operation("BuildNavMesh", [](NavMeshSurface& surface) { surface.BuildNavMesh(); });
 
   registry.RegisterComponent<NavMeshAgent>("NavMeshAgent")
@@ -52,6 +65,11 @@ void RegisterNavigationTypes(TypeRegistry& registry) {
       .Field("vertices", &NavMeshSourceTag::vertices)
       .Field("indices", &NavMeshSourceTag::indices)
       .Field("area", &NavMeshSourceTag::area);
+
+  registry.RegisterComponent<NavMeshModifier>("NavMeshModifier")
+      .Field("overrideArea", &NavMeshModifier::overrideArea)
+      .Field("area", &NavMeshModifier::area)
+      .Field("ignoreFromBuild", &NavMeshModifier::ignoreFromBuild);
 }
 
 }  // namespace engine

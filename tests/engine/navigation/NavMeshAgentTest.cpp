@@ -1,32 +1,24 @@
-#include "NavTestScene.h"
-#include "support/WorldFixture.h"
+#include "NavSurfaceFixture.h"
 
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshSourceGeometry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace engine;
 
 namespace {
 
-class NavMeshAgentTest : public enginetest::WorldFixture {
+class NavMeshAgentTest : public navtest::NavSurfaceFixture {
  protected:
-  static void SetUpTestSuite() { mesh_ = navtest::BuildTestMesh(); }
-  static void TearDownTestSuite() { mesh_.reset(); }
-
-  void SetUp() override {
-    WorldFixture::SetUp();
-    holder = Make("Level NavMesh");
-    surface = holder->AddComponent<NavMeshSurface>();
-    surface->SetData(mesh_);
-  }
-
   NavMeshAgent* MakeAgent(const Vector3& at, float baseOffset = 0.0f) {
     GameObject* go = Make("Walker");
     go->GetTransform().SetPosition(at + Vector3(0, baseOffset, 0));
@@ -47,12 +39,7 @@ class NavMeshAgentTest : public enginetest::WorldFixture {
     }
     return t;
   }
-
-  static std::shared_ptr<const NavMeshData> mesh_;
-  GameObject* holder = nullptr;
-  NavMeshSurface* surface = nullptr;
 };
-std::shared_ptr<const NavMeshData> NavMeshAgentTest::mesh_;
 
 TEST_F(NavMeshAgentTest, PlacedOnTheMeshWhenEnabledNearIt) {
   NavMeshAgent* on = MakeAgent({-8, 0.3f, 0});
@@ -246,6 +233,82 @@ TEST_F(NavMeshAgentTest, AgentsWalkingHeadOnPassWithoutOverlapping) {
   EXPECT_GE(closest, 0.9f);  // radii 0.5 each
   EXPECT_LT(Vector3::Distance(a->NextPosition(), {-8.2f, 0, 9}), 0.6f);
   EXPECT_LT(Vector3::Distance(b->NextPosition(), {-7.8f, 0, -9}), 0.6f);
+}
+
+TEST_F(NavMeshAgentTest, AGroupSentToOnePointGoesRoundTheWallWithoutOverlapping) {
+  std::vector<NavMeshAgent*> group;
+  for (int i = 0; i < 12; ++i) {
+    NavMeshAgent* agent = MakeAgent({-14.0f + 1.2f * static_cast<float>(i % 4), 0, -4.0f + 1.2f * static_cast<float>(i / 4)});
+    agent->SetDestination({8, 0, 0});
+    group.push_back(agent);
+  }
+  float closest = 1e9f;
+  for (int step = 0; step < 1000; ++step) {
+    Step(0.02f);
+    for (size_t i = 0; i < group.size(); ++i) {
+      for (size_t j = i + 1; j < group.size(); ++j) {
+        const Vector3 d = group[i]->NextPosition() - group[j]->NextPosition();
+        closest = std::min(closest, std::sqrt(d.x * d.x + d.z * d.z));
+      }
+    }
+  }
+  EXPECT_GE(closest, 0.8f);  // radii 0.5 each; pushes may close a little of it
+  for (NavMeshAgent* agent : group) {
+    EXPECT_LT(Vector3::Distance(agent->NextPosition(), {8, 0, 0}), 3.5f) << "all crowd round the goal";
+    EXPECT_GT(agent->NextPosition().x, 1.0f) << "past the wall";
+  }
+}
+
+TEST_F(NavMeshAgentTest, ThirtyAndSixtyFramesASecondWalkTheSameWay) {
+  // Round the wall to a stop: arrival time and place must not follow the frame length.
+  struct Walk {
+    float seconds = 0.0f;
+    Vector3 end;
+  };
+  const auto walk = [&](float dt) {
+    TearDown();
+    SetUp();
+    NavMeshAgent* agent = MakeAgent({-8, 0, -3});
+    agent->stoppingDistance = 0.3f;
+    agent->SetDestination({8, 0, 3});
+    Walk w;
+    for (; w.seconds < 20.0f; w.seconds += dt) {
+      Step(dt);
+      if (!agent->PathPending() && agent->RemainingDistance() <= 0.35f && agent->Velocity().Magnitude() < 0.05f) break;
+    }
+    w.end = agent->NextPosition();
+    return w;
+  };
+  const Walk slow = walk(1.0f / 30.0f);
+  const Walk fast = walk(1.0f / 60.0f);
+  EXPECT_LT(slow.seconds, 19.0f);
+  EXPECT_NEAR(slow.seconds, fast.seconds, 0.05f * fast.seconds);
+  EXPECT_LT(Vector3::Distance(slow.end, fast.end), 0.2f);
+}
+
+TEST(NavMeshAgentLongPathTest, APathLongerThanACorridorHoldsIsWalkedToItsEnd) {
+  // A 1.2 km strip in 4 m tiles: the path crosses more than 255 polygons.
+  engine::NavMeshSourceGeometry strip;
+  strip.AddBox({0, -0.1f, 0}, {1200, 0.2f, 3});
+  NavMeshBuildSettings settings = navtest::TestSettings();
+  settings.tileSize = 16;
+  NavMeshDataResult built = NavMeshBuilder::Build(strip, settings, "strip");
+  ASSERT_TRUE(built.Ok()) << built.error;
+  World world;
+  world.MakeCurrent();
+  world.CreateGameObject("Strip")->AddComponent<NavMeshSurface>()->SetData(built.data);
+  GameObject* go = world.CreateGameObject("Runner");
+  go->GetTransform().SetPosition({-595, 0, 0});
+  auto* agent = go->AddComponent<NavMeshAgent>();
+  agent->speed = 50.0f;
+  agent->acceleration = 100.0f;
+  ASSERT_TRUE(agent->SetDestination({595, 0, 0}));
+  world.Frame(0.02f);
+  ASSERT_EQ(agent->PathStatus(), NavMeshPathStatus::PathComplete);
+  NavMeshPath path;
+  ASSERT_TRUE(agent->CalculatePath({595, 0, 0}, path));
+  world.Simulate(30.0f, 0.02f);
+  EXPECT_LT(Vector3::Distance(agent->NextPosition(), {595, 0, 0}), 0.5f);
 }
 
 }  // namespace

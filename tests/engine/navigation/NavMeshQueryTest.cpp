@@ -1,5 +1,4 @@
-#include "NavTestScene.h"
-#include "support/WorldFixture.h"
+#include "NavSurfaceFixture.h"
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshData.h"
@@ -12,23 +11,7 @@ using namespace engine;
 
 namespace {
 
-class NavMeshQueryTest : public enginetest::WorldFixture {
- protected:
-  static void SetUpTestSuite() { mesh_ = navtest::BuildTestMesh(); }
-  static void TearDownTestSuite() { mesh_.reset(); }
-
-  void SetUp() override {
-    WorldFixture::SetUp();
-    holder = Make("Level NavMesh");
-    surface = holder->AddComponent<NavMeshSurface>();
-    surface->SetData(mesh_);
-  }
-
-  static std::shared_ptr<const NavMeshData> mesh_;
-  GameObject* holder = nullptr;
-  NavMeshSurface* surface = nullptr;
-};
-std::shared_ptr<const NavMeshData> NavMeshQueryTest::mesh_;
+using NavMeshQueryTest = navtest::NavSurfaceFixture;
 
 TEST_F(NavMeshQueryTest, PathStatusByDestination) {
   struct Case {

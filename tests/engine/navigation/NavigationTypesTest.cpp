@@ -12,7 +12,10 @@
 #include "engine/navigation/NavMeshSourceGeometry.h"
 #include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavMeshModifier.h"
 #include "engine/navigation/NavigationTypes.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "support/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,7 @@ class NavigationTypesTest : public enginetest::WorldFixture {
   void SetUp() override {
     WorldFixture::SetUp();
     RegisterNavigationTypes(TypeRegistry::Instance());
+    RegisterPhysicsTypes(TypeRegistry::Instance());
     content.WriteBuildList({"Field"});
   }
   AsyncOperationPtr Load(const std::string& objects) {
@@ -86,6 +90,35 @@ TEST_F(NavigationTypesTest, SurfaceAgentAndTagFieldsLandAndTheFloorBakes) {
   EXPECT_TRUE(agent->IsOnNavMesh());
 }
 
+TEST_F(NavigationTypesTest, SurfaceSourceSettingsAndModifierFieldsLand) {
+  auto op = Load(R"([{"name": "Ground", "components": [
+    {"type": "NavMeshSurface", "fields": {"collectObjects": "Volume", "volumeCenter": [1, 2, 3],
+      "volumeSize": [40, 10, 30], "layerMask": 5, "useColliders": false, "defaultArea": 4, "buildOnLoad": false}},
+    {"type": "NavMeshModifier", "fields": {"overrideArea": true, "area": 7, "ignoreFromBuild": true}}]}])");
+  ASSERT_FALSE(op->Failed()) << op->Error();
+  auto* surface = GameObject::Find("Ground")->GetComponent<NavMeshSurface>();
+  auto* modifier = GameObject::Find("Ground")->GetComponent<NavMeshModifier>();
+  ASSERT_TRUE(surface && modifier);
+  EXPECT_EQ(surface->collectObjects, NavMeshCollectObjects::Volume);
+  EXPECT_EQ(surface->volumeCenter, Vector3(1, 2, 3));
+  EXPECT_EQ(surface->volumeSize, Vector3(40, 10, 30));
+  EXPECT_EQ(surface->layerMask, 5);
+  EXPECT_FALSE(surface->useColliders);
+  EXPECT_EQ(surface->defaultArea, 4);
+  EXPECT_FALSE(surface->buildOnLoad);
+  EXPECT_TRUE(modifier->overrideArea);
+  EXPECT_EQ(modifier->area, 7);
+  EXPECT_TRUE(modifier->ignoreFromBuild);
+}
+
+TEST_F(NavigationTypesTest, AnUnknownCollectModeIsAnErrorNamingTheField) {
+  LogCapture capture(LogLevel::Error);
+  auto op = Load(R"([{"name": "Ground", "components": [{"type": "NavMeshSurface", "fields": {"collectObjects": "Everything"}}]}])");
+  ASSERT_TRUE(op->Failed());
+  EXPECT_NE(op->Error().find("object 'Ground', component 'NavMeshSurface', field 'collectObjects'"), std::string::npos)
+      << op->Error();
+}
+
 TEST_F(NavigationTypesTest, ABakedFileNamedRelativeToTheContentRootLoads) {
   NavMeshSourceGeometry floor;
   floor.AddBox(Vector3(0, -0.5f, 0), Vector3(20, 1, 20));
@@ -105,6 +138,34 @@ TEST_F(NavigationTypesTest, AMissingBakedFileIsAnErrorNamingTheObject) {
   EXPECT_EQ(GameObject::Find("Ground")->GetComponent<NavMeshSurface>()->GetInstance(), nullptr);
   EXPECT_TRUE(capture.Contains("Ground"));
   EXPECT_TRUE(capture.Contains("None.nav"));
+}
+
+TEST_F(NavigationTypesTest, ASurfaceBuildsFromTheSceneBoxesWhenTheSceneActivatesAndAPathCrossesIt) {
+  // A floor split by a wall with one gap at its north end; a second wall on a
+  // layer the surface leaves out, and a trigger box, must not block anything.
+  auto op = Load(R"([
+    {"name": "NavMesh", "components": [{"type": "NavMeshSurface", "fields": {"buildOnLoad": true,
+      "collectObjects": "All", "layerMask": -9, "buildSettings": {"cellSize": 0.25, "tileSize": 0}}}]},
+    {"name": "Ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "fields": {"size": [30, 1, 20]}}]},
+    {"name": "Wall", "position": [0, 1.5, -2], "components": [{"type": "BoxCollider", "fields": {"size": [2, 3, 16]}},
+      {"type": "NavMeshModifier", "fields": {"overrideArea": true, "area": 255}}]},
+    {"name": "Layer 3 wall", "layer": 3, "position": [-6, 1.5, 0],
+      "components": [{"type": "BoxCollider", "fields": {"size": [2, 3, 20]}}]},
+    {"name": "Trigger", "position": [6, 1.5, 0],
+      "components": [{"type": "BoxCollider", "fields": {"size": [2, 3, 20], "isTrigger": true}}]}
+  ])");
+  ASSERT_TRUE(op->IsDone());
+  ASSERT_FALSE(op->Failed()) << op->Error();
+  Step();
+  auto* surface = GameObject::Find("NavMesh")->GetComponent<NavMeshSurface>();
+  ASSERT_NE(surface->GetInstance(), nullptr) << "built when the scene activated";
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::CalculatePath({-10, 0, -5}, {10, 0, -5}, NavMesh::AllAreas, path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+  float northmost = -1e9f;
+  for (const Vector3& corner : path.corners) northmost = std::max(northmost, corner.z);
+  EXPECT_GT(northmost, 6.0f) << "the path goes through the gap past the wall's north end";
+  EXPECT_LT(northmost, 9.5f);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/internal/NavCrowd.h"
 
-#include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
@@ -17,13 +17,11 @@ struct NavMeshRuntime {
   std::shared_ptr<const NavMeshData> data;
   dtNavMesh* mesh = nullptr;
   dtNavMeshQuery* query = nullptr;
-  dtCrowd* crowd = nullptr;
+  std::unique_ptr<NavCrowd> crowd;
   Vector3 halfExtents;
   // Crowd filter slot per area mask; slot 0 is every area.
-  int filterMasks[DT_CROWD_MAX_QUERY_FILTER_TYPE] = {-1};
+  int filterMasks[NavCrowd::kMaxFilters] = {-1};
   int filterSlotsUsed = 1;
-  // Crowd updates run so far; phases work that agents take turns at.
-  unsigned updateCount = 0;
 
   // The crowd filter slot for `areaMask`, made on first use; slot 0 when all 16 are taken.
   int FilterSlot(int areaMask) {
@@ -32,15 +30,15 @@ struct NavMeshRuntime {
     for (int i = 1; i < filterSlotsUsed; ++i) {
       if (filterMasks[i] == mask) return i;
     }
-    if (filterSlotsUsed == DT_CROWD_MAX_QUERY_FILTER_TYPE) return 0;
+    if (filterSlotsUsed == NavCrowd::kMaxFilters) return 0;
     const int slot = filterSlotsUsed++;
     filterMasks[slot] = mask;
-    crowd->getEditableFilter(slot)->setIncludeFlags(static_cast<unsigned short>(mask));
+    crowd->Filter(slot).setIncludeFlags(static_cast<unsigned short>(mask));
     return slot;
   }
 
   ~NavMeshRuntime() {
-    dtFreeCrowd(crowd);
+    crowd.reset();
     dtFreeNavMeshQuery(query);
     dtFreeNavMesh(mesh);
   }

@@ -1,0 +1,84 @@
+#pragma once
+// Private to engine_navigation: steers the agents standing on one mesh. Built
+// over Detour's query classes (path corridor, local boundary, obstacle
+// avoidance); it keeps DetourCrowd's model of an update (neighbours,
+// corners, steering, avoidance, integration, collision push-out, moving along
+// the surface) but shares the costly parts: corners are reused while an
+// agent walks straight at the first one, and only agents with neighbours
+// gather walls and sample velocities.
+
+#include "engine/navigation/internal/NavCrowdAgent.h"
+
+#include <DetourNavMeshQuery.h>
+#include <DetourObstacleAvoidance.h>
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class NavCrowd {
+ public:
+  static constexpr int kMaxFilters = 16;
+  // A corridor holds fewer than 256 polygons; longer paths are handed in part.
+  static constexpr int kCorridorCapacity = 255;
+
+  NavCrowd() = default;
+  ~NavCrowd();
+  NavCrowd(const NavCrowd&) = delete;
+  NavCrowd& operator=(const NavCrowd&) = delete;
+
+  // `query` is shared with the mesh's other queries (one thread runs both).
+  bool Init(int maxAgents, dtNavMeshQuery* query, const dtObstacleAvoidanceParams& avoidance);
+
+  // The agent's slot, or -1 when the crowd is full or `pos` is not on the mesh.
+  int AddAgent(const float* pos, const NavCrowdAgentParams& params);
+  void RemoveAgent(int index);
+  NavCrowdAgent* Agent(int index) { return index >= 0 && index < maxAgents_ && agents_[index].active ? &agents_[index] : nullptr; }
+  const NavCrowdAgent* Agent(int index) const {
+    return index >= 0 && index < maxAgents_ && agents_[index].active ? &agents_[index] : nullptr;
+  }
+  void SetParams(int index, const NavCrowdAgentParams& params);
+
+  // Follows `polys` (a found path starting at the agent's polygon) to `end`;
+  // `targetRef` is the path's real last polygon when more than the corridor holds.
+  void SetPath(int index, const float* end, const dtPolyRef* polys, int count, dtPolyRef targetRef, bool partial);
+  void ResetMoveTarget(int index);
+
+  void Update(float dt);
+
+  dtQueryFilter& Filter(int slot) { return filters_[slot]; }
+  dtNavMeshQuery* Query() const { return query_; }
+
+ private:
+  void FindNeighbours();
+  void UpdateCorners(NavCrowdAgent& ag, dtNavMeshQuery* q, const dtQueryFilter* filter);
+  void Steer(NavCrowdAgent& ag) const;
+  bool ContactAhead(const NavCrowdAgent& ag) const;
+  void Avoid(NavCrowdAgent& ag);
+  void ResolveCollisions();
+  void ReplanLongPaths();
+
+  int maxAgents_ = 0;
+  std::unique_ptr<NavCrowdAgent[]> agents_;
+  std::vector<int> active_;
+  dtNavMeshQuery* query_ = nullptr;
+  dtObstacleAvoidanceQuery* avoidQuery_ = nullptr;
+  dtObstacleAvoidanceParams avoidParams_{};
+  dtQueryFilter filters_[kMaxFilters];
+  int topologyCursor_ = 0;
+
+  // Neighbour grid: agents bucketed by cell (hashed), rebuilt each update.
+  float cellSize_ = 4.0f;
+  std::vector<int> bucketStart_;
+  std::vector<int> bucketItems_;
+  struct GridPoint {
+    float x, y, z, halfHeight;
+  };
+  std::vector<GridPoint> bucketPoints_;
+  std::vector<int> agentBucket_;
+  std::vector<unsigned> bucketStamp_;  // last neighbour query that read each bucket
+  unsigned queryStamp_ = 0;
+};
+
+}  // namespace engine
