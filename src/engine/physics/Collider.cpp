@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/PhysicsWorld.h"
@@ -62,6 +63,10 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() {
   if (world_ && proxy_ >= 0) world_->Remove(*this);
+}
+
+void Collider::Describe(TypeBuilder<Collider>& type) {
+  type.Field("isTrigger", &Collider::isTrigger_);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/physics/internal/ShapeDesc.h"
 
 namespace engine {
@@ -23,6 +24,10 @@ void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> mesh) {
 void MeshCollider::DescribeShape(detail::ShapeDesc& desc) const {
   desc.kind = detail::DescKind::Mesh;
   desc.mesh = mesh_;
+}
+
+void MeshCollider::Describe(TypeBuilder<MeshCollider>& type) {
+  type.Base<Collider>();
 }
 
 }  // namespace engine

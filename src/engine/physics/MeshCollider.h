@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ struct TriangleMesh {
 
 class MeshCollider final : public Collider {
  public:
+  static void Describe(TypeBuilder<MeshCollider>& type);
   const std::shared_ptr<const TriangleMesh>& GetMesh() const { return mesh_; }
   // A mesh with no triangles or an index out of range is refused with a
   // warning (the collider then has no shape and touches nothing).

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/physics/internal/ShapeDesc.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ void TerrainCollider::SetHeightField(std::shared_ptr<const HeightField> field) {
 void TerrainCollider::DescribeShape(detail::ShapeDesc& desc) const {
   desc.kind = detail::DescKind::Terrain;
   desc.heights = field_;
+}
+
+void TerrainCollider::Describe(TypeBuilder<TerrainCollider>& type) {
+  type.Base<Collider>();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ struct HeightField {
 
 class TerrainCollider final : public Collider {
  public:
+  static void Describe(TypeBuilder<TerrainCollider>& type);
   const std::shared_ptr<const HeightField>& GetHeightField() const { return field_; }
   // A grid smaller than 2x2 or with the wrong sample count is refused with a warning.
   void SetHeightField(std::shared_ptr<const HeightField> field);
