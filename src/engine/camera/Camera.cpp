@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/render/RenderTexture.h"
 
 #include <algorithm>
@@ -167,6 +168,27 @@ void Camera::Render() {
     auto* c = dynamic_cast<ICameraRenderCallbacks*>(ref.Get());
     if (c && ref->IsActiveAndEnabled()) c->OnPostRender(*this);
   }
+}
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+  type.Field("fieldOfView", &Camera::fieldOfView)
+      .Range(1.0, 179.0)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .AtLeast(0.01)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .AtLeast(0.02)
+      .Field("rect", &Camera::rect)
+      .Field("cullingMask", &Camera::cullingMask)
+      .Field("depth", &Camera::depth)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      // Set from code: the target texture is shared, the replacement shader and a fixed aspect kept.
+      .Clone([](const Camera& from, Camera& to) {
+        to.targetTexture = from.targetTexture;
+        to.replacementShader_ = from.replacementShader_;
+        to.replacementTag_ = from.replacementTag_;
+        to.aspect_ = from.aspect_;
+        to.aspectSet_ = from.aspectSet_;
+      });
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // over `time` seconds shaped by a curve (ease in-out, linear, or a custom
 // curve over 0..1).
 
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Mathf.h"
 
@@ -11,6 +12,7 @@ namespace engine {
 enum class CameraBlendStyle { Cut, EaseInOut, Linear, Custom };
 
 struct CameraBlendDefinition {
+  static void Describe(TypeBuilder<CameraBlendDefinition>& type);
   CameraBlendStyle style = CameraBlendStyle::EaseInOut;
   float time = 2.0f;
   AnimationCurve customCurve;

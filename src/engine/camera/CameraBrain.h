@@ -10,6 +10,7 @@
 #include "engine/camera/CameraState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <functional>
 #include <utility>
@@ -21,6 +22,7 @@ class VirtualCamera;
 
 class CameraBrain : public Component {
  public:
+  static void Describe(TypeBuilder<CameraBrain>& type);
   void OnEnable() override;
 
   VirtualCamera* ActiveVirtualCamera() const { return active_.Get(); }

@@ -9,6 +9,7 @@ namespace engine {
 
 class Composer final : public CameraStage {
  public:
+  std::unique_ptr<CameraStage> Clone() const override { return std::make_unique<Composer>(*this); }
   CameraStageKind Kind() const override { return CameraStageKind::Aim; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

@@ -7,6 +7,7 @@ namespace engine {
 
 class HardLockToTarget final : public CameraStage {
  public:
+  std::unique_ptr<CameraStage> Clone() const override { return std::make_unique<HardLockToTarget>(*this); }
   CameraStageKind Kind() const override { return CameraStageKind::Body; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

@@ -7,6 +7,7 @@ namespace engine {
 
 class HardLookAt final : public CameraStage {
  public:
+  std::unique_ptr<CameraStage> Clone() const override { return std::make_unique<HardLookAt>(*this); }
   CameraStageKind Kind() const override { return CameraStageKind::Aim; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 };

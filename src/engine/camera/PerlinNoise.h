@@ -20,6 +20,7 @@ struct NoiseProfile {
 
 class PerlinNoise final : public CameraStage {
  public:
+  std::unique_ptr<CameraStage> Clone() const override { return std::make_unique<PerlinNoise>(*this); }
   CameraStageKind Kind() const override { return CameraStageKind::Noise; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

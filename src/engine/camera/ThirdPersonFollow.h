@@ -11,6 +11,7 @@ namespace engine {
 
 class ThirdPersonFollow final : public CameraStage {
  public:
+  std::unique_ptr<CameraStage> Clone() const override { return std::make_unique<ThirdPersonFollow>(*this); }
   CameraStageKind Kind() const override { return CameraStageKind::Body; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

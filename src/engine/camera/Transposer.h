@@ -11,6 +11,7 @@ enum class TransposerBindingMode { WorldSpace, LockToTarget, LockToTargetWithWor
 
 class Transposer final : public CameraStage {
  public:
+  std::unique_ptr<CameraStage> Clone() const override { return std::make_unique<Transposer>(*this); }
   CameraStageKind Kind() const override { return CameraStageKind::Body; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 
