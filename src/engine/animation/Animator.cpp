@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 
 #include <cmath>
@@ -627,6 +628,14 @@ void Animator::Step(float deltaTime) {
     StepLayer(static_cast<int>(li), dt);
     if (bind != bindCount_) return;  // a callback swapped the controller: the new one starts next step
   }
+}
+
+void Animator::Describe(TypeBuilder<Animator>& type) {
+  type.Field("controller", &Animator::controller_)
+      .Field("applyRootMotion", &Animator::applyRootMotion)
+      .Field("speed", &Animator::speed)
+      .Field("updateMode", &Animator::updateMode)
+      .Field("keepAnimatorStateOnDisable", &Animator::keepAnimatorStateOnDisable);
 }
 
 }  // namespace engine
