@@ -7,6 +7,7 @@
 // this object.
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ class NavMeshSourceGeometry;
 
 class NavMeshSurface final : public Component {
  public:
+  static void Describe(TypeBuilder<NavMeshSurface>& type);
   NavMeshSurface();
   ~NavMeshSurface() override;
 
