@@ -66,7 +66,10 @@ void Collider::OnDestroy() {
 }
 
 void Collider::Describe(TypeBuilder<Collider>& type) {
-  type.Field("isTrigger", &Collider::isTrigger_);
+  // The physic material is set from code: clones share it.
+  type.Field("isTrigger", &Collider::isTrigger_).Clone([](const Collider& from, Collider& to) {
+    to.material_ = from.material_;
+  });
 }
 
 }  // namespace engine

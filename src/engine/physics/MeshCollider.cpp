@@ -27,7 +27,8 @@ void MeshCollider::DescribeShape(detail::ShapeDesc& desc) const {
 }
 
 void MeshCollider::Describe(TypeBuilder<MeshCollider>& type) {
-  type.Base<Collider>();
+  // The mesh is set from code (or a mesh asset): clones share the same triangles.
+  type.Base<Collider>().Clone([](const MeshCollider& from, MeshCollider& to) { to.mesh_ = from.mesh_; });
 }
 
 }  // namespace engine

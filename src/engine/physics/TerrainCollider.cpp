@@ -24,7 +24,8 @@ void TerrainCollider::DescribeShape(detail::ShapeDesc& desc) const {
 }
 
 void TerrainCollider::Describe(TypeBuilder<TerrainCollider>& type) {
-  type.Base<Collider>();
+  // The height field is set from code (or an asset): clones share it.
+  type.Base<Collider>().Clone([](const TerrainCollider& from, TerrainCollider& to) { to.field_ = from.field_; });
 }
 
 }  // namespace engine

@@ -5,6 +5,11 @@
 #include "engine/core/serialization/TypeRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "support/FieldChecks.h"
+#include "engine/core/serialization/CoreTypes.h"
+#include "engine/core/serialization/Instantiate.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/TerrainCollider.h"
 
 using namespace engine;
 
@@ -68,6 +73,32 @@ TEST_F(PhysicsTypesTest, OutOfRangeDesignerValuesAreClampedWithWarningsNamingThe
          EXPECT_FLOAT_EQ(r.GetDrag(), 0.f);
        }},
   });
+}
+
+TEST_F(PhysicsTypesTest, ClonesCarryMeshesHeightFieldsAndMaterialsSetFromCode) {
+  RegisterCoreTypes(TypeRegistry::Instance());
+  RegisterPhysicsTypes(TypeRegistry::Instance());
+  auto mesh = std::make_shared<TriangleMesh>();
+  mesh->vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+  mesh->indices = {0, 2, 1, 0, 3, 2};
+  auto material = std::make_shared<PhysicMaterial>();
+  GameObject* floor = world->CreateGameObject("Floor");
+  auto* collider = floor->AddComponent<MeshCollider>();
+  collider->SetMesh(mesh);
+  collider->SetSharedMaterial(material);
+  auto field = std::make_shared<HeightField>();
+  field->samplesX = field->samplesZ = 2;
+  field->heights = {0, 0, 0, 0};
+  floor->AddComponent<TerrainCollider>()->SetHeightField(field);
+
+  GameObject* clone = Instantiate(*floor, Vector3(20, 1, 0), Quaternion::identity);
+  ASSERT_NE(clone, nullptr);
+  auto* cloned = clone->GetComponent<MeshCollider>();
+  EXPECT_EQ(cloned->GetMesh(), mesh);
+  EXPECT_EQ(cloned->GetSharedMaterial(), material);
+  EXPECT_EQ(clone->GetComponent<TerrainCollider>()->GetHeightField(), field);
+  RaycastHit hit;
+  EXPECT_TRUE(Physics().Raycast({21, 4, 1}, {0, -1, 0}, hit)) << "the clone's mesh collides where it was placed";
 }
 
 }  // namespace
