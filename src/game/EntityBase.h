@@ -4,6 +4,7 @@
 // characters' own code.
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <string>
 
@@ -11,6 +12,7 @@ namespace game {
 
 class EntityBase : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<EntityBase>& type);
   std::string Entity_Name;
   std::string Entity_Unique_ID;
   bool IsPlayer = false;

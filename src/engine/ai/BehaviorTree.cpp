@@ -5,6 +5,7 @@
 #include "engine/ai/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -183,6 +184,29 @@ Task* BehaviorTree::FindTask(std::string_view nodeName) const {
 
 void BehaviorTree::ForEachTask(const std::function<void(Task&)>& visit) const {
   if (root_) root_->ForEachInSubtree(visit);
+}
+
+void BehaviorTree::Describe(TypeBuilder<BehaviorTree>& type) {
+  type.Field("tree", &BehaviorTree::tree)
+      .Field("behaviorName", &BehaviorTree::behaviorName)
+      .Field("startWhenEnabled", &BehaviorTree::startWhenEnabled)
+      .Field("pauseWhenDisabled", &BehaviorTree::pauseWhenDisabled)
+      .Field("restartWhenComplete", &BehaviorTree::restartWhenComplete)
+      .Field("resetValuesOnRestart", &BehaviorTree::resetValuesOnRestart)
+      .Operation("EnableBehavior", &BehaviorTree::EnableBehavior)
+      .Operation("DisableBehavior", [](BehaviorTree& tree) { tree.DisableBehavior(false); })
+      .Operation("PauseBehavior", [](BehaviorTree& tree) { tree.DisableBehavior(true); })
+      // An asset set from code, and variable values set on the original, go with the clone;
+      // the running state does not (the clone starts as its settings say).
+      .Clone([](const BehaviorTree& from, BehaviorTree& to) {
+        if (!from.asset_) return;
+        to.SetAsset(from.asset_);
+        for (const auto& source : from.variables_) {
+          for (auto& target : to.variables_) {
+            if (target->Name() == source->Name()) target->CopyValueFrom(*source);
+          }
+        }
+      });
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@ class Task;
 
 class BehaviorTree final : public Component {
  public:
+  static void Describe(TypeBuilder<BehaviorTree>& type);
   BehaviorTree();
   ~BehaviorTree() override;
 

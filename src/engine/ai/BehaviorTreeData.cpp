@@ -1,6 +1,7 @@
 #include "engine/ai/BehaviorTreeData.h"
 
 #include "engine/ai/BehaviorTreeAsset.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 namespace engine {
 
@@ -16,6 +17,18 @@ bool BehaviorTreeData::LoadDefinition(const Json& definition, const std::string&
   tree_ = std::move(result.asset);
   definition_ = definition;
   return true;
+}
+
+void BehaviorTreeData::Describe(TypeBuilder<BehaviorTreeData>& type) {
+  type.FieldWith(
+          "definition",
+          [](BehaviorTreeData& data, const Json& value, LoadContext& ctx) {
+            std::string error;
+            if (data.LoadDefinition(value, ctx.File(), error)) return true;
+            ctx.Error(error);
+            return false;
+          },
+          [](const BehaviorTreeData& data, Json& out, WriteContext&) { out = data.Definition(); });
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/core/serialization/DataAsset.h"
 #include "engine/core/serialization/Json.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ class BehaviorTreeAsset;
 
 class BehaviorTreeData final : public DataAsset {
  public:
+  static void Describe(TypeBuilder<BehaviorTreeData>& type);
   BehaviorTreeData();
   ~BehaviorTreeData() override;
 

@@ -13,25 +13,8 @@ namespace engine {
 void RegisterAnimationTypes(TypeRegistry& registry) {
   registry.RegisterEnum<AnimatorUpdateMode>("AnimatorUpdateMode", {{"Normal", AnimatorUpdateMode::Normal},
                                                                    {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
-  registry.RegisterAsset<AnimatorController>("AnimatorController")
-      .FieldWith(
-          "definition",
-          [](AnimatorController& controller, const Json& value, LoadContext& ctx) {
-            std::string error;
-            std::vector<std::string> warnings;
-            const bool ok = controller.ParseJson(value.dump(), ctx.File(), error, &warnings);
-            for (const std::string& warning : warnings) ctx.Warning(warning);
-            if (!ok) ctx.Error(error);
-            return ok;
-          },
-          // The parsed form is not written back: clones name the asset, they never copy it.
-          [](const AnimatorController&, Json& out, WriteContext&) { out = Json::object(); });
-  registry.RegisterComponent<Animator>("Animator")
-      .Field("controller", &Animator::controller_)
-      .Field("applyRootMotion", &Animator::applyRootMotion)
-      .Field("speed", &Animator::speed)
-      .Field("updateMode", &Animator::updateMode)
-      .Field("keepAnimatorStateOnDisable", &Animator::keepAnimatorStateOnDisable);
+  registry.Register<AnimatorController>("AnimatorController");
+  registry.Register<Animator>("Animator");
 
   // A clip event nobody registered a receiver for calls the operation of that
   // name on the object's components. The argument the event sets (a

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 
 #include <cmath>
@@ -700,6 +701,14 @@ void Animator::ApplyRootMotion() {
   if (p.x == 0.0f && p.y == 0.0f && p.z == 0.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f) return;
   transform.SetPositionAndRotation(transform.GetPosition() + deltaPosition_,
                                    Quaternion::Normalize(rotation * stepMotion_.rotation));
+}
+
+void Animator::Describe(TypeBuilder<Animator>& type) {
+  type.Field("controller", &Animator::controller_)
+      .Field("applyRootMotion", &Animator::applyRootMotion)
+      .Field("speed", &Animator::speed)
+      .Field("updateMode", &Animator::updateMode)
+      .Field("keepAnimatorStateOnDisable", &Animator::keepAnimatorStateOnDisable);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <functional>
 #include <limits>
@@ -30,6 +31,7 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
 class Animator : public Component {
  public:
+  static void Describe(TypeBuilder<Animator>& type);
   Animator() = default;
   ~Animator() override;
 
@@ -143,7 +145,6 @@ class Animator : public Component {
   bool keepAnimatorStateOnDisable = false;
 
  private:
-  friend void RegisterAnimationTypes(TypeRegistry& registry);  // the controller field is the stored handle
   struct ParameterValue {
     float f = 0.0f;
     int i = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimatorHash.h"
 #include "engine/animation/RootMotionCurveJson.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -402,6 +403,21 @@ int AnimatorController::FindParameter(int nameHash) const {
     if (parameters_[i].nameHash == nameHash) return static_cast<int>(i);
   }
   return -1;
+}
+
+void AnimatorController::Describe(TypeBuilder<AnimatorController>& type) {
+  type.FieldWith(
+          "definition",
+          [](AnimatorController& controller, const Json& value, LoadContext& ctx) {
+            std::string error;
+            std::vector<std::string> warnings;
+            const bool ok = controller.ParseJson(value.dump(), ctx.File(), error, &warnings);
+            for (const std::string& warning : warnings) ctx.Warning(warning);
+            if (!ok) ctx.Error(error);
+            return ok;
+          },
+          // The parsed form is not written back: clones name the asset, they never copy it.
+          [](const AnimatorController&, Json& out, WriteContext&) { out = Json::object(); });
 }
 
 }  // namespace engine

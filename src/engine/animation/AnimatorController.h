@@ -6,6 +6,7 @@
 
 #include "engine/animation/AnimatorControllerData.h"
 #include "engine/core/serialization/DataAsset.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ struct AnimatorControllerLoadResult {
 
 class AnimatorController : public DataAsset {
  public:
+  static void Describe(TypeBuilder<AnimatorController>& type);
   AnimatorController() = default;
 
   static AnimatorControllerLoadResult LoadFromJson(const std::string& text, const std::string& sourceName);

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
+
 #include <cmath>
 
 namespace engine {
@@ -19,6 +21,44 @@ std::unique_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples
 
 int AudioClip::GetSamples() const {
   return static_cast<int>(std::lround(static_cast<double>(length_) * static_cast<double>(frequency_)));
+}
+
+namespace {
+
+// Reads a number into `out` when it is at least `min` (and at most `max`).
+template <class V>
+bool ReadChecked(const Json& value, V& out, V min, V max, const char* what, LoadContext& ctx) {
+  V read = out;
+  if (!Codec<V>::Read(value, read, ctx)) return false;
+  if (!(read >= min && read <= max)) {
+    ctx.Error(std::string(what) + " " + std::to_string(read) + " is out of range");
+    return false;
+  }
+  out = read;
+  return true;
+}
+
+}  // namespace
+
+void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
+  type.FieldWith(
+          "length",
+          [](AudioClip& clip, const Json& value, LoadContext& ctx) {
+            return ReadChecked(value, clip.length_, 1e-6f, 86400.0f, "a clip length (s) of", ctx);
+          },
+          [](const AudioClip& clip, Json& out, WriteContext& ctx) { Codec<float>::Write(out, clip.length_, ctx); })
+      .FieldWith(
+          "frequency",
+          [](AudioClip& clip, const Json& value, LoadContext& ctx) {
+            return ReadChecked(value, clip.frequency_, 1, 1000000, "a frequency (Hz) of", ctx);
+          },
+          [](const AudioClip& clip, Json& out, WriteContext& ctx) { Codec<int>::Write(out, clip.frequency_, ctx); })
+      .FieldWith(
+          "channels",
+          [](AudioClip& clip, const Json& value, LoadContext& ctx) {
+            return ReadChecked(value, clip.channels_, 1, 8, "a channel count of", ctx);
+          },
+          [](const AudioClip& clip, Json& out, WriteContext& ctx) { Codec<int>::Write(out, clip.channels_, ctx); });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/serialization/DataAsset.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@ namespace engine {
 
 class AudioClip : public DataAsset {
  public:
+  static void Describe(TypeBuilder<AudioClip>& type);
   // A silent one-second stereo clip until its fields are read.
   AudioClip() : AudioClip(std::string(), 1.0f) {}
   AudioClip(std::string name, float lengthSeconds, int frequency = 44100, int channels = 2);
@@ -25,7 +27,6 @@ class AudioClip : public DataAsset {
   int GetSamples() const;
 
  private:
-  friend void RegisterAudioTypes(TypeRegistry& registry);  // fields are checked as they are read
   float length_ = 0.0f;
   int frequency_ = 44100;
   int channels_ = 2;

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 
 #include <nlohmann/json.hpp>
@@ -162,6 +163,19 @@ float AudioMixer::DbToLinear(float db) {
 float AudioMixer::LinearToDb(float linear) {
   if (linear <= 0.0f) return kMinDb;
   return Mathf::Clamp(20.0f * std::log10(linear), kMinDb, kMaxDb);
+}
+
+void AudioMixer::Describe(TypeBuilder<AudioMixer>& type) {
+  type.FieldWith(
+          "definition",
+          [](AudioMixer& mixer, const Json& value, LoadContext& ctx) {
+            std::string error;
+            if (mixer.LoadFromJson(value.dump(), ctx.File(), error)) return true;
+            ctx.Error(error);
+            return false;
+          },
+          // The parsed form is not written back: clones name the asset, they never copy it.
+          [](const AudioMixer&, Json& out, WriteContext&) { out = Json::object(); });
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/serialization/DataAsset.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@ namespace engine {
 
 class AudioMixer : public DataAsset {
  public:
+  static void Describe(TypeBuilder<AudioMixer>& type);
   static constexpr float kMinDb = -80.0f;
   static constexpr float kMaxDb = 20.0f;
 

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/serialization/AssetDatabase.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 #include <cmath>
 
@@ -171,6 +173,77 @@ void AudioSource::Advance(float deltaTime) {
     }
     ++i;
   }
+}
+
+namespace {
+
+// {"asset": "<mixer id>", "group": "Music"}; other forms (null, a clone's
+// handle) are read as a plain reference.
+bool ReadMixerGroup(AudioSource& source, const Json& value, LoadContext& ctx) {
+  if (!value.is_object() || !value.contains("group")) {
+    return Codec<Ref<AudioMixerGroup>>::Read(value, source.outputAudioMixerGroup, ctx);
+  }
+  const Json& id = value.contains("asset") ? value["asset"] : Json();
+  const Json& group = value["group"];
+  if (!id.is_string() || !group.is_string()) {
+    ctx.Error("a mixer group is {\"asset\": \"<mixer id>\", \"group\": \"Name\"}");
+    return false;
+  }
+  for (const auto& [key, item] : value.items()) {
+    if (key != "asset" && key != "group") ctx.Warning("unknown key '" + key + "' of a mixer group; ignored");
+  }
+  if (!ctx.assets) {
+    ctx.Error("asset references are not available here");
+    return false;
+  }
+  const std::string mixerId = id.get<std::string>();
+  auto* mixer = dynamic_cast<AudioMixer*>(ctx.assets->Find(mixerId));
+  if (!mixer) {
+    ctx.Error("no AudioMixer asset '" + mixerId + "'");
+    return false;
+  }
+  AudioMixerGroup* found = mixer->FindGroup(group.get<std::string>());
+  if (!found) {
+    ctx.Error("the mixer '" + mixerId + "' has no group '" + group.get<std::string>() + "'");
+    return false;
+  }
+  source.outputAudioMixerGroup = Ref<AudioMixerGroup>(found);
+  return true;
+}
+
+void WriteMixerGroup(const AudioSource& source, Json& out, WriteContext& ctx) {
+  const AudioMixerGroup* group = source.outputAudioMixerGroup.Get();
+  if (group && !group->GetAudioMixer().AssetId().empty()) {
+    out = Json{{"asset", group->GetAudioMixer().AssetId()}, {"group", group->GetName()}};
+    return;
+  }
+  Codec<Ref<AudioMixerGroup>>::Write(out, source.outputAudioMixerGroup, ctx);
+}
+
+}  // namespace
+
+// Volume, pitch and blend have no setters: the ranges keep designer values playable.
+void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
+  type.Field("clip", &AudioSource::clip)
+      .FieldWith("outputAudioMixerGroup", ReadMixerGroup, WriteMixerGroup)
+      .Field("volume", &AudioSource::volume)
+      .Range(0.0, 1.0)
+      .Field("pitch", &AudioSource::pitch)
+      .Range(-3.0, 3.0)
+      .Field("loop", &AudioSource::loop)
+      .Field("spatialBlend", &AudioSource::spatialBlend)
+      .Range(0.0, 1.0)
+      .Field("minDistance", &AudioSource::minDistance)
+      .AtLeast(0.0)
+      .Field("maxDistance", &AudioSource::maxDistance)
+      .AtLeast(0.0)
+      .Field("rolloffMode", &AudioSource::rolloffMode)
+      .Field("playOnAwake", &AudioSource::playOnAwake)
+      .Field("mute", &AudioSource::mute)
+      .Operation("Play", &AudioSource::Play)
+      .Operation("Stop", &AudioSource::Stop)
+      .Operation("Pause", &AudioSource::Pause)
+      .Operation("UnPause", &AudioSource::UnPause);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioVoiceEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <cstdint>
 #include <unordered_set>
@@ -22,6 +23,7 @@ enum class AudioRolloffMode { Logarithmic, Linear };
 
 class AudioSource : public Component {
  public:
+  static void Describe(TypeBuilder<AudioSource>& type);
   void OnEnable() override;
   void OnDisable() override;
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/IImageEffect.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/render/RenderTexture.h"
 
 #include <algorithm>
@@ -231,6 +232,27 @@ void Camera::RenderImageEffects(RenderTexture& source, RenderTexture& destinatio
     in = out;
     inTemporary = std::move(outTemporary);
   }
+}
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+  type.Field("fieldOfView", &Camera::fieldOfView)
+      .Range(1.0, 179.0)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .AtLeast(0.01)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .AtLeast(0.02)
+      .Field("rect", &Camera::rect)
+      .Field("cullingMask", &Camera::cullingMask)
+      .Field("depth", &Camera::depth)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      // Set from code: the target texture is shared, the replacement shader and a fixed aspect kept.
+      .Clone([](const Camera& from, Camera& to) {
+        to.targetTexture = from.targetTexture;
+        to.replacementShader_ = from.replacementShader_;
+        to.replacementTag_ = from.replacementTag_;
+        to.aspect_ = from.aspect_;
+        to.aspectSet_ = from.aspectSet_;
+      });
 }
 
 }  // namespace engine

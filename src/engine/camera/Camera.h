@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
@@ -27,6 +28,7 @@ class Shader;
 
 class Camera : public Component {
  public:
+  static void Describe(TypeBuilder<Camera>& type);
   void OnEnable() override;
   void OnDisable() override;
 

@@ -3,6 +3,7 @@
 // over `time` seconds shaped by a curve (ease in-out, linear, or a custom
 // curve over 0..1).
 
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Mathf.h"
 
@@ -13,6 +14,7 @@ namespace engine {
 enum class CameraBlendStyle { Cut, EaseInOut, Linear, Custom };
 
 struct CameraBlendDefinition {
+  static void Describe(TypeBuilder<CameraBlendDefinition>& type);
   CameraBlendStyle style = CameraBlendStyle::EaseInOut;
   float time = 2.0f;
   AnimationCurve customCurve;
@@ -34,6 +36,7 @@ struct CameraBlendDefinition {
 // A blend for one pair of virtual cameras, named by their objects' names;
 // kAnyCamera stands for every camera on that side.
 struct CameraBlendPair {
+  static void Describe(TypeBuilder<CameraBlendPair>& type);
   static constexpr const char* kAnyCamera = "**ANY CAMERA**";
   std::string From;
   std::string To;

@@ -5,6 +5,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 namespace engine {
 
@@ -131,6 +132,12 @@ void CameraBrain::Apply(const CameraState& state) {
     camera->nearClipPlane = state.lens.nearClipPlane;
     camera->farClipPlane = state.lens.farClipPlane;
   }
+}
+
+void CameraBrain::Describe(TypeBuilder<CameraBrain>& type) {
+  type.Field("DefaultBlend", &CameraBrain::DefaultBlend)
+      .Field("CustomBlends", &CameraBrain::CustomBlends)
+      .Field("IgnoreTimeScale", &CameraBrain::IgnoreTimeScale);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/camera/CameraState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <functional>
 #include <string>
@@ -25,6 +26,7 @@ class VirtualCamera;
 
 class CameraBrain : public Component {
  public:
+  static void Describe(TypeBuilder<CameraBrain>& type);
   void OnEnable() override;
 
   VirtualCamera* ActiveVirtualCamera() const { return active_.Get(); }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <typeindex>
 
+#include <memory>
+
 namespace engine {
 
 class LoadContext;
@@ -26,6 +28,8 @@ class CameraStage {
   virtual CameraStageKind Kind() const = 0;
   // deltaTime < 0: no previous frame to damp from (first live frame, a cut).
   virtual void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) = 0;
+  // A copy for a cloned camera; null when this stage cannot be copied (the clone is refused).
+  virtual std::unique_ptr<CameraStage> Clone() const { return nullptr; }
 
   // The part of `delta` covered this step when 99% of a change is made in
   // dampTime seconds; all of it without damping or without a previous frame.

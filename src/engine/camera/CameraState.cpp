@@ -1,5 +1,6 @@
 #include "engine/camera/CameraState.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -16,6 +17,15 @@ CameraState CameraState::Lerp(const CameraState& a, const CameraState& b, float 
   out.hasLookAt = b.hasLookAt;
   out.referenceLookAt = b.referenceLookAt;
   return out;
+}
+
+void LensSettings::Describe(TypeBuilder<LensSettings>& type) {
+  type.Field("fieldOfView", &LensSettings::fieldOfView)
+      .Range(1.0, 179.0)
+      .Field("nearClipPlane", &LensSettings::nearClipPlane)
+      .AtLeast(0.01)
+      .Field("farClipPlane", &LensSettings::farClipPlane)
+      .AtLeast(0.02);
 }
 
 }  // namespace engine

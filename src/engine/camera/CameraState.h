@@ -2,12 +2,14 @@
 // What a virtual camera wants the real camera to be this frame: a raw pose
 // from its body and aim stages, corrections (noise) on top, and a lens.
 
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
 struct LensSettings {
+  static void Describe(TypeBuilder<LensSettings>& type);
   float fieldOfView = 60.0f;  // vertical degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;

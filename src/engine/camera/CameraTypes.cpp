@@ -20,15 +20,8 @@ namespace {
 // A stage type is a record (its designer fields) that virtual cameras can build by name.
 template <class T>
 void RegisterStage(TypeRegistry& registry, const char* name) {
-  { auto type = registry.RegisterRecord<T>(name); T::Describe(type); }
+  registry.Register<T>(name);
   CameraStage::RegisterType<T>(name);
-}
-
-template <CameraStageKind Kind>
-TypeBuilder<VirtualCamera>& StageField(TypeBuilder<VirtualCamera>& type, const char* name) {
-  return type.FieldWith(
-      name, [](VirtualCamera& camera, const Json& value, LoadContext& ctx) { return CameraStage::ReadField(camera, Kind, value, ctx); },
-      [](const VirtualCamera& camera, Json& out, WriteContext& ctx) { CameraStage::WriteField(camera, Kind, out, ctx); });
 }
 
 }  // namespace
@@ -45,11 +38,7 @@ void RegisterCameraTypes(TypeRegistry& registry) {
   registry.RegisterEnum<GroupAdjustmentMode>("GroupAdjustmentMode", {{"ZoomOnly", GroupAdjustmentMode::ZoomOnly},
                                                                      {"DollyOnly", GroupAdjustmentMode::DollyOnly},
                                                                      {"DollyThenZoom", GroupAdjustmentMode::DollyThenZoom}});
-  registry.RegisterRecord<NoiseProfile>("NoiseProfile")
-      .Field("positionAmplitude", &NoiseProfile::positionAmplitude)
-      .Field("positionFrequency", &NoiseProfile::positionFrequency)
-      .Field("orientationAmplitude", &NoiseProfile::orientationAmplitude)
-      .Field("orientationFrequency", &NoiseProfile::orientationFrequency);
+  registry.Register<NoiseProfile>("NoiseProfile");
   RegisterStage<ThirdPersonFollow>(registry, "ThirdPersonFollow");
   RegisterStage<Transposer>(registry, "Transposer");
   RegisterStage<HardLockToTarget>(registry, "HardLockToTarget");
@@ -57,57 +46,24 @@ void RegisterCameraTypes(TypeRegistry& registry) {
   RegisterStage<Composer>(registry, "Composer");
   RegisterStage<GroupComposer>(registry, "GroupComposer");
   RegisterStage<PerlinNoise>(registry, "PerlinNoise");
-  registry.RegisterComponent<Camera>("Camera")
-      .Field("fieldOfView", &Camera::fieldOfView)
-      .Field("nearClipPlane", &Camera::nearClipPlane)
-      .Field("farClipPlane", &Camera::farClipPlane)
-      .Field("rect", &Camera::rect)
-      .Field("cullingMask", &Camera::cullingMask)
-      .Field("depth", &Camera::depth)
-      .Field("backgroundColor", &Camera::backgroundColor);
-  registry.RegisterRecord<LensSettings>("LensSettings")
-      .Field("fieldOfView", &LensSettings::fieldOfView)
-      .Field("nearClipPlane", &LensSettings::nearClipPlane)
-      .Field("farClipPlane", &LensSettings::farClipPlane);
-  auto virtualCamera = registry.RegisterComponent<VirtualCamera>("VirtualCamera");
-  virtualCamera.Field("Priority", &VirtualCamera::Priority)
-      .Field("Follow", &VirtualCamera::Follow)
-      .Field("LookAt", &VirtualCamera::LookAt)
-      .Field("Lens", &VirtualCamera::Lens);
-  StageField<CameraStageKind::Body>(virtualCamera, "Body");
-  StageField<CameraStageKind::Aim>(virtualCamera, "Aim");
-  StageField<CameraStageKind::Noise>(virtualCamera, "Noise");
+  registry.Register<Camera>("Camera");
+  registry.Register<LensSettings>("LensSettings");
+  registry.Register<VirtualCamera>("VirtualCamera");
   registry.RegisterEnum<TargetGroupPositionMode>("TargetGroupPositionMode",
                                                  {{"GroupCenter", TargetGroupPositionMode::GroupCenter},
                                                   {"GroupAverage", TargetGroupPositionMode::GroupAverage}});
   registry.RegisterEnum<TargetGroupRotationMode>("TargetGroupRotationMode",
                                                  {{"Manual", TargetGroupRotationMode::Manual},
                                                   {"GroupAverage", TargetGroupRotationMode::GroupAverage}});
-  registry.RegisterRecord<TargetGroupMember>("TargetGroupMember")
-      .Field("target", &TargetGroupMember::target)
-      .Field("weight", &TargetGroupMember::weight)
-      .Field("radius", &TargetGroupMember::radius);
-  registry.RegisterComponent<TargetGroup>("TargetGroup")
-      .Field("targets", &TargetGroup::targets)
-      .Field("positionMode", &TargetGroup::positionMode)
-      .Field("rotationMode", &TargetGroup::rotationMode)
-      .Operation("DoUpdate", &TargetGroup::DoUpdate);
+  registry.Register<TargetGroupMember>("TargetGroupMember");
+  registry.Register<TargetGroup>("TargetGroup");
   registry.RegisterEnum<CameraBlendStyle>("CameraBlendStyle", {{"Cut", CameraBlendStyle::Cut},
                                                                {"EaseInOut", CameraBlendStyle::EaseInOut},
                                                                {"Linear", CameraBlendStyle::Linear},
                                                                {"Custom", CameraBlendStyle::Custom}});
-  registry.RegisterRecord<CameraBlendDefinition>("CameraBlendDefinition")
-      .Field("style", &CameraBlendDefinition::style)
-      .Field("time", &CameraBlendDefinition::time)
-      .Field("customCurve", &CameraBlendDefinition::customCurve);
-  registry.RegisterRecord<CameraBlendPair>("CameraBlendPair")
-      .Field("From", &CameraBlendPair::From)
-      .Field("To", &CameraBlendPair::To)
-      .Field("Blend", &CameraBlendPair::Blend);
-  registry.RegisterComponent<CameraBrain>("CameraBrain")
-      .Field("DefaultBlend", &CameraBrain::DefaultBlend)
-      .Field("CustomBlends", &CameraBrain::CustomBlends)
-      .Field("IgnoreTimeScale", &CameraBrain::IgnoreTimeScale);
+  registry.Register<CameraBlendDefinition>("CameraBlendDefinition");
+  registry.Register<CameraBlendPair>("CameraBlendPair");
+  registry.Register<CameraBrain>("CameraBrain");
 }
 
 }  // namespace engine

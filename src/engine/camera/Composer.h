@@ -13,6 +13,7 @@ class TypeBuilder;
 class Composer final : public CameraStage {
  public:
   static void Describe(TypeBuilder<Composer>& type);
+  std::unique_ptr<CameraStage> Clone() const override { return std::make_unique<Composer>(*this); }
   CameraStageKind Kind() const override { return CameraStageKind::Aim; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

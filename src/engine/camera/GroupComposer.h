@@ -20,6 +20,7 @@ enum class GroupAdjustmentMode { ZoomOnly, DollyOnly, DollyThenZoom };
 class GroupComposer final : public CameraStage {
  public:
   static void Describe(TypeBuilder<GroupComposer>& type);
+  std::unique_ptr<CameraStage> Clone() const override { return std::make_unique<GroupComposer>(*this); }
   CameraStageKind Kind() const override { return CameraStageKind::Aim; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

@@ -11,6 +11,7 @@ class TypeBuilder;
 class HardLockToTarget final : public CameraStage {
  public:
   static void Describe(TypeBuilder<HardLockToTarget>& type);
+  std::unique_ptr<CameraStage> Clone() const override { return std::make_unique<HardLockToTarget>(*this); }
   CameraStageKind Kind() const override { return CameraStageKind::Body; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

@@ -11,6 +11,7 @@ class TypeBuilder;
 class HardLookAt final : public CameraStage {
  public:
   static void Describe(TypeBuilder<HardLookAt>& type);
+  std::unique_ptr<CameraStage> Clone() const override { return std::make_unique<HardLookAt>(*this); }
   CameraStageKind Kind() const override { return CameraStageKind::Aim; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 };

@@ -60,4 +60,11 @@ void PerlinNoise::Describe(TypeBuilder<PerlinNoise>& type) {
       .Field("Seed", &PerlinNoise::Seed);
 }
 
+void NoiseProfile::Describe(TypeBuilder<NoiseProfile>& type) {
+  type.Field("positionAmplitude", &NoiseProfile::positionAmplitude)
+      .Field("positionFrequency", &NoiseProfile::positionFrequency)
+      .Field("orientationAmplitude", &NoiseProfile::orientationAmplitude)
+      .Field("orientationFrequency", &NoiseProfile::orientationFrequency);
+}
+
 }  // namespace engine

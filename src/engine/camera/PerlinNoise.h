@@ -15,6 +15,7 @@ template <class T>
 class TypeBuilder;
 
 struct NoiseProfile {
+  static void Describe(TypeBuilder<NoiseProfile>& type);
   Vector3 positionAmplitude{0.0f, 0.0f, 0.0f};
   Vector3 positionFrequency{1.0f, 1.0f, 1.0f};
   Vector3 orientationAmplitude{1.0f, 1.0f, 0.5f};
@@ -24,6 +25,7 @@ struct NoiseProfile {
 class PerlinNoise final : public CameraStage {
  public:
   static void Describe(TypeBuilder<PerlinNoise>& type);
+  std::unique_ptr<CameraStage> Clone() const override { return std::make_unique<PerlinNoise>(*this); }
   CameraStageKind Kind() const override { return CameraStageKind::Noise; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

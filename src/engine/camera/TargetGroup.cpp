@@ -2,6 +2,7 @@
 
 #include "engine/camera/CameraRigSystem.h"
 #include "engine/core/World.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -107,6 +108,21 @@ Bounds TargetGroup::GetViewSpaceBounds(const Vector3& position, const Quaternion
     }
   }
   return box;
+}
+
+void TargetGroupMember::Describe(TypeBuilder<TargetGroupMember>& type) {
+  type.Field("target", &TargetGroupMember::target)
+      .Field("weight", &TargetGroupMember::weight)
+      .AtLeast(0.0)
+      .Field("radius", &TargetGroupMember::radius)
+      .AtLeast(0.0);
+}
+
+void TargetGroup::Describe(TypeBuilder<TargetGroup>& type) {
+  type.Field("targets", &TargetGroup::targets)
+      .Field("positionMode", &TargetGroup::positionMode)
+      .Field("rotationMode", &TargetGroup::rotationMode)
+      .Operation("DoUpdate", &TargetGroup::DoUpdate);
 }
 
 }  // namespace engine

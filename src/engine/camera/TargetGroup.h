@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 
@@ -17,6 +18,7 @@
 namespace engine {
 
 struct TargetGroupMember {
+  static void Describe(TypeBuilder<TargetGroupMember>& type);
   Ref<Transform> target;
   float weight = 1.0f;
   float radius = 0.0f;
@@ -32,6 +34,7 @@ enum class TargetGroupRotationMode { Manual, GroupAverage };
 
 class TargetGroup : public Component {
  public:
+  static void Describe(TypeBuilder<TargetGroup>& type);
   void OnEnable() override;
 
   void AddMember(Transform* target, float weight, float radius);

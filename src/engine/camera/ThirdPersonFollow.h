@@ -15,6 +15,7 @@ class TypeBuilder;
 class ThirdPersonFollow final : public CameraStage {
  public:
   static void Describe(TypeBuilder<ThirdPersonFollow>& type);
+  std::unique_ptr<CameraStage> Clone() const override { return std::make_unique<ThirdPersonFollow>(*this); }
   CameraStageKind Kind() const override { return CameraStageKind::Body; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

@@ -15,6 +15,7 @@ enum class TransposerBindingMode { WorldSpace, LockToTarget, LockToTargetWithWor
 class Transposer final : public CameraStage {
  public:
   static void Describe(TypeBuilder<Transposer>& type);
+  std::unique_ptr<CameraStage> Clone() const override { return std::make_unique<Transposer>(*this); }
   CameraStageKind Kind() const override { return CameraStageKind::Body; }
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <array>
 #include <cstdint>
@@ -19,6 +20,7 @@ namespace engine {
 
 class VirtualCamera : public Component {
  public:
+  static void Describe(TypeBuilder<VirtualCamera>& type);
   VirtualCamera();
   ~VirtualCamera() override;
 

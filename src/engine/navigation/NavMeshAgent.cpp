@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/navigation/NavMeshInstance.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -313,6 +314,30 @@ float NavMeshAgent::RemainingDistance() const {
   remainingCache_ = total;
   remainingValid_ = true;
   return total;
+}
+
+void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& type) {
+  type.Field("speed", &NavMeshAgent::speed)
+      .AtLeast(0.0)
+      .Field("angularSpeed", &NavMeshAgent::angularSpeed)
+      .AtLeast(0.0)
+      .Field("acceleration", &NavMeshAgent::acceleration)
+      .AtLeast(0.0)
+      .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+      .AtLeast(0.0)
+      .Field("baseOffset", &NavMeshAgent::baseOffset)
+      .Field("radius", &NavMeshAgent::radius)
+      .AtLeast(0.01)
+      .Field("height", &NavMeshAgent::height)
+      .AtLeast(0.01)
+      .Field("autoBraking", &NavMeshAgent::autoBraking)
+      .Field("updatePosition", &NavMeshAgent::updatePosition)
+      .Field("updateRotation", &NavMeshAgent::updateRotation)
+      .Field("isStopped", &NavMeshAgent::isStopped)
+      .Field("obstacleAvoidance", &NavMeshAgent::obstacleAvoidance)
+      .Field("areaMask", &NavMeshAgent::areaMask)
+      .Operation("ResetPath", &NavMeshAgent::ResetPath)
+      .OperationWith<bool>("SetIsStopped", [](NavMeshAgent& agent, const bool& stopped) { agent.isStopped = stopped; });
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshArea.h"
 #include "engine/navigation/NavMeshPath.h"
@@ -25,6 +26,7 @@ class NavigationSystem;
 
 class NavMeshAgent final : public Component {
  public:
+  static void Describe(TypeBuilder<NavMeshAgent>& type);
   // Designer fields, read every update.
   float speed = 3.5f;            // top speed, m/s
   float angularSpeed = 120.0f;   // turning, degrees/s (rotation only)

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMeshBuildSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -72,6 +73,28 @@ NavMeshBuildSettingsResult ParseNavMeshBuildSettings(std::string_view jsonText, 
   std::string invalid = s.Validate();
   if (!invalid.empty()) result.error = fmt::format("{}: {}", sourceName, invalid);
   return result;
+}
+
+void NavMeshBuildSettings::Describe(TypeBuilder<NavMeshBuildSettings>& type) {
+  type.Field("agentRadius", &NavMeshBuildSettings::agentRadius)
+      .AtLeast(1e-3, OutOfRange::Refuse)
+      .Field("agentHeight", &NavMeshBuildSettings::agentHeight)
+      .AtLeast(1e-3, OutOfRange::Refuse)
+      .Field("agentClimb", &NavMeshBuildSettings::agentClimb)
+      .AtLeast(0.0)
+      .Field("agentSlope", &NavMeshBuildSettings::agentSlope)
+      .Range(0.0, 90.0)
+      .Field("cellSize", &NavMeshBuildSettings::cellSize)
+      .AtLeast(1e-3, OutOfRange::Refuse)
+      .Field("cellHeight", &NavMeshBuildSettings::cellHeight)
+      .AtLeast(1e-3, OutOfRange::Refuse)
+      .Field("tileSize", &NavMeshBuildSettings::tileSize)
+      .Field("minRegionArea", &NavMeshBuildSettings::minRegionArea)
+      .Field("mergeRegionArea", &NavMeshBuildSettings::mergeRegionArea)
+      .Field("maxEdgeLength", &NavMeshBuildSettings::maxEdgeLength)
+      .Field("maxSimplificationError", &NavMeshBuildSettings::maxSimplificationError)
+      .Field("detailSampleDistance", &NavMeshBuildSettings::detailSampleDistance)
+      .Field("detailSampleMaxError", &NavMeshBuildSettings::detailSampleMaxError);
 }
 
 }  // namespace engine

@@ -4,10 +4,12 @@
 
 #include <string>
 #include <string_view>
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace engine {
 
 struct NavMeshBuildSettings {
+  static void Describe(TypeBuilder<NavMeshBuildSettings>& type);
   float agentRadius = 0.5f;
   float agentHeight = 2.0f;
   float agentClimb = 0.4f;      // highest step an agent walks up

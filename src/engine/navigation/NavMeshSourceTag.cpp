@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMeshSourceTag.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/navigation/NavMeshSourceGeometry.h"
 
 namespace engine {
@@ -17,6 +18,12 @@ void NavMeshSourceTag::SetBox(const Vector3& center, const Vector3& size) {
 void NavMeshSourceTag::AppendTo(NavMeshSourceGeometry& geometry) const {
   const uint8_t a = area < 0 || area > 255 ? 255 : static_cast<uint8_t>(area);
   geometry.AddTriangles(vertices, indices, a, GetTransform().LocalToWorldMatrix());
+}
+
+void NavMeshSourceTag::Describe(TypeBuilder<NavMeshSourceTag>& type) {
+  type.Field("vertices", &NavMeshSourceTag::vertices)
+      .Field("indices", &NavMeshSourceTag::indices)
+      .Field("area", &NavMeshSourceTag::area);
 }
 
 }  // namespace engine

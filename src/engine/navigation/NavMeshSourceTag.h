@@ -5,6 +5,7 @@
 // (NavMeshSceneSources); tags add triangles no collider describes.
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@ class NavMeshSourceGeometry;
 
 class NavMeshSourceTag final : public Component {
  public:
+  static void Describe(TypeBuilder<NavMeshSourceTag>& type);
   std::vector<Vector3> vertices;  // local space
   std::vector<int> indices;       // three per triangle
   int area = 0;                   // NavMeshArea type, or 255 for never walkable

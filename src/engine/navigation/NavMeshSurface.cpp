@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshInstance.h"
@@ -77,6 +78,24 @@ bool NavMeshSurface::BuildNavMesh(const NavMeshSourceGeometry& geometry) {
   }
   SetData(std::move(built.data));
   return true;
+}
+
+void NavMeshSurface::Describe(TypeBuilder<NavMeshSurface>& type) {
+  type.Field("bakedFile", &NavMeshSurface::bakedFile)
+      .Field("buildSettings", &NavMeshSurface::buildSettings)
+      .Field("maxAgents", &NavMeshSurface::maxAgents)
+      .AtLeast(1)
+      .Field("collectObjects", &NavMeshSurface::collectObjects)
+      .Field("volumeCenter", &NavMeshSurface::volumeCenter)
+      .Field("volumeSize", &NavMeshSurface::volumeSize)
+      .AtLeast(0.f)
+      .Field("layerMask", &NavMeshSurface::layerMask)
+      .Field("useColliders", &NavMeshSurface::useColliders)
+      .Field("defaultArea", &NavMeshSurface::defaultArea)
+      .Field("buildOnLoad", &NavMeshSurface::buildOnLoad)
+      .Operation("BuildNavMesh", [](NavMeshSurface& surface) { surface.BuildNavMesh(); })
+      // Mesh data built or set from code goes with the clone (it is read-only and shared).
+      .Clone([](const NavMeshSurface& from, NavMeshSurface& to) { to.data_ = from.data_; });
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
 
 #include <memory>
@@ -29,6 +30,7 @@ enum class NavMeshCollectObjects {
 
 class NavMeshSurface final : public Component {
  public:
+  static void Describe(TypeBuilder<NavMeshSurface>& type);
   NavMeshSurface();
   ~NavMeshSurface() override;
 

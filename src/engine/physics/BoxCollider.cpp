@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/physics/internal/ShapeDesc.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ void BoxCollider::DescribeShape(detail::ShapeDesc& desc) const {
   desc.kind = detail::DescKind::Box;
   desc.center = center_;
   desc.size = size_;
+}
+
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
+  type.Base<Collider>()
+      .Field("center", &BoxCollider::center_)
+      .Property("size", &BoxCollider::GetSize, &BoxCollider::SetSize);
 }
 
 }  // namespace engine

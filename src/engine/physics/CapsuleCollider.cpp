@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/physics/internal/ShapeDesc.h"
 
 namespace engine {
@@ -39,6 +40,16 @@ void CapsuleCollider::DescribeShape(detail::ShapeDesc& desc) const {
   desc.radius = radius_;
   desc.height = height_;
   desc.direction = direction_;
+}
+
+void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type) {
+  type.Base<Collider>()
+      .Field("center", &CapsuleCollider::center_)
+      .Property("radius", &CapsuleCollider::GetRadius, &CapsuleCollider::SetRadius)
+      .Property("height", &CapsuleCollider::GetHeight, &CapsuleCollider::SetHeight)
+      // Its setter logs through the object, which a component being read does not have yet.
+      .Field("direction", &CapsuleCollider::direction_)
+      .Range(0, 2, OutOfRange::Refuse);
 }
 
 }  // namespace engine

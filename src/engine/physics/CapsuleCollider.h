@@ -2,6 +2,7 @@
 // Capsule collider: centre, radius, end-to-end height and axis (0 X, 1 Y, 2 Z)
 // in the object's local frame. A height below twice the radius gives a sphere.
 
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ class TypeRegistry;
 
 class CapsuleCollider final : public Collider {
  public:
+  static void Describe(TypeBuilder<CapsuleCollider>& type);
   const Vector3& GetCenter() const { return center_; }
   void SetCenter(const Vector3& center);
   float GetRadius() const { return radius_; }
@@ -23,7 +25,6 @@ class CapsuleCollider final : public Collider {
   void DescribeShape(detail::ShapeDesc& desc) const override;
 
  private:
-  friend void RegisterPhysicsTypes(TypeRegistry& registry);
   Vector3 center_ = Vector3::zero;
   float radius_ = 0.5f;
   float height_ = 2.0f;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/physics/internal/ShapeDesc.h"
@@ -242,6 +243,18 @@ void CharacterController::DescribeShape(detail::ShapeDesc& desc) const {
   desc.height = height_;
   desc.direction = 1;
   desc.upright = true;
+}
+
+void CharacterController::Describe(TypeBuilder<CharacterController>& type) {
+  type.Base<Collider>()
+      .Field("center", &CharacterController::center_)
+      .Property("radius", &CharacterController::GetRadius, &CharacterController::SetRadius)
+      .Property("height", &CharacterController::GetHeight, &CharacterController::SetHeight)
+      .Property("slopeLimit", &CharacterController::GetSlopeLimit, &CharacterController::SetSlopeLimit)
+      .Property("stepOffset", &CharacterController::GetStepOffset, &CharacterController::SetStepOffset)
+      .Property("skinWidth", &CharacterController::GetSkinWidth, &CharacterController::SetSkinWidth)
+      .Property("minMoveDistance", &CharacterController::GetMinMoveDistance, &CharacterController::SetMinMoveDistance)
+      .Field("detectCollisions", &CharacterController::detectCollisions_);
 }
 
 }  // namespace engine

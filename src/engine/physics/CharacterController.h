@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsRecords.h"
 
@@ -21,6 +22,7 @@ class TypeRegistry;
 
 class CharacterController final : public Collider {
  public:
+  static void Describe(TypeBuilder<CharacterController>& type);
   CollisionFlags Move(const Vector3& motion);
 
   bool IsGrounded() const { return HasFlag(collisionFlags_, CollisionFlags::Below); }
@@ -50,7 +52,6 @@ class CharacterController final : public Collider {
   void DescribeShape(detail::ShapeDesc& desc) const override;
 
  private:
-  friend void RegisterPhysicsTypes(TypeRegistry& registry);
   struct Pass;
   Vector3 SlidePass(Pass& pass, const Vector3& motion, int iterations, bool downPass, CollisionFlags& flags);
   void Depenetrate(Pass& pass);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/PhysicsWorld.h"
@@ -62,6 +63,13 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() {
   if (world_ && proxy_ >= 0) world_->Remove(*this);
+}
+
+void Collider::Describe(TypeBuilder<Collider>& type) {
+  // The physic material is set from code: clones share it.
+  type.Field("isTrigger", &Collider::isTrigger_).Clone([](const Collider& from, Collider& to) {
+    to.material_ = from.material_;
+  });
 }
 
 }  // namespace engine

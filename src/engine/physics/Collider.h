@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -27,6 +28,7 @@ struct ShapeDesc;
 
 class Collider : public Component {
  public:
+  static void Describe(TypeBuilder<Collider>& type);
   Collider() = default;
   ~Collider() override;
 
@@ -70,7 +72,6 @@ class Collider : public Component {
   PhysicsWorld* GetPhysicsWorld() const { return world_; }
 
  private:
-  friend void RegisterPhysicsTypes(TypeRegistry& registry);
   friend class PhysicsWorld;
   PhysicsWorld* world_ = nullptr;
   int proxy_ = -1;

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/physics/internal/ShapeDesc.h"
+#include "engine/render/MeshAsset.h"
 
 namespace engine {
 
@@ -23,6 +25,25 @@ void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> mesh) {
 void MeshCollider::DescribeShape(detail::ShapeDesc& desc) const {
   desc.kind = detail::DescKind::Mesh;
   desc.mesh = mesh_;
+}
+
+void MeshCollider::Describe(TypeBuilder<MeshCollider>& type) {
+  // The mesh is set from code (or a mesh asset): clones share the same triangles.
+  type.Base<Collider>()
+      .FieldWith(
+          "sharedMesh",
+          [](MeshCollider& c, const Json& value, LoadContext& ctx) {
+            if (!Codec<Ref<MeshAsset>>::Read(value, c.sharedMesh, ctx)) return false;
+            if (const MeshAsset* asset = c.sharedMesh.Get()) {
+              auto mesh = std::make_shared<TriangleMesh>();
+              mesh->vertices = asset->Geometry().vertices;
+              mesh->indices = asset->Geometry().indices;
+              c.SetMesh(std::move(mesh));
+            }
+            return true;
+          },
+          [](const MeshCollider& c, Json& out, WriteContext& ctx) { Codec<Ref<MeshAsset>>::Write(out, c.sharedMesh, ctx); })
+      .Clone([](const MeshCollider& from, MeshCollider& to) { to.mesh_ = from.mesh_; });
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ struct TriangleMesh {
 
 class MeshCollider final : public Collider {
  public:
+  static void Describe(TypeBuilder<MeshCollider>& type);
   const std::shared_ptr<const TriangleMesh>& GetMesh() const { return mesh_; }
   // A mesh with no triangles or an index out of range is refused with a
   // warning (the collider then has no shape and touches nothing).

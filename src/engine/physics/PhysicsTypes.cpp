@@ -10,8 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
-#include "engine/render/HeightFieldAsset.h"
-#include "engine/render/MeshAsset.h"
 
 namespace engine {
 
@@ -35,71 +33,14 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
                                                                          {"Multiply", PhysicMaterialCombine::Multiply},
                                                                          {"Maximum", PhysicMaterialCombine::Maximum}});
 
-  registry.RegisterComponent<Collider>("Collider").Field("isTrigger", &Collider::isTrigger_);
-  registry.RegisterComponent<BoxCollider>("BoxCollider")
-      .Base<Collider>()
-      .Field("center", &BoxCollider::center_)
-      .Field("size", &BoxCollider::size_);
-  registry.RegisterComponent<SphereCollider>("SphereCollider")
-      .Base<Collider>()
-      .Field("center", &SphereCollider::center_)
-      .Field("radius", &SphereCollider::radius_);
-  registry.RegisterComponent<CapsuleCollider>("CapsuleCollider")
-      .Base<Collider>()
-      .Field("center", &CapsuleCollider::center_)
-      .Field("radius", &CapsuleCollider::radius_)
-      .Field("height", &CapsuleCollider::height_)
-      .Field("direction", &CapsuleCollider::direction_);
-  registry.RegisterComponent<MeshCollider>("MeshCollider")
-      .Base<Collider>()
-      .FieldWith(
-          "sharedMesh",
-          [](MeshCollider& c, const Json& value, LoadContext& ctx) {
-            if (!Codec<Ref<MeshAsset>>::Read(value, c.sharedMesh, ctx)) return false;
-            if (const MeshAsset* asset = c.sharedMesh.Get()) {
-              auto mesh = std::make_shared<TriangleMesh>();
-              mesh->vertices = asset->Geometry().vertices;
-              mesh->indices = asset->Geometry().indices;
-              c.SetMesh(std::move(mesh));
-            }
-            return true;
-          },
-          [](const MeshCollider& c, Json& out, WriteContext& ctx) { Codec<Ref<MeshAsset>>::Write(out, c.sharedMesh, ctx); });
-  registry.RegisterComponent<TerrainCollider>("TerrainCollider")
-      .Base<Collider>()
-      .FieldWith(
-          "heightField",
-          [](TerrainCollider& c, const Json& value, LoadContext& ctx) {
-            if (!Codec<Ref<HeightFieldAsset>>::Read(value, c.heightField, ctx)) return false;
-            if (const HeightFieldAsset* asset = c.heightField.Get()) {
-              auto field = std::make_shared<HeightField>();
-              field->samplesX = asset->SamplesX();
-              field->samplesZ = asset->SamplesZ();
-              field->heights = asset->Heights();
-              field->size = asset->Size();
-              c.SetHeightField(std::move(field));
-            }
-            return true;
-          },
-          [](const TerrainCollider& c, Json& out, WriteContext& ctx) {
-            Codec<Ref<HeightFieldAsset>>::Write(out, c.heightField, ctx);
-          });
-  registry.RegisterComponent<CharacterController>("CharacterController")
-      .Base<Collider>()
-      .Field("center", &CharacterController::center_)
-      .Field("radius", &CharacterController::radius_)
-      .Field("height", &CharacterController::height_)
-      .Field("slopeLimit", &CharacterController::slopeLimit_)
-      .Field("stepOffset", &CharacterController::stepOffset_)
-      .Field("skinWidth", &CharacterController::skinWidth_)
-      .Field("minMoveDistance", &CharacterController::minMoveDistance_)
-      .Field("detectCollisions", &CharacterController::detectCollisions_);
-  registry.RegisterComponent<Rigidbody>("Rigidbody")
-      .Field("mass", &Rigidbody::mass_)
-      .Field("drag", &Rigidbody::drag_)
-      .Field("angularDrag", &Rigidbody::angularDrag_)
-      .Field("useGravity", &Rigidbody::useGravity_)
-      .Field("isKinematic", &Rigidbody::isKinematic_);
+  registry.Register<Collider>("Collider");
+  registry.Register<BoxCollider>("BoxCollider");
+  registry.Register<SphereCollider>("SphereCollider");
+  registry.Register<CapsuleCollider>("CapsuleCollider");
+  registry.Register<MeshCollider>("MeshCollider");
+  registry.Register<TerrainCollider>("TerrainCollider");
+  registry.Register<CharacterController>("CharacterController");
+  registry.Register<Rigidbody>("Rigidbody");
 }
 
 }  // namespace engine

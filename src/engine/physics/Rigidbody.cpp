@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
@@ -82,6 +83,16 @@ void Rigidbody::OnEnable() {
 void Rigidbody::OnDisable() {
   if (world_) world_->RemoveBody(*this);
   world_ = nullptr;
+}
+
+void Rigidbody::Describe(TypeBuilder<Rigidbody>& type) {
+  // SetMass logs through the object, which a component being read does not have yet.
+  type.Field("mass", &Rigidbody::mass_)
+      .AtLeast(1e-7, OutOfRange::Refuse)
+      .Property("drag", &Rigidbody::GetDrag, &Rigidbody::SetDrag)
+      .Property("angularDrag", &Rigidbody::GetAngularDrag, &Rigidbody::SetAngularDrag)
+      .Field("useGravity", &Rigidbody::useGravity_)
+      .Field("isKinematic", &Rigidbody::isKinematic_);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // A dynamic body uses the first enabled collider of its object as its shape.
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsRecords.h"
@@ -18,6 +19,7 @@ class PhysicsWorld;
 
 class Rigidbody final : public Component {
  public:
+  static void Describe(TypeBuilder<Rigidbody>& type);
   float GetMass() const { return mass_; }
   // Values at or below zero are refused with a warning.
   void SetMass(float mass);
@@ -54,7 +56,6 @@ class Rigidbody final : public Component {
   void OnDisable() override;
 
  private:
-  friend void RegisterPhysicsTypes(TypeRegistry& registry);
   friend class PhysicsWorld;
   PhysicsWorld* world_ = nullptr;
   float mass_ = 1.0f;

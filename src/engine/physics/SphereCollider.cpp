@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/physics/internal/ShapeDesc.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ void SphereCollider::DescribeShape(detail::ShapeDesc& desc) const {
   desc.kind = detail::DescKind::Sphere;
   desc.center = center_;
   desc.radius = radius_;
+}
+
+void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) {
+  type.Base<Collider>()
+      .Field("center", &SphereCollider::center_)
+      .Property("radius", &SphereCollider::GetRadius, &SphereCollider::SetRadius);
 }
 
 }  // namespace engine

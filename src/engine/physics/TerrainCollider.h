@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ struct HeightField {
 
 class TerrainCollider final : public Collider {
  public:
+  static void Describe(TypeBuilder<TerrainCollider>& type);
   const std::shared_ptr<const HeightField>& GetHeightField() const { return field_; }
   // A grid smaller than 2x2 or with the wrong sample count is refused with a warning.
   void SetHeightField(std::shared_ptr<const HeightField> field);

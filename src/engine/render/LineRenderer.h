@@ -1,6 +1,7 @@
 #pragma once
 // A polyline with widths and colours from start to end; state only.
 
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
@@ -11,6 +12,7 @@ namespace engine {
 
 class LineRenderer final : public Renderer {
  public:
+  static void Describe(TypeBuilder<LineRenderer>& type);
   int GetPositionCount() const { return static_cast<int>(positions_.size()); }
   // Growing adds points at the origin; shrinking drops the last ones.
   void SetPositionCount(int count) { positions_.resize(count < 0 ? 0u : static_cast<size_t>(count)); }

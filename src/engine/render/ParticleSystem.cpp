@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/render/IParticleSystemStoppedHandler.h"
 #include "engine/render/RenderStateSystem.h"
 
@@ -165,6 +166,30 @@ void ParticleSystem::RunStopAction() {
       break;
     }
   }
+}
+
+void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
+  type.Field("duration", &ParticleSystem::duration)
+      .AtLeast(0.0)
+      .Field("loop", &ParticleSystem::loop)
+      .Field("playOnAwake", &ParticleSystem::playOnAwake)
+      .Field("startDelay", &ParticleSystem::startDelay)
+      .AtLeast(0.0)
+      .Field("startLifetime", &ParticleSystem::startLifetime)
+      .AtLeast(0.0)
+      .Field("emissionRate", &ParticleSystem::emissionRate)
+      .AtLeast(0.0)
+      .Field("burstCount", &ParticleSystem::burstCount)
+      .AtLeast(0.0)
+      .Field("maxParticles", &ParticleSystem::maxParticles)
+      .AtLeast(0.0)
+      .Field("simulationSpeed", &ParticleSystem::simulationSpeed)
+      .AtLeast(0.0)
+      .Field("useUnscaledTime", &ParticleSystem::useUnscaledTime)
+      .Field("stopAction", &ParticleSystem::stopAction)
+      .Operation("Play", std::function<void(ParticleSystem&)>([](ParticleSystem& p) { p.Play(); }))
+      .Operation("Stop", std::function<void(ParticleSystem&)>([](ParticleSystem& p) { p.Stop(); }))
+      .Operation("Clear", std::function<void(ParticleSystem&)>([](ParticleSystem& p) { p.Clear(); }));
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 // scaled time (unscaled when useUnscaledTime).
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <vector>
 
@@ -17,6 +18,7 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 
 class ParticleSystem : public Component {
  public:
+  static void Describe(TypeBuilder<ParticleSystem>& type);
   void OnEnable() override;
   void OnDisable() override;
 

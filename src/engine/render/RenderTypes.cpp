@@ -14,66 +14,25 @@
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& registry) {
-  { auto type = registry.RegisterAsset<MeshAsset>("MeshAsset"); MeshAsset::Describe(type); }
-  { auto type = registry.RegisterAsset<HeightFieldAsset>("HeightFieldAsset"); HeightFieldAsset::Describe(type); }
+  registry.Register<MeshAsset>("MeshAsset");
+  registry.Register<HeightFieldAsset>("HeightFieldAsset");
   registry.RegisterEnum<MaterialRenderingMode>("MaterialRenderingMode",
                                                {{"Opaque", MaterialRenderingMode::Opaque},
                                                 {"Cutout", MaterialRenderingMode::Cutout},
                                                 {"Transparent", MaterialRenderingMode::Transparent}});
-  { auto type = registry.RegisterAsset<MaterialAsset>("MaterialAsset"); MaterialAsset::Describe(type); }
-  { auto type = registry.RegisterComponent<MeshFilter>("MeshFilter"); MeshFilter::Describe(type); }
+  registry.Register<MaterialAsset>("MaterialAsset");
+  registry.Register<MeshFilter>("MeshFilter");
   registry.RegisterEnum<ParticleSystemStopAction>("ParticleSystemStopAction",
                                                   {{"None", ParticleSystemStopAction::None},
                                                    {"Disable", ParticleSystemStopAction::Disable},
                                                    {"Destroy", ParticleSystemStopAction::Destroy},
                                                    {"Callback", ParticleSystemStopAction::Callback}});
-  registry.RegisterComponent<ParticleSystem>("ParticleSystem")
-      .Field("duration", &ParticleSystem::duration)
-      .Field("loop", &ParticleSystem::loop)
-      .Field("playOnAwake", &ParticleSystem::playOnAwake)
-      .Field("startDelay", &ParticleSystem::startDelay)
-      .Field("startLifetime", &ParticleSystem::startLifetime)
-      .Field("emissionRate", &ParticleSystem::emissionRate)
-      .Field("burstCount", &ParticleSystem::burstCount)
-      .Field("maxParticles", &ParticleSystem::maxParticles)
-      .Field("simulationSpeed", &ParticleSystem::simulationSpeed)
-      .Field("useUnscaledTime", &ParticleSystem::useUnscaledTime)
-      .Field("stopAction", &ParticleSystem::stopAction)
-      .Operation("Play", std::function<void(ParticleSystem&)>([](ParticleSystem& p) { p.Play(); }))
-      .Operation("Stop", std::function<void(ParticleSystem&)>([](ParticleSystem& p) { p.Stop(); }))
-      .Operation("Clear", std::function<void(ParticleSystem&)>([](ParticleSystem& p) { p.Clear(); }));
-  registry.RegisterComponent<MeshRenderer>("MeshRenderer")
-      .Field("sortingOrder", &MeshRenderer::sortingOrder)
-      .Field("sortingLayerName", &MeshRenderer::sortingLayerName)
-      .Field("localBounds", &MeshRenderer::localBounds)
-      .FieldWith("materials", &MaterialAsset::ReadRendererMaterials, &MaterialAsset::WriteRendererMaterials);
-  registry.RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer")
-      .Field("sortingOrder", &SkinnedMeshRenderer::sortingOrder)
-      .Field("sortingLayerName", &SkinnedMeshRenderer::sortingLayerName)
-      .Field("localBounds", &SkinnedMeshRenderer::localBounds)
-      .FieldWith("materials", &MaterialAsset::ReadRendererMaterials, &MaterialAsset::WriteRendererMaterials)
-      .Field("rootBone", &SkinnedMeshRenderer::rootBone)
-      .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
-  registry.RegisterComponent<TrailRenderer>("TrailRenderer")
-      .Field("time", &TrailRenderer::time)
-      .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
-      .Field("startWidth", &TrailRenderer::startWidth)
-      .Field("endWidth", &TrailRenderer::endWidth)
-      .Field("widthMultiplier", &TrailRenderer::widthMultiplier)
-      .Field("startColor", &TrailRenderer::startColor)
-      .Field("endColor", &TrailRenderer::endColor)
-      .Field("emitting", &TrailRenderer::emitting)
-      .Field("autodestruct", &TrailRenderer::autodestruct)
-      .Field("sortingOrder", &TrailRenderer::sortingOrder);
-  registry.RegisterComponent<LineRenderer>("LineRenderer")
-      .Field("startWidth", &LineRenderer::startWidth)
-      .Field("endWidth", &LineRenderer::endWidth)
-      .Field("widthMultiplier", &LineRenderer::widthMultiplier)
-      .Field("startColor", &LineRenderer::startColor)
-      .Field("endColor", &LineRenderer::endColor)
-      .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-      .Field("loop", &LineRenderer::loop)
-      .Field("sortingOrder", &LineRenderer::sortingOrder);
+  registry.Register<ParticleSystem>("ParticleSystem");
+  registry.Register<Renderer>("Renderer");
+  registry.Register<MeshRenderer>("MeshRenderer");
+  registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+  registry.Register<TrailRenderer>("TrailRenderer");
+  registry.Register<LineRenderer>("LineRenderer");
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -56,6 +57,15 @@ Bounds Renderer::GetBounds() const {
     world.Encapsulate(t.TransformPoint(corner));
   }
   return world;
+}
+
+void Renderer::Describe(TypeBuilder<Renderer>& type) {
+  type.Field("sortingOrder", &Renderer::sortingOrder)
+      .Field("sortingLayerName", &Renderer::sortingLayerName)
+      .Field("localBounds", &Renderer::localBounds)
+      // Materials are set from code: the clone shares the original's, and makes its own
+      // copies the first time it is asked for them, as the original did.
+      .Clone([](const Renderer& from, Renderer& to) { to.SetSharedMaterials(from.materials_); });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // the same copies back afterwards, until shared materials are set again.
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Bounds.h"
 
 #include <memory>
@@ -17,6 +18,7 @@ class Material;
 
 class Renderer : public Component {
  public:
+  static void Describe(TypeBuilder<Renderer>& type);
   const std::vector<std::shared_ptr<Material>>& GetSharedMaterials() const { return materials_; }
   void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
   // Slot 0, or null when there is none.

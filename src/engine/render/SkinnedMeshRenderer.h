@@ -4,12 +4,14 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 class SkinnedMeshRenderer final : public Renderer {
  public:
+  static void Describe(TypeBuilder<SkinnedMeshRenderer>& type);
   Ref<Transform> rootBone;
   bool updateWhenOffscreen = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/render/RenderStateSystem.h"
 
 namespace engine {
@@ -38,6 +39,24 @@ void TrailRenderer::Step(float deltaTime) {
     if (points_.empty() || (here - points_.back().position).Magnitude() >= minVertexDistance) AddPosition(here);
   }
   if (autodestruct && hadPoints_ && points_.empty()) Destroy(&GetGameObject());
+}
+
+void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& type) {
+  type.Base<Renderer>()
+      .Field("time", &TrailRenderer::time)
+      .AtLeast(0.0)
+      .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
+      .AtLeast(0.0)
+      .Field("startWidth", &TrailRenderer::startWidth)
+      .AtLeast(0.0)
+      .Field("endWidth", &TrailRenderer::endWidth)
+      .AtLeast(0.0)
+      .Field("widthMultiplier", &TrailRenderer::widthMultiplier)
+      .AtLeast(0.0)
+      .Field("startColor", &TrailRenderer::startColor)
+      .Field("endColor", &TrailRenderer::endColor)
+      .Field("emitting", &TrailRenderer::emitting)
+      .Field("autodestruct", &TrailRenderer::autodestruct);
 }
 
 }  // namespace engine

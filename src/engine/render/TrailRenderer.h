@@ -4,6 +4,7 @@
 // older than `time` seconds (scaled time) fall off. Stepped with the
 // particles by RenderStateSystem.
 
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
@@ -14,6 +15,7 @@ namespace engine {
 
 class TrailRenderer final : public Renderer {
  public:
+  static void Describe(TypeBuilder<TrailRenderer>& type);
   void OnEnable() override;
 
   int GetPositionCount() const { return static_cast<int>(points_.size()); }

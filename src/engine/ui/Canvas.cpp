@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/ICameraProjector.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -69,6 +70,18 @@ void Canvas::FitToScreen(float screenWidth, float screenHeight) {
   if (rect->GetAnchoredPosition().x != centre.x || rect->GetAnchoredPosition().y != centre.y) {
     rect->SetAnchoredPosition(centre);
   }
+}
+
+void Canvas::Describe(TypeBuilder<Canvas>& type) {
+  type.Field("renderMode", &Canvas::renderMode_)
+      .Field("sortingOrder", &Canvas::sortingOrder_)
+      .Field("overrideSorting", &Canvas::overrideSorting_)
+      .Field("planeDistance", &Canvas::planeDistance_)
+      .Field("scaleFactor", &Canvas::scaleFactor_)
+      .AtLeast(1e-3, OutOfRange::Refuse)
+      .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_)
+      .AtLeast(1e-3, OutOfRange::Refuse)
+      .Field("worldCamera", &Canvas::worldCamera_);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas final : public Component {
  public:
+  static void Describe(TypeBuilder<Canvas>& type);
   void OnEnable() override;
   void OnDisable() override;
 
@@ -53,7 +55,6 @@ class Canvas final : public Component {
   void FitToScreen(float screenWidth, float screenHeight);
 
  private:
-  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;

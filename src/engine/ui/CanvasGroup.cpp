@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,16 @@ bool CanvasGroup::EffectiveBlocksRaycasts(const GameObject& object) {
   bool result = true;
   ForEachGroup(object, [&](const CanvasGroup& g) { result = result && g.blocksRaycasts_; });
   return result;
+}
+
+void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {
+  type.Property("alpha", &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha)
+      .Field("interactable", &CanvasGroup::interactable_)
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_)
+      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_)
+      .Operation("SetAlpha", &CanvasGroup::SetAlpha)
+      .Operation("SetInteractable", &CanvasGroup::SetInteractable)
+      .Operation("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
 }
 
 }  // namespace engine

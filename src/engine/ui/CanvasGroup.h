@@ -3,6 +3,7 @@
 // multiply down the hierarchy until one that ignores its parents.
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/UiTypes.h"
 
@@ -12,6 +13,7 @@ class GameObject;
 
 class CanvasGroup final : public Component {
  public:
+  static void Describe(TypeBuilder<CanvasGroup>& type);
   float GetAlpha() const { return alpha_; }
   void SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
   bool GetInteractable() const { return interactable_; }
@@ -27,7 +29,6 @@ class CanvasGroup final : public Component {
   static bool EffectiveBlocksRaycasts(const GameObject& object);
 
  private:
-  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   float alpha_ = 1.0f;
   bool interactable_ = true;
   bool blocksRaycasts_ = true;

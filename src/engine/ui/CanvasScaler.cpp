@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasScaler.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
@@ -31,6 +32,19 @@ void CanvasScaler::Apply(const Vector2& screen) {
   if (!canvas || !canvas->IsRootCanvas() || canvas->GetRenderMode() == RenderMode::WorldSpace) return;
   canvas->SetScaleFactor(ComputeScaleFactor(screen));
   canvas->SetReferencePixelsPerUnit(referencePixelsPerUnit_);
+}
+
+void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& type) {
+  type.Field("scaleMode", &CanvasScaler::scaleMode_)
+      .Field("referenceResolution", &CanvasScaler::referenceResolution_)
+      .AtLeast(1.0)
+      .Field("screenMatchMode", &CanvasScaler::matchMode_)
+      .Field("matchWidthOrHeight", &CanvasScaler::match_)
+      .Range(0.0, 1.0)
+      .Field("scaleFactor", &CanvasScaler::scaleFactor_)
+      .AtLeast(1e-3, OutOfRange::Refuse)
+      .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit_)
+      .AtLeast(1e-3, OutOfRange::Refuse);
 }
 
 }  // namespace engine

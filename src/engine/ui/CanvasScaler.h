@@ -3,6 +3,7 @@
 // each UI pass (and at once through Apply).
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UiTypes.h"
 
@@ -13,6 +14,7 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 class CanvasScaler final : public Component {
  public:
+  static void Describe(TypeBuilder<CanvasScaler>& type);
   ScaleMode GetScaleMode() const { return scaleMode_; }
   void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
   Vector2 GetReferenceResolution() const { return referenceResolution_; }
@@ -33,7 +35,6 @@ class CanvasScaler final : public Component {
   void Apply(const Vector2& screen);
 
  private:
-  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   ScaleMode scaleMode_ = ScaleMode::ConstantPixelSize;
   Vector2 referenceResolution_{800.0f, 600.0f};
   ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;

@@ -1,6 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -17,6 +18,11 @@ void ContentSizeFitter::Apply() {
   };
   fit(horizontalFit, RectAxis::Horizontal);
   fit(verticalFit, RectAxis::Vertical);
+}
+
+void ContentSizeFitter::Describe(TypeBuilder<ContentSizeFitter>& type) {
+  type.Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+      .Field("verticalFit", &ContentSizeFitter::verticalFit);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -19,6 +20,12 @@ Canvas* Graphic::GetCanvas() const {
 bool Graphic::RaycastHit(const Vector2& screen, const ICameraProjector* camera) const {
   const RectTransform* rect = GetRectTransform();
   return rect && RectTransformUtility::RectangleContainsScreenPoint(*rect, screen, camera);
+}
+
+void Graphic::Describe(TypeBuilder<Graphic>& type) {
+  type.Field("color", &Graphic::color_)
+      .Field("raycastTarget", &Graphic::raycastTarget_)
+      .Operation("SetAlpha", &Graphic::SetAlpha);
 }
 
 }  // namespace engine

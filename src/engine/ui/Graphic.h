@@ -2,6 +2,7 @@
 // Something drawn in a UI rect: colour and whether it takes pointer hits.
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UiTypes.h"
@@ -14,6 +15,7 @@ class RectTransform;
 
 class Graphic : public Component {
  public:
+  static void Describe(TypeBuilder<Graphic>& type);
   const Color& GetColor() const { return color_; }
   void SetColor(const Color& c) { color_ = c; }
   void SetAlpha(float a) { color_.a = a; }
@@ -31,7 +33,6 @@ class Graphic : public Component {
   virtual float GetPreferredHeight() const { return 0.0f; }
 
  private:
-  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   Color color_ = Color::white;
   bool raycastTarget_ = true;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -71,6 +72,18 @@ float GridLayoutGroup::GetPreferredSize(RectAxis axis) const {
     return padding.Horizontal() + (columns > 0 ? columns * cellSize.x + (columns - 1) * spacing.x : 0.0f);
   }
   return padding.Vertical() + (rows > 0 ? rows * cellSize.y + (rows - 1) * spacing.y : 0.0f);
+}
+
+void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& type) {
+  type.Base<LayoutGroup>()
+      .Field("cellSize", &GridLayoutGroup::cellSize)
+      .AtLeast(0.0)
+      .Field("spacing", &GridLayoutGroup::spacing)
+      .Field("startCorner", &GridLayoutGroup::startCorner)
+      .Field("startAxis", &GridLayoutGroup::startAxis)
+      .Field("constraint", &GridLayoutGroup::constraint)
+      .Field("constraintCount", &GridLayoutGroup::constraintCount)
+      .AtLeast(1);
 }
 
 }  // namespace engine

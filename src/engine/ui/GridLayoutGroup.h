@@ -6,6 +6,7 @@
 // one. The block of used cells is placed in the inner rect by the
 // alignment. Every child is sized to the cell.
 
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -13,6 +14,7 @@ namespace engine {
 
 class GridLayoutGroup final : public LayoutGroup {
  public:
+  static void Describe(TypeBuilder<GridLayoutGroup>& type);
   enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
   enum class Axis { Horizontal, Vertical };
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };

@@ -1,5 +1,6 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -117,6 +118,15 @@ float HorizontalOrVerticalLayoutGroup::GetPreferredSize(RectAxis axis) const {
   }
   if (main && !children.empty()) total += spacing * static_cast<float>(children.size() - 1);
   return total + PaddingTotal(padding, axis);
+}
+
+void HorizontalOrVerticalLayoutGroup::Describe(TypeBuilder<HorizontalOrVerticalLayoutGroup>& type) {
+  type.Base<LayoutGroup>()
+      .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
+      .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
+      .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
+      .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
+      .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
 }
 
 }  // namespace engine

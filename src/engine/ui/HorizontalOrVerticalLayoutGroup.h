@@ -9,12 +9,14 @@
 // inner size when force-expanded or flexible, else its preferred size (at
 // most the inner size); it is placed by the alignment.
 
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
+  static void Describe(TypeBuilder<HorizontalOrVerticalLayoutGroup>& type);
   float spacing = 0.0f;
   bool childControlWidth = false;
   bool childControlHeight = false;

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -20,6 +21,19 @@ void Image::SetNativeSize() {
   if (!sprite_.Get() || !rect) return;
   rect->SetAnchorMax(rect->GetAnchorMin());
   rect->SetSizeDelta(GetNativeSize());
+}
+
+void Image::Describe(TypeBuilder<Image>& type) {
+  type.Base<Graphic>()
+      .Field("sprite", &Image::sprite_)
+      .Field("type", &Image::type_)
+      .Property("fillAmount", &Image::GetFillAmount, &Image::SetFillAmount)
+      .Field("fillMethod", &Image::fillMethod_)
+      .Field("fillOrigin", &Image::fillOrigin_)
+      .Field("fillClockwise", &Image::fillClockwise_)
+      .Field("preserveAspect", &Image::preserveAspect_)
+      .Operation("SetFillAmount", &Image::SetFillAmount)
+      .Operation("SetNativeSize", &Image::SetNativeSize);
 }
 
 }  // namespace engine

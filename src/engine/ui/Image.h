@@ -3,6 +3,7 @@
 // fraction of the sprite; only the drawing would use it, hits take the rect.
 
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTypes.h"
@@ -14,6 +15,7 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 class Image final : public Graphic {
  public:
+  static void Describe(TypeBuilder<Image>& type);
   Sprite* GetSprite() const { return sprite_.Get(); }
   void SetSprite(Sprite* sprite) { sprite_ = Ref<Sprite>(sprite); }
   ImageType GetType() const { return type_; }
@@ -39,7 +41,6 @@ class Image final : public Graphic {
   float GetPreferredHeight() const override { return GetNativeSize().y; }
 
  private:
-  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   Ref<Sprite> sprite_;
   ImageType type_ = ImageType::Simple;
   float fillAmount_ = 1.0f;

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/Text.h"
 
 #include <cctype>
@@ -111,5 +112,20 @@ void InputField::Submit() {
 void InputField::OnPointerClick(PointerEventData& /*data*/) { ActivateInputField(); }
 
 void InputField::OnDisable() { DeactivateInputField(); }
+
+void InputField::Describe(TypeBuilder<InputField>& type) {
+  type.Base<Selectable>()
+      .Field("text", &InputField::text_)
+      .Field("contentType", &InputField::contentType_)
+      .Field("characterLimit", &InputField::characterLimit_)
+      .AtLeast(0)
+      .Field("textComponent", &InputField::textComponent_)
+      .Field("onValueChanged", &InputField::onValueChanged_)
+      .Field("onEndEdit", &InputField::onEndEdit_)
+      .Operation("SetText", &InputField::SetText)
+      .Operation("ActivateInputField", &InputField::ActivateInputField)
+      .Operation("DeactivateInputField", &InputField::DeactivateInputField)
+      .Operation("Submit", &InputField::Submit);
+}
 
 }  // namespace engine

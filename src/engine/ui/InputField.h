@@ -5,6 +5,7 @@
 // OnEndEdit when editing ends (DeactivateInputField or Submit).
 
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/core/Event.h"
@@ -18,6 +19,7 @@ class Text;
 
 class InputField final : public Selectable, public IPointerClickHandler {
  public:
+  static void Describe(TypeBuilder<InputField>& type);
   enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
 
   const std::string& GetText() const { return text_; }
@@ -53,7 +55,6 @@ class InputField final : public Selectable, public IPointerClickHandler {
   std::string Filter(const std::string& text) const;
 
  private:
-  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   void Store(const std::string& text, bool notify);
 
   std::string text_;

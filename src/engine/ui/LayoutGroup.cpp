@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -9,6 +10,11 @@ RectTransform* LayoutGroup::OwnRect() const { return GetGameObject().GetComponen
 
 void LayoutGroup::Place(RectTransform& child, RectAxis axis, float inset, float size) {
   child.SetInsetAndSizeFromParentEdge(axis == RectAxis::Horizontal ? RectEdge::Left : RectEdge::Top, inset, size);
+}
+
+void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
+  type.Field("padding", &LayoutGroup::padding)
+      .Field("childAlignment", &LayoutGroup::childAlignment);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // there; padding insets that rect.
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ class RectTransform;
 
 class LayoutGroup : public Component {
  public:
+  static void Describe(TypeBuilder<LayoutGroup>& type);
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 

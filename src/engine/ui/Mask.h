@@ -2,17 +2,18 @@
 // Clips its children to its rect: for drawing and for pointer hits.
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
 
 class Mask final : public Component {
  public:
+  static void Describe(TypeBuilder<Mask>& type);
   bool GetShowMaskGraphic() const { return showMaskGraphic_; }
   void SetShowMaskGraphic(bool v) { showMaskGraphic_ = v; }
 
  private:
-  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   bool showMaskGraphic_ = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 #include <vector>
 
@@ -180,6 +181,21 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
   const Transform& t = GetTransform();
   for (Vector3& c : corners) c = t.TransformPoint(c);
   return corners;
+}
+
+void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
+  type.Field("anchorMin", &RectTransform::anchorMin_)
+      .Field("anchorMax", &RectTransform::anchorMax_)
+      .Field("pivot", &RectTransform::pivot_)
+      .FieldWith(
+          "anchoredPosition",
+          [](RectTransform& rect, const Json& value, LoadContext& ctx) {
+            return Codec<Vector2>::Read(value, rect.anchoredPosition_, ctx);
+          },
+          [](const RectTransform& rect, Json& out, WriteContext& ctx) {
+            Codec<Vector2>::Write(out, rect.GetAnchoredPosition(), ctx);
+          })
+      .Field("sizeDelta", &RectTransform::sizeDelta_);
 }
 
 }  // namespace engine

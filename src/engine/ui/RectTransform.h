@@ -9,6 +9,7 @@
 // (a tween on local x, say) reads back as the matching anchoredPosition.
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -21,6 +22,7 @@ namespace engine {
 
 class RectTransform final : public Component {
  public:
+  static void Describe(TypeBuilder<RectTransform>& type);
   // A new active UI object with a RectTransform, under `parent` when given (local values kept).
   static RectTransform* Create(const std::string& name, RectTransform* parent = nullptr);
 
@@ -63,7 +65,6 @@ class RectTransform final : public Component {
   void SyncSubtree() const;
 
  private:
-  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   Vector2 AnchorReference() const;
   void Sync() const;
   void WriteLocal() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -154,5 +155,19 @@ void ScrollRect::SetNormalizedPosition(const Vector2& p) {
 
 void ScrollRect::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({GetNormalizedPosition().x, y}); }
 void ScrollRect::SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, GetNormalizedPosition().y}); }
+
+void ScrollRect::Describe(TypeBuilder<ScrollRect>& type) {
+  type.Field("content", &ScrollRect::content_)
+      .Field("viewport", &ScrollRect::viewport_)
+      .Field("horizontal", &ScrollRect::horizontal)
+      .Field("vertical", &ScrollRect::vertical)
+      .Field("movementType", &ScrollRect::movementType)
+      .Field("inertia", &ScrollRect::inertia)
+      .Field("decelerationRate", &ScrollRect::decelerationRate)
+      .Range(0.0, 1.0)
+      .Operation("StopMovement", &ScrollRect::StopMovement)
+      .Operation("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition)
+      .Operation("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition);
+}
 
 }  // namespace engine

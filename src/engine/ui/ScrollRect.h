@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventHandlers.h"
@@ -18,6 +19,7 @@ class RectTransform;
 
 class ScrollRect final : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
  public:
+  static void Describe(TypeBuilder<ScrollRect>& type);
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
   bool horizontal = true;
@@ -49,7 +51,6 @@ class ScrollRect final : public Component, public IBeginDragHandler, public IDra
   void LateUpdate() override;
 
  private:
-  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   // Content rect in viewport-local coordinates.
   Rect ContentBounds() const;
   Rect ViewBounds() const;

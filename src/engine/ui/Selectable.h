@@ -4,19 +4,20 @@
 // it only ignores it).
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
 
 class Selectable : public Component {
  public:
+  static void Describe(TypeBuilder<Selectable>& type);
   bool GetInteractable() const { return interactable_; }
   void SetInteractable(bool v) { interactable_ = v; }
   // Active, enabled, interactable and not switched off by a CanvasGroup.
   bool IsInteractable() const;
 
  private:
-  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   bool interactable_ = true;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -89,5 +90,19 @@ void Slider::FollowPointer(const PointerEventData& data) {
 
 void Slider::OnPointerDown(PointerEventData& data) { FollowPointer(data); }
 void Slider::OnDrag(PointerEventData& data) { FollowPointer(data); }
+
+void Slider::Describe(TypeBuilder<Slider>& type) {
+  type.Base<Selectable>()
+      .Field("minValue", &Slider::minValue_)
+      .Field("maxValue", &Slider::maxValue_)
+      .Field("value", &Slider::value_)
+      .Field("wholeNumbers", &Slider::wholeNumbers_)
+      .Field("direction", &Slider::direction_)
+      .Field("fillRect", &Slider::fillRect_)
+      .Field("onValueChanged", &Slider::onValueChanged_)
+      .Operation("SetValue", &Slider::SetValue)
+      .Operation("SetValueWithoutNotify", &Slider::SetValueWithoutNotify)
+      .Operation("SetNormalizedValue", &Slider::SetNormalizedValue);
+}
 
 }  // namespace engine

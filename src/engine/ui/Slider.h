@@ -4,6 +4,7 @@
 // The optional fill rect's anchors follow the normalised value.
 
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/core/Event.h"
@@ -15,6 +16,7 @@ class RectTransform;
 
 class Slider final : public Selectable, public IPointerDownHandler, public IDragHandler {
  public:
+  static void Describe(TypeBuilder<Slider>& type);
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
   float GetMinValue() const { return minValue_; }
@@ -41,7 +43,6 @@ class Slider final : public Selectable, public IPointerDownHandler, public IDrag
   void OnDrag(PointerEventData& data) override;
 
  private:
-  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   float Clamp(float v) const;
   void Store(float v, bool notify);
   void UpdateVisuals();

@@ -5,6 +5,7 @@
 // ({"asset": "ui/sprites/Coin"}); the renderer finds the picture by that name.
 
 #include "engine/core/serialization/DataAsset.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UiTypes.h"
 
@@ -14,6 +15,7 @@ namespace engine {
 
 class Sprite final : public DataAsset {
  public:
+  static void Describe(TypeBuilder<Sprite>& type);
   Sprite() = default;
   Sprite(std::string name, const Vector2& pixelSize, float pixelsPerUnit = 100.0f)
       : pixelSize_(pixelSize), pixelsPerUnit_(pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f) {
@@ -26,7 +28,6 @@ class Sprite final : public DataAsset {
   void SetPixelsPerUnit(float ppu) { pixelsPerUnit_ = ppu > 0.0f ? ppu : 100.0f; }
 
  private:
-  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   Vector2 pixelSize_;
   float pixelsPerUnit_ = 100.0f;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -132,6 +133,27 @@ float Text::GetPreferredHeight() const {
   bool overlong = false;
   const auto lines = WrapLines(GetVisibleText(), size, wordWrap_ ? RectWidth() : 0.0f, overlong);
   return static_cast<float>(lines.size()) * kLineHeightPerFontSize * size;
+}
+
+void Text::Describe(TypeBuilder<Text>& type) {
+  type.Base<Graphic>()
+      .Field("text", &Text::text_)
+      .Field("fontSize", &Text::fontSize_)
+      .AtLeast(1e-3, OutOfRange::Refuse)
+      .Field("autoSize", &Text::autoSize_)
+      .Field("fontSizeMin", &Text::fontSizeMin_)
+      .AtLeast(1.0)
+      .Field("fontSizeMax", &Text::fontSizeMax_)
+      .AtLeast(1.0)
+      .Field("fontMaterial", &Text::fontMaterial_)
+      .Field("richText", &Text::richText_)
+      .Field("alignment", &Text::alignment_)
+      .Field("wordWrap", &Text::wordWrap_)
+      .Field("overflow", &Text::overflow_)
+      .Operation("SetText", &Text::SetText)
+      .Operation("SetFontSize", &Text::SetFontSize)
+      .Operation("SetAutoSize", &Text::SetAutoSize)
+      .Operation("SetFontMaterial", &Text::SetFontMaterial);
 }
 
 }  // namespace engine

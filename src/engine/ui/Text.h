@@ -13,6 +13,7 @@
 // uses fontSizeMin. GetFontSize reads the size in use (the computed one while
 // auto-size is on).
 
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTypes.h"
 
@@ -26,6 +27,7 @@ enum class TextOverflow { Overflow, Truncate, Ellipsis };
 
 class Text final : public Graphic {
  public:
+  static void Describe(TypeBuilder<Text>& type);
   static constexpr float kAdvancePerFontSize = 0.5f;
   static constexpr float kLineHeightPerFontSize = 1.25f;
 
@@ -68,7 +70,6 @@ class Text final : public Graphic {
   static std::vector<std::string> WrapLines(const std::string& text, float fontSize, float width, bool& overlong);
 
  private:
-  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   bool Fits(const std::string& visible, float size, float width, float height) const;
   float RectWidth() const;
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {
@@ -35,6 +36,15 @@ void Toggle::Awake() {
 
 void Toggle::OnDestroy() {
   if (ToggleGroup* g = group_.Get()) g->Unregister(*this);
+}
+
+void Toggle::Describe(TypeBuilder<Toggle>& type) {
+  type.Base<Selectable>()
+      .Field("isOn", &Toggle::isOn_)
+      .Field("group", &Toggle::group_)
+      .Field("onValueChanged", &Toggle::onValueChanged_)
+      .Operation("SetIsOn", &Toggle::SetIsOn)
+      .Operation("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // An on/off control. A click flips it; OnValueChanged fires on every change.
 
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/ToggleGroup.h"
@@ -14,6 +15,7 @@ class ToggleGroup;
 
 class Toggle final : public Selectable, public IPointerClickHandler {
  public:
+  static void Describe(TypeBuilder<Toggle>& type);
   bool GetIsOn() const { return isOn_; }
   // Notifies when the value changes; in a group, turning on turns the others off.
   void SetIsOn(bool on);
@@ -29,7 +31,6 @@ class Toggle final : public Selectable, public IPointerClickHandler {
   void OnDestroy() override;
 
  private:
-  friend void RegisterUiTypes(TypeRegistry& registry);  // designer fields are the stored values
   bool isOn_ = false;
   Ref<ToggleGroup> group_;
   Event<bool> onValueChanged_;

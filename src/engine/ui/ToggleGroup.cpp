@@ -1,5 +1,6 @@
 #include "engine/ui/ToggleGroup.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
@@ -32,6 +33,10 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     if (Toggle* t = ref.Get(); t && t->GetIsOn()) out.push_back(t);
   }
   return out;
+}
+
+void ToggleGroup::Describe(TypeBuilder<ToggleGroup>& type) {
+  type.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <vector>
 
@@ -13,6 +14,7 @@ class Toggle;
 
 class ToggleGroup final : public Component {
  public:
+  static void Describe(TypeBuilder<ToggleGroup>& type);
   bool allowSwitchOff = false;
 
   void Register(Toggle& toggle);

@@ -86,42 +86,14 @@ void RegisterUiEnums(TypeRegistry& registry) {
 }
 
 void RegisterLayoutTypes(TypeRegistry& registry) {
-  registry.RegisterRecord<RectOffset>("RectOffset")
-      .Field("left", &RectOffset::left)
-      .Field("right", &RectOffset::right)
-      .Field("top", &RectOffset::top)
-      .Field("bottom", &RectOffset::bottom);
-  registry.RegisterComponent<LayoutGroup>("LayoutGroup")
-      .Field("padding", &LayoutGroup::padding)
-      .Field("childAlignment", &LayoutGroup::childAlignment);
-  registry.RegisterComponent<HorizontalOrVerticalLayoutGroup>("HorizontalOrVerticalLayoutGroup")
-      .Base<LayoutGroup>()
-      .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
-      .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
-      .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
-      .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
-      .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
-  registry.RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
-  registry.RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
-  registry.RegisterComponent<GridLayoutGroup>("GridLayoutGroup")
-      .Base<LayoutGroup>()
-      .Field("cellSize", &GridLayoutGroup::cellSize)
-      .Field("spacing", &GridLayoutGroup::spacing)
-      .Field("startCorner", &GridLayoutGroup::startCorner)
-      .Field("startAxis", &GridLayoutGroup::startAxis)
-      .Field("constraint", &GridLayoutGroup::constraint)
-      .Field("constraintCount", &GridLayoutGroup::constraintCount);
-  registry.RegisterComponent<LayoutElement>("LayoutElement")
-      .Field("ignoreLayout", &LayoutElement::ignoreLayout)
-      .Field("minWidth", &LayoutElement::minWidth)
-      .Field("minHeight", &LayoutElement::minHeight)
-      .Field("preferredWidth", &LayoutElement::preferredWidth)
-      .Field("preferredHeight", &LayoutElement::preferredHeight)
-      .Field("flexibleWidth", &LayoutElement::flexibleWidth)
-      .Field("flexibleHeight", &LayoutElement::flexibleHeight);
-  registry.RegisterComponent<ContentSizeFitter>("ContentSizeFitter")
-      .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
-      .Field("verticalFit", &ContentSizeFitter::verticalFit);
+  registry.Register<RectOffset>("RectOffset");
+  registry.Register<LayoutGroup>("LayoutGroup");
+  registry.Register<HorizontalOrVerticalLayoutGroup>("HorizontalOrVerticalLayoutGroup");
+  registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+  registry.Register<GridLayoutGroup>("GridLayoutGroup");
+  registry.Register<LayoutElement>("LayoutElement");
+  registry.Register<ContentSizeFitter>("ContentSizeFitter");
 }
 
 }  // namespace
@@ -129,139 +101,34 @@ void RegisterLayoutTypes(TypeRegistry& registry) {
 void RegisterUiTypes(TypeRegistry& registry) {
   RegisterUiEnums(registry);
 
-  registry.RegisterAsset<Sprite>("Sprite")
-      .Field("pixelSize", &Sprite::pixelSize_)
-      .Field("pixelsPerUnit", &Sprite::pixelsPerUnit_);
+  registry.Register<Sprite>("Sprite");
 
   // Read straight into the stored values (fields are read before the
   // component joins its object, so setters that re-lay the rect cannot run);
   // Awake writes the pivot's place into the Transform. The anchored position
   // is written through its getter, which first reads back a direct Transform
   // move (a tween), so a clone lands where the original is now.
-  registry.RegisterComponent<RectTransform>("RectTransform")
-      .Field("anchorMin", &RectTransform::anchorMin_)
-      .Field("anchorMax", &RectTransform::anchorMax_)
-      .Field("pivot", &RectTransform::pivot_)
-      .FieldWith(
-          "anchoredPosition",
-          [](RectTransform& rect, const Json& value, LoadContext& ctx) {
-            return Codec<Vector2>::Read(value, rect.anchoredPosition_, ctx);
-          },
-          [](const RectTransform& rect, Json& out, WriteContext& ctx) {
-            Codec<Vector2>::Write(out, rect.GetAnchoredPosition(), ctx);
-          })
-      .Field("sizeDelta", &RectTransform::sizeDelta_);
-  registry.RegisterComponent<Canvas>("Canvas")
-      .Field("renderMode", &Canvas::renderMode_)
-      .Field("sortingOrder", &Canvas::sortingOrder_)
-      .Field("overrideSorting", &Canvas::overrideSorting_)
-      .Field("planeDistance", &Canvas::planeDistance_)
-      .Field("scaleFactor", &Canvas::scaleFactor_)
-      .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_)
-      .Field("worldCamera", &Canvas::worldCamera_);
-  registry.RegisterComponent<CanvasScaler>("CanvasScaler")
-      .Field("scaleMode", &CanvasScaler::scaleMode_)
-      .Field("referenceResolution", &CanvasScaler::referenceResolution_)
-      .Field("screenMatchMode", &CanvasScaler::matchMode_)
-      .Field("matchWidthOrHeight", &CanvasScaler::match_)
-      .Field("scaleFactor", &CanvasScaler::scaleFactor_)
-      .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit_);
-  registry.RegisterComponent<CanvasGroup>("CanvasGroup")
-      .Field("alpha", &CanvasGroup::alpha_)
-      .Field("interactable", &CanvasGroup::interactable_)
-      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_)
-      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_)
-      .Operation("SetAlpha", &CanvasGroup::SetAlpha)
-      .Operation("SetInteractable", &CanvasGroup::SetInteractable)
-      .Operation("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
-  registry.RegisterComponent<GraphicRaycaster>("GraphicRaycaster");
-  registry.RegisterComponent<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic_);
-  registry.RegisterComponent<RectMask2D>("RectMask2D");
+  registry.Register<RectTransform>("RectTransform");
+  registry.Register<Canvas>("Canvas");
+  registry.Register<CanvasScaler>("CanvasScaler");
+  registry.Register<CanvasGroup>("CanvasGroup");
+  registry.Register<GraphicRaycaster>("GraphicRaycaster");
+  registry.Register<Mask>("Mask");
+  registry.Register<RectMask2D>("RectMask2D");
 
-  registry.RegisterComponent<Graphic>("Graphic")
-      .Field("color", &Graphic::color_)
-      .Field("raycastTarget", &Graphic::raycastTarget_)
-      .Operation("SetAlpha", &Graphic::SetAlpha);
-  registry.RegisterComponent<Image>("Image")
-      .Base<Graphic>()
-      .Field("sprite", &Image::sprite_)
-      .Field("type", &Image::type_)
-      .Field("fillAmount", &Image::fillAmount_)
-      .Field("fillMethod", &Image::fillMethod_)
-      .Field("fillOrigin", &Image::fillOrigin_)
-      .Field("fillClockwise", &Image::fillClockwise_)
-      .Field("preserveAspect", &Image::preserveAspect_)
-      .Operation("SetFillAmount", &Image::SetFillAmount)
-      .Operation("SetNativeSize", &Image::SetNativeSize);
-  registry.RegisterComponent<Text>("Text")
-      .Base<Graphic>()
-      .Field("text", &Text::text_)
-      .Field("fontSize", &Text::fontSize_)
-      .Field("autoSize", &Text::autoSize_)
-      .Field("fontSizeMin", &Text::fontSizeMin_)
-      .Field("fontSizeMax", &Text::fontSizeMax_)
-      .Field("fontMaterial", &Text::fontMaterial_)
-      .Field("richText", &Text::richText_)
-      .Field("alignment", &Text::alignment_)
-      .Field("wordWrap", &Text::wordWrap_)
-      .Field("overflow", &Text::overflow_)
-      .Operation("SetText", &Text::SetText)
-      .Operation("SetFontSize", &Text::SetFontSize)
-      .Operation("SetAutoSize", &Text::SetAutoSize)
-      .Operation("SetFontMaterial", &Text::SetFontMaterial);
+  registry.Register<Graphic>("Graphic");
+  registry.Register<Image>("Image");
+  registry.Register<Text>("Text");
 
   // Controls: their stored values; Awake settles what scene data left (group membership,
   // clamped slider value, filtered input text).
-  registry.RegisterComponent<Selectable>("Selectable")
-      .Field("interactable", &Selectable::interactable_)
-      .Operation("SetInteractable", &Selectable::SetInteractable);
-  registry.RegisterComponent<Button>("Button")
-      .Base<Selectable>()
-      .Field("onClick", &Button::onClick_)
-      .Operation("Press", &Button::Press);
-  registry.RegisterComponent<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-  registry.RegisterComponent<Toggle>("Toggle")
-      .Base<Selectable>()
-      .Field("isOn", &Toggle::isOn_)
-      .Field("group", &Toggle::group_)
-      .Field("onValueChanged", &Toggle::onValueChanged_)
-      .Operation("SetIsOn", &Toggle::SetIsOn)
-      .Operation("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
-  registry.RegisterComponent<Slider>("Slider")
-      .Base<Selectable>()
-      .Field("minValue", &Slider::minValue_)
-      .Field("maxValue", &Slider::maxValue_)
-      .Field("value", &Slider::value_)
-      .Field("wholeNumbers", &Slider::wholeNumbers_)
-      .Field("direction", &Slider::direction_)
-      .Field("fillRect", &Slider::fillRect_)
-      .Field("onValueChanged", &Slider::onValueChanged_)
-      .Operation("SetValue", &Slider::SetValue)
-      .Operation("SetValueWithoutNotify", &Slider::SetValueWithoutNotify)
-      .Operation("SetNormalizedValue", &Slider::SetNormalizedValue);
-  registry.RegisterComponent<InputField>("InputField")
-      .Base<Selectable>()
-      .Field("text", &InputField::text_)
-      .Field("contentType", &InputField::contentType_)
-      .Field("characterLimit", &InputField::characterLimit_)
-      .Field("textComponent", &InputField::textComponent_)
-      .Field("onValueChanged", &InputField::onValueChanged_)
-      .Field("onEndEdit", &InputField::onEndEdit_)
-      .Operation("SetText", &InputField::SetText)
-      .Operation("ActivateInputField", &InputField::ActivateInputField)
-      .Operation("DeactivateInputField", &InputField::DeactivateInputField)
-      .Operation("Submit", &InputField::Submit);
-  registry.RegisterComponent<ScrollRect>("ScrollRect")
-      .Field("content", &ScrollRect::content_)
-      .Field("viewport", &ScrollRect::viewport_)
-      .Field("horizontal", &ScrollRect::horizontal)
-      .Field("vertical", &ScrollRect::vertical)
-      .Field("movementType", &ScrollRect::movementType)
-      .Field("inertia", &ScrollRect::inertia)
-      .Field("decelerationRate", &ScrollRect::decelerationRate)
-      .Operation("StopMovement", &ScrollRect::StopMovement)
-      .Operation("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition)
-      .Operation("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition);
+  registry.Register<Selectable>("Selectable");
+  registry.Register<Button>("Button");
+  registry.Register<ToggleGroup>("ToggleGroup");
+  registry.Register<Toggle>("Toggle");
+  registry.Register<Slider>("Slider");
+  registry.Register<InputField>("InputField");
+  registry.Register<ScrollRect>("ScrollRect");
   RegisterLayoutTypes(registry);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // Small value types shared by the UI components, and the area's type registration.
 
+#include "engine/persistence/RecordField.h"
+
+#include <tuple>
+
 namespace engine {
 
 class TypeRegistry;
@@ -24,6 +28,10 @@ struct RectOffset {
   float right = 0.0f;
   float top = 0.0f;
   float bottom = 0.0f;
+  static constexpr auto Fields() {
+    return std::tuple{Field("left", &RectOffset::left), Field("right", &RectOffset::right),
+                      Field("top", &RectOffset::top), Field("bottom", &RectOffset::bottom)};
+  }
   float Horizontal() const { return left + right; }
   float Vertical() const { return top + bottom; }
 };

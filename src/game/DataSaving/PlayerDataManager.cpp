@@ -1,6 +1,7 @@
 #include "DataSaving/PlayerDataManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/persistence/PlayerPrefs.h"
 #include "engine/persistence/RecordSerializer.h"
 
@@ -129,6 +130,10 @@ void PlayerDataManager::GenerateFirstTimeJoin() {
   }
   if (!loadedInventoryData) SaveData(DataType::InventoryData, FirstRunInventoryData());
   engine::PlayerPrefs::Save();
+}
+
+void PlayerDataManager::Describe(engine::TypeBuilder<PlayerDataManager>& type) {
+  type.Field("level_up_event", &PlayerDataManager::level_up_event);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "EventData/EventDataTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ namespace game {
 
 class PlayerDataManager final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<PlayerDataManager>& type);
   // Runs its creation steps before any reader's first frame.
   static constexpr int kExecutionOrder = -900;
 

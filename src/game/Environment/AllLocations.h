@@ -4,6 +4,7 @@
 #include "Environment/IslandDetector.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace game {
 
 class AllLocations final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<AllLocations>& type);
   std::vector<engine::Ref<IslandDetector>> island_collider_detectors;  // index = island order
 };
 

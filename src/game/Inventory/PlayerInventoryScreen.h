@@ -4,11 +4,13 @@
 #include "Inventory/PlayerItemBagManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class PlayerInventoryScreen final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<PlayerInventoryScreen>& type);
   engine::Ref<PlayerItemBagManager> player_bag;
 };
 

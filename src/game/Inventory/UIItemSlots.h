@@ -4,6 +4,7 @@
 #include "Inventory/ItemUIElement.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@ namespace game {
 
 class UIItemSlots final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<UIItemSlots>& type);
   using Key = std::pair<std::string, int32_t>;
 
   engine::Ref<ItemUIElement> fruit_item_slot;

@@ -2,6 +2,7 @@
 // An item definition, identified everywhere by its unique item id.
 
 #include "engine/core/serialization/DataAsset.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <string>
 
@@ -9,6 +10,7 @@ namespace game {
 
 class ItemBase_SO : public engine::DataAsset {
  public:
+  static void Describe(engine::TypeBuilder<ItemBase_SO>& type);
   std::string unique_item_id;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Vorlag/Ads/VorlagAdManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 namespace game {
 namespace {
@@ -27,6 +28,12 @@ void AdInitLoading::DoneTry() {
   waiting = false;
   eventDoneTry.Invoke();
   GetGameObject().SetActive(false);
+}
+
+void AdInitLoading::Describe(engine::TypeBuilder<AdInitLoading>& type) {
+  type.RuntimeState("waiting", &AdInitLoading::waiting)
+      .Field("eventDoneTry", &AdInitLoading::eventDoneTry)
+      .Operation("DoneTry", &AdInitLoading::DoneTry);
 }
 
 }  // namespace game

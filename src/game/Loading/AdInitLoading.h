@@ -4,11 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class AdInitLoading final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<AdInitLoading>& type);
   bool waiting = false;
   engine::Event<> eventDoneTry;
 

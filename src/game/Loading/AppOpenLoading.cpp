@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 namespace game {
 
@@ -62,6 +63,22 @@ void AppOpenLoading::DoneTry() {
 
 void AppOpenLoading::SetProgress(float value) {
   if (Progress* bar = progress.Get()) bar->Value(value);
+}
+
+void AppOpenLoading::Describe(engine::TypeBuilder<AppOpenLoading>& type) {
+  type.Field("refAdDisabled", &AppOpenLoading::refAdDisabled)
+      .Field("refAdRemoved", &AppOpenLoading::refAdRemoved)
+      .Field("refSessionCount", &AppOpenLoading::refSessionCount)
+      .Field("waitTotalDuration", &AppOpenLoading::waitTotalDuration)
+      .RuntimeState("waitedDuration", &AppOpenLoading::waitedDuration)
+      .RuntimeState("waiting", &AppOpenLoading::waiting)
+      .Field("eventDoneTry", &AppOpenLoading::eventDoneTry)
+      .Field("progress", &AppOpenLoading::progress)
+      .Field("placement", &AppOpenLoading::placement)
+      .Operation("OnLocalDataLoaded", &AppOpenLoading::OnLocalDataLoaded)
+      .Operation("OnAppOpenLoaded", &AppOpenLoading::OnAppOpenLoaded)
+      .Operation("OnAppOpenAdShowed", &AppOpenLoading::OnAppOpenAdShowed)
+      .Operation("DoneTry", &AppOpenLoading::DoneTry);
 }
 
 }  // namespace game

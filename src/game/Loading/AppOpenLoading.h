@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <string>
 
@@ -16,6 +17,7 @@ namespace game {
 
 class AppOpenLoading final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<AppOpenLoading>& type);
   BoolReference refAdDisabled;
   BoolReference refAdRemoved;
   IntReference refSessionCount;  // a save-enabled shared int in data

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 namespace game {
 
@@ -41,6 +42,23 @@ void GameLoader::MakeDecision() {
     return;
   }
   loader->ShowAllScenes();
+}
+
+void GameLoader::Describe(engine::TypeBuilder<GameLoader>& type) {
+  // The gate's flags are set by the start-up steps as they report in.
+  type.RuntimeState("isSceneReady", &GameLoader::isSceneReady)
+      .RuntimeState("isSceneShowed", &GameLoader::isSceneShowed)
+      .RuntimeState("localDataReady", &GameLoader::localDataReady)
+      .RuntimeState("doneTryInitAd", &GameLoader::doneTryInitAd)
+      .RuntimeState("doneTryAppOpen", &GameLoader::doneTryAppOpen)
+      .Field("sceneLoading", &GameLoader::sceneLoading)
+      .Field("ad_disabled", &GameLoader::ad_disabled)
+      .Operation("OnSceneReady", &GameLoader::OnSceneReady)
+      .Operation("OnSceneShowed", &GameLoader::OnSceneShowed)
+      .Operation("OnLocalDataLoaded", &GameLoader::OnLocalDataLoaded)
+      .Operation("OnDoneTryInitAd", &GameLoader::OnDoneTryInitAd)
+      .Operation("OnDoneTryAppOpen", &GameLoader::OnDoneTryAppOpen)
+      .Operation("MakeDecision", &GameLoader::MakeDecision);
 }
 
 }  // namespace game

@@ -7,11 +7,13 @@
 #include "Vorlag/Events/SharedValueTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class GameLoader final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<GameLoader>& type);
   bool isSceneReady = false;
   bool isSceneShowed = false;
   bool localDataReady = false;

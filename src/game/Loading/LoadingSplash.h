@@ -3,11 +3,13 @@
 // advert is up. Reached through its single instance.
 
 #include "Vorlag/Common/PersistentSingleton.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class LoadingSplash final : public PersistentSingleton<LoadingSplash> {
  public:
+  static void Describe(engine::TypeBuilder<LoadingSplash>& type);
   void Show();
   void Hide();
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,14 @@ engine::Routine SceneLoading::LoadSceneAsync(std::string name) {
     }
     co_await engine::NextFrame{};
   }
+}
+
+void SceneLoading::Describe(engine::TypeBuilder<SceneLoading>& type) {
+  type.Field("sceneToLoad", &SceneLoading::sceneToLoad)
+      .Field("onSceneReady", &SceneLoading::onSceneReady)
+      .Field("onSceneShowed", &SceneLoading::onSceneShowed)
+      .Field("progress", &SceneLoading::progress)
+      .Operation("ShowScene", &SceneLoading::ShowScene);
 }
 
 }  // namespace game

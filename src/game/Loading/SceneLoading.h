@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <string>
 
@@ -15,6 +16,7 @@ namespace game {
 
 class SceneLoading final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<SceneLoading>& type);
   std::string sceneToLoad;
   engine::AsyncOperationPtr asyncOperation;
   engine::Event<> onSceneReady;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 namespace game {
 namespace {
@@ -75,6 +76,16 @@ engine::Routine SceneLoadingAdditive::LoadScenes() {
   for (size_t i = 1; i < asyncOperations.size(); ++i) {
     if (asyncOperations[i]) asyncOperations[i]->SetAllowSceneActivation(true);
   }
+}
+
+void SceneLoadingAdditive::Describe(engine::TypeBuilder<SceneLoadingAdditive>& type) {
+  type.Field("loading_scene_name", &SceneLoadingAdditive::loading_scene_name)
+      .Field("scenesToLoad", &SceneLoadingAdditive::scenesToLoad)
+      .Field("onAllScenesReady", &SceneLoadingAdditive::onAllScenesReady)
+      .Field("onAllScenesShowed", &SceneLoadingAdditive::onAllScenesShowed)
+      .Field("onLoadFailed", &SceneLoadingAdditive::onLoadFailed)
+      .Field("progress", &SceneLoadingAdditive::progress)
+      .Operation("ShowAllScenes", &SceneLoadingAdditive::ShowAllScenes);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ namespace game {
 
 class SceneLoadingAdditive final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<SceneLoadingAdditive>& type);
   std::string loading_scene_name = "Loading";
   std::vector<std::string> scenesToLoad;
   // One per entry of scenesToLoad, same index; empty where the name was empty.

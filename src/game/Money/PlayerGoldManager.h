@@ -3,11 +3,13 @@
 // the earning and spending rules join it with the economy's own code.
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class PlayerGoldManager final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<PlayerGoldManager>& type);
   int current_gold = 0;
   int current_ticket = 0;
 

@@ -1,6 +1,7 @@
 #include "Particle/UncommonParticlePool.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 namespace game {
 
@@ -11,6 +12,10 @@ void UncommonParticlePool::Play(int index, const engine::Vector3& position) {
   effect->GetTransform().SetPosition(position);
   effect->GetGameObject().SetActive(true);
   effect->Play();
+}
+
+void UncommonParticlePool::Describe(engine::TypeBuilder<UncommonParticlePool>& type) {
+  type.Field("particles", &UncommonParticlePool::particles);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -12,6 +13,7 @@ namespace game {
 
 class UncommonParticlePool final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<UncommonParticlePool>& type);
   std::vector<engine::Ref<engine::ParticleSystem>> particles;
 
   // Places effect `index` at `position` and plays it from the start; an index

@@ -4,12 +4,14 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/ui/Toggle.h"
 
 namespace game {
 
 class MixerSwitch : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<MixerSwitch>& type);
   engine::Ref<engine::AudioMixer> mixer;
   engine::Ref<engine::Toggle> toggle;
 

@@ -3,11 +3,13 @@
 // player's record. Damage and skills join it with the weapons' own code.
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class WeaponObjectPart : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<WeaponObjectPart>& type);
   int _weaponMasteryLevelCurrent = 1;
   int _weaponExpCurrent = 0;
 

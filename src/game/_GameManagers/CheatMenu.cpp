@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 namespace game {
 
@@ -100,6 +101,35 @@ void CheatMenu::ToggleAllTeleport() {
   for (const auto& ref : locations->island_collider_detectors) {
     if (IslandDetector* detector = ref.Get()) detector->isUnlocked = true;
   }
+}
+
+void CheatMenu::Describe(engine::TypeBuilder<CheatMenu>& type) {
+  type.Field("playerGoldManager", &CheatMenu::playerGoldManager)
+      .Field("player", &CheatMenu::player)
+      .Field("selectedSlotWeapon", &CheatMenu::selectedSlotWeapon)
+      .Field("invisibleButton", &CheatMenu::invisibleButton)
+      .Field("allLocations", &CheatMenu::allLocations)
+      .Field("gold_input", &CheatMenu::gold_input)
+      .Field("player_level_input", &CheatMenu::player_level_input)
+      .Field("player_exp_input", &CheatMenu::player_exp_input)
+      .Field("player_weapon_mastery_input", &CheatMenu::player_weapon_mastery_input)
+      .Field("player_stat_point_input", &CheatMenu::player_stat_point_input)
+      .Field("no_reward_ads", &CheatMenu::no_reward_ads)
+      .Field("no_cd", &CheatMenu::no_cd)
+      .Field("no_mana", &CheatMenu::no_mana)
+      .Field("visual_search", &CheatMenu::visual_search)
+      .Field("unlock_teleport", &CheatMenu::unlock_teleport)
+      .Operation("ChangeGold", &CheatMenu::ChangeGold)
+      .Operation("ChangeLevel", &CheatMenu::ChangeLevel)
+      .Operation("ChangeExp", &CheatMenu::ChangeExp)
+      .Operation("ChangeStatPoints", &CheatMenu::ChangeStatPoints)
+      .Operation("ChangeWeaponMastery", &CheatMenu::ChangeWeaponMastery)
+      .Operation("ToggleNoRewardAds", &CheatMenu::ToggleNoRewardAds)
+      .Operation("ToggleNoCD", &CheatMenu::ToggleNoCD)
+      .Operation("ToggleNoMana", &CheatMenu::ToggleNoMana)
+      .Operation("ToggleVisualSearch", &CheatMenu::ToggleVisualSearch)
+      .Operation("ToggleHideUI", &CheatMenu::ToggleHideUI)
+      .Operation("ToggleAllTeleport", &CheatMenu::ToggleAllTeleport);
 }
 
 }  // namespace game

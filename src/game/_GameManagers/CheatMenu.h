@@ -12,6 +12,7 @@
 #include "_GameManagers/InvisibleButtonOutside.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -20,6 +21,7 @@ namespace game {
 
 class CheatMenu final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<CheatMenu>& type);
   engine::Ref<PlayerGoldManager> playerGoldManager;
   engine::Ref<PlayerCharacter> player;
   // The weapon of the weapon-slot manager's selected slot; empty while no slot

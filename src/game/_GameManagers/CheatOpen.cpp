@@ -1,6 +1,7 @@
 #include "_GameManagers/CheatOpen.h"
 
 #include "_GameManagers/CreativeBuild.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,12 @@ void CheatOpen::OpenCheat() {
 
 void CheatOpen::CloseCheat() {
   if (engine::GameObject* menu = cheat_menu.Get()) menu->SetActive(false);
+}
+
+void CheatOpen::Describe(engine::TypeBuilder<CheatOpen>& type) {
+  type.Field("cheat_menu", &CheatOpen::cheat_menu)
+      .Operation("OpenCheat", &CheatOpen::OpenCheat)
+      .Operation("CloseCheat", &CheatOpen::CloseCheat);
 }
 
 }  // namespace game

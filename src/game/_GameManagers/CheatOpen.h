@@ -4,11 +4,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class CheatOpen final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<CheatOpen>& type);
   engine::Ref<engine::GameObject> cheat_menu;
 
   void Start() override;

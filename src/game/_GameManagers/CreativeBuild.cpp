@@ -1,6 +1,7 @@
 #include "_GameManagers/CreativeBuild.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 namespace game {
 
@@ -22,6 +23,17 @@ void CreativeBuild::UINoadsMove() {
   for (const auto& ref : moveableFull) {
     if (engine::RectTransform* rect = ref.Get()) rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, 135.0f});
   }
+}
+
+void CreativeBuild::Describe(engine::TypeBuilder<CreativeBuild>& type) {
+  type.Field("isHideUIOutside", &CreativeBuild::isHideUIOutside)
+      .Field("isNoCooldown", &CreativeBuild::isNoCooldown)
+      .Field("isNoMana", &CreativeBuild::isNoMana)
+      .Field("isNoadsReward", &CreativeBuild::isNoadsReward)
+      .Field("isVisualSearchRange", &CreativeBuild::isVisualSearchRange)
+      .Field("ad_disable", &CreativeBuild::ad_disable)
+      .Field("moveableHalf", &CreativeBuild::moveableHalf)
+      .Field("moveableFull", &CreativeBuild::moveableFull);
 }
 
 }  // namespace game

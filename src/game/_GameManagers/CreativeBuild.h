@@ -4,6 +4,7 @@
 #include "Vorlag/Events/SharedValueTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/ui/RectTransform.h"
 
 #include <vector>
@@ -12,6 +13,7 @@ namespace game {
 
 class CreativeBuild final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<CreativeBuild>& type);
   static inline engine::Ref<CreativeBuild> instance;
 
   bool isHideUIOutside = false;

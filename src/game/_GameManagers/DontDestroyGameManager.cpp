@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/persistence/PlayerPrefs.h"
 
 #include <chrono>
@@ -286,6 +287,41 @@ engine::Routine DontDestroyGameManager::TextSizeRoutine(engine::Ref<engine::Hori
 
 void DontDestroyGameManager::SpawnRespawnEffect(const engine::Vector3& pos) {
   if (UncommonParticlePool* pool = uncommonParticlePool.Get()) pool->Play(0, pos);
+}
+
+void DontDestroyGameManager::Describe(engine::TypeBuilder<DontDestroyGameManager>& type) {
+  type.Field("playerData", &DontDestroyGameManager::playerData)
+      .Field("player", &DontDestroyGameManager::player)
+      .Field("hit_particle_pool", &DontDestroyGameManager::hit_particle_pool)
+      .Field("uncommonParticlePool", &DontDestroyGameManager::uncommonParticlePool)
+      .Field("commonPreset", &DontDestroyGameManager::commonPreset)
+      .Field("uncommonPreset", &DontDestroyGameManager::uncommonPreset)
+      .Field("rarePreset", &DontDestroyGameManager::rarePreset)
+      .Field("legendaryPreset", &DontDestroyGameManager::legendaryPreset)
+      .Field("zeptat_commonPreset", &DontDestroyGameManager::zeptat_commonPreset)
+      .Field("zeptat_uncommonPreset", &DontDestroyGameManager::zeptat_uncommonPreset)
+      .Field("zeptat_rarePreset", &DontDestroyGameManager::zeptat_rarePreset)
+      .Field("zeptat_legendaryPreset", &DontDestroyGameManager::zeptat_legendaryPreset)
+      .Field("i_common", &DontDestroyGameManager::i_common)
+      .Field("i_uncommon", &DontDestroyGameManager::i_uncommon)
+      .Field("i_rare", &DontDestroyGameManager::i_rare)
+      .Field("i_legendary", &DontDestroyGameManager::i_legendary)
+      .Field("cameraDepthCapture", &DontDestroyGameManager::cameraDepthCapture)
+      .Field("playerInventory", &DontDestroyGameManager::playerInventory)
+      .Field("m_toggle", &DontDestroyGameManager::m_toggle)
+      .Field("s_toggle", &DontDestroyGameManager::s_toggle)
+      .Field("tutorialManager", &DontDestroyGameManager::tutorialManager)
+      .Field("adDisabled", &DontDestroyGameManager::adDisabled)
+      .Field("adRemoved", &DontDestroyGameManager::adRemoved)
+      .Field("max_time_delay_inter", &DontDestroyGameManager::max_time_delay_inter)
+      .Field("blackImage", &DontDestroyGameManager::blackImage)
+      .Field("popup_inter", &DontDestroyGameManager::popup_inter)
+      .Operation("ShowInter", &DontDestroyGameManager::ShowInter)
+      .Operation("RecountInterTime", &DontDestroyGameManager::RecountInterTime)
+      .Operation("SaveAllData", &DontDestroyGameManager::SaveAllData)
+      .Operation("PlusPlayerCombatID", &DontDestroyGameManager::PlusPlayerCombatID)
+      .OperationWith<engine::Vector3>("SpawnRespawnEffect",
+                                      [](DontDestroyGameManager& m, const engine::Vector3& p) { m.SpawnRespawnEffect(p); });
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -33,6 +34,7 @@ namespace game {
 
 class DontDestroyGameManager final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<DontDestroyGameManager>& type);
   static inline engine::Ref<DontDestroyGameManager> instance;
 
   // Designer references.

@@ -1,6 +1,7 @@
 #include "_GameManagers/InvisibleButtonOutside.h"
 
 #include "_GameManagers/CreativeBuild.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -65,6 +66,16 @@ void InvisibleButtonOutside::ButtonPress() {
 
   isOn = !shown;
   if (CreativeBuild* build = CreativeBuild::instance.Get()) build->isHideUIOutside = !shown;
+}
+
+void InvisibleButtonOutside::Describe(engine::TypeBuilder<InvisibleButtonOutside>& type) {
+  type.Field("rootObjects", &InvisibleButtonOutside::rootObjects)
+      .Field("skill_arrow", &InvisibleButtonOutside::skill_arrow)
+      .Field("jumpButton", &InvisibleButtonOutside::jumpButton)
+      .Field("i_jumpButton", &InvisibleButtonOutside::i_jumpButton)
+      .Field("isOn", &InvisibleButtonOutside::isOn)
+      .Field("isFirstPress", &InvisibleButtonOutside::isFirstPress)
+      .Operation("ButtonPress", &InvisibleButtonOutside::ButtonPress);
 }
 
 }  // namespace game

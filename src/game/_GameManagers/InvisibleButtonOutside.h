@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/ui/Image.h"
 
 #include <map>
@@ -15,6 +16,7 @@ namespace game {
 
 class InvisibleButtonOutside final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<InvisibleButtonOutside>& type);
   std::vector<engine::Ref<engine::GameObject>> rootObjects;  // whose UI is hidden
   engine::Ref<engine::Image> skill_arrow;                    // the aim arrow
   engine::Ref<engine::GameObject> jumpButton;                // the normal jump button

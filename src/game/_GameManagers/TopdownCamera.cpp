@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/serialization/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -73,6 +74,13 @@ engine::Routine TopdownCamera::CaptureScreenshot() {
     co_return;
   }
   engine::Log::Info("Screenshot saved to: {}", path);
+}
+
+void TopdownCamera::Describe(engine::TypeBuilder<TopdownCamera>& type) {
+  type.Field("topDownCamera", &TopdownCamera::topDownCamera)
+      .Field("screenshotFileName", &TopdownCamera::screenshotFileName)
+      .Field("superResolutionWidth", &TopdownCamera::superResolutionWidth)
+      .Field("superResolutionHeight", &TopdownCamera::superResolutionHeight);
 }
 
 }  // namespace game

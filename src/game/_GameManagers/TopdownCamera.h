@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <string>
 
@@ -12,6 +13,7 @@ namespace game {
 
 class TopdownCamera final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<TopdownCamera>& type);
   engine::Ref<engine::Camera> topDownCamera;
   std::string screenshotFileName = "TopDownScreenshot.png";
   int superResolutionWidth = 7680;

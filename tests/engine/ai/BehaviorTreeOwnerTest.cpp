@@ -2,6 +2,10 @@
 
 #include "engine/ai/AISystem.h"
 #include "engine/core/Log.h"
+#include "engine/ai/AITypes.h"
+#include "engine/core/serialization/CoreTypes.h"
+#include "engine/core/serialization/Instantiate.h"
+#include "engine/core/serialization/TypeRegistry.h"
 
 using namespace engine;
 
@@ -152,6 +156,21 @@ TEST_F(BehaviorTreeOwnerTest, DestroyedOwnerLeavesTheSystem) {
   Tick();
   Tick();
   EXPECT_EQ(AISystem::Current()->RunningCount(), 0u);
+}
+
+TEST_F(BehaviorTreeOwnerTest, ClonesCarryATreeSetFromCodeAndItsVariableValues) {
+  RegisterCoreTypes(TypeRegistry::Instance());
+  RegisterAITypes(TypeRegistry::Instance());
+  BehaviorTree* tree = MakeTree(kWanderTree);
+  ASSERT_TRUE(tree->SetVariableValue("Search Distance", 3.0f));
+  GameObject* clone = Instantiate(tree->GetGameObject());
+  ASSERT_NE(clone, nullptr);
+  auto* copy = clone->GetComponent<BehaviorTree>();
+  EXPECT_EQ(copy->GetAsset(), tree->GetAsset());
+  ASSERT_NE(copy->GetVariable<float>("Search Distance"), nullptr);
+  EXPECT_FLOAT_EQ(copy->GetVariable<float>("Search Distance")->value, 3.0f);
+  ASSERT_TRUE(copy->SetVariableValue("Search Distance", 5.0f));
+  EXPECT_FLOAT_EQ(tree->GetVariable<float>("Search Distance")->value, 3.0f) << "the clone's variables are its own";
 }
 
 }  // namespace

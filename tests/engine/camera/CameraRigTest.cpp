@@ -11,6 +11,10 @@
 #include "engine/camera/VirtualCamera.h"
 
 #include <gtest/gtest.h>
+#include "engine/camera/CameraTypes.h"
+#include "engine/core/serialization/CoreTypes.h"
+#include "engine/core/serialization/Instantiate.h"
+#include "engine/core/serialization/TypeRegistry.h"
 
 using namespace engine;
 using enginetest::WorldFixture;
@@ -248,6 +252,22 @@ TEST_F(CameraRigTest, HardLookAtFacesTheTarget) {
   Steps(2);
   const Vector3 toTarget = (target->GetPosition() - CameraPosition()).Normalized();
   EXPECT_EQ(camera->GetTransform().Forward(), toTarget);
+}
+
+TEST_F(CameraRigTest, ClonedVirtualCamerasCarryTheirOwnCopiesOfTheStages) {
+  RegisterCoreTypes(TypeRegistry::Instance());
+  RegisterCameraTypes(TypeRegistry::Instance());
+  GameObject* go = Make("Rig");
+  auto* vcam = go->AddComponent<VirtualCamera>();
+  vcam->AddStage<Transposer>()->FollowOffset = Vector3(0, 3, -7);
+  vcam->AddStage<HardLookAt>();
+  GameObject* clone = Instantiate(*go);
+  ASSERT_NE(clone, nullptr);
+  auto* body = clone->GetComponent<VirtualCamera>()->GetStage<Transposer>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_NE(body, vcam->GetStage<Transposer>());
+  EXPECT_EQ(body->FollowOffset, Vector3(0, 3, -7));
+  EXPECT_NE(clone->GetComponent<VirtualCamera>()->GetStage<HardLookAt>(), nullptr);
 }
 
 }  // namespace

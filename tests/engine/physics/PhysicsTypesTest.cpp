@@ -4,6 +4,12 @@
 #include "engine/core/serialization/LoadContext.h"
 #include "engine/core/serialization/TypeRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "support/FieldChecks.h"
+#include "engine/core/serialization/CoreTypes.h"
+#include "engine/core/serialization/Instantiate.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/TerrainCollider.h"
 
 using namespace engine;
 
@@ -33,6 +39,66 @@ TEST_F(PhysicsTypesTest, DesignerFieldsShapeTheColliderWhenItJoins) {
   EXPECT_TRUE(attached->IsTrigger());
   EXPECT_FLOAT_EQ(attached->GetRadius(), 2.5f);
   EXPECT_TRUE(Physics().CheckSphere({2.4f, 0, 0}, 0.01f));
+}
+
+TEST_F(PhysicsTypesTest, OutOfRangeDesignerValuesAreClampedWithWarningsNamingTheField) {
+  TypeRegistry registry;
+  RegisterPhysicsTypes(registry);
+  enginetest::RunFieldChecks(registry, {
+      {"CharacterController", R"({"radius": -1, "slopeLimit": 400, "skinWidth": 0, "height": -3, "stepOffset": 0.2})",
+       {"field 'radius': -1 was changed to 0 by its setter", "field 'slopeLimit': 400 was changed to 180 by its setter",
+        "field 'skinWidth': 0 was changed to 0.001 by its setter", "field 'height': -3 was changed to 0 by its setter"},
+       [](Object& o) {
+         auto& c = dynamic_cast<CharacterController&>(o);
+         EXPECT_FLOAT_EQ(c.GetRadius(), 0.f);
+         EXPECT_FLOAT_EQ(c.GetSlopeLimit(), 180.f);
+         EXPECT_FLOAT_EQ(c.GetSkinWidth(), 1e-3f);
+         EXPECT_FLOAT_EQ(c.GetHeight(), 0.f);
+         EXPECT_FLOAT_EQ(c.GetStepOffset(), 0.2f);
+       }},
+      {"SphereCollider", R"({"radius": -2})", {"field 'radius': -2 was changed to 0"},
+       [](Object& o) { EXPECT_FLOAT_EQ(dynamic_cast<SphereCollider&>(o).GetRadius(), 0.f); }},
+      {"BoxCollider", R"({"size": [-1, 2, -3]})", {"field 'size': (-1, 2, -3) was changed to (1, 2, 3)"},
+       [](Object& o) { EXPECT_EQ(dynamic_cast<BoxCollider&>(o).GetSize(), Vector3(1, 2, 3)); }},
+      {"CapsuleCollider", R"({"radius": -1, "height": -1, "direction": 5})",
+       {"field 'radius': -1 was changed to 0", "field 'height': -1 was changed to 0",
+        "field 'direction': 5 is out of range (0..2); kept 1"},
+       [](Object& o) { EXPECT_EQ(dynamic_cast<CapsuleCollider&>(o).GetDirection(), 1); }},
+      {"Rigidbody", R"({"mass": 0, "drag": -1, "angularDrag": -2})",
+       {"field 'mass': 0 is out of range (at least 1e-07); kept 1", "field 'drag': -1 was changed to 0",
+        "field 'angularDrag': -2 was changed to 0"},
+       [](Object& o) {
+         auto& r = dynamic_cast<Rigidbody&>(o);
+         EXPECT_FLOAT_EQ(r.GetMass(), 1.f);
+         EXPECT_FLOAT_EQ(r.GetDrag(), 0.f);
+       }},
+  });
+}
+
+TEST_F(PhysicsTypesTest, ClonesCarryMeshesHeightFieldsAndMaterialsSetFromCode) {
+  RegisterCoreTypes(TypeRegistry::Instance());
+  RegisterPhysicsTypes(TypeRegistry::Instance());
+  auto mesh = std::make_shared<TriangleMesh>();
+  mesh->vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+  mesh->indices = {0, 2, 1, 0, 3, 2};
+  auto material = std::make_shared<PhysicMaterial>();
+  GameObject* floor = world->CreateGameObject("Floor");
+  auto* collider = floor->AddComponent<MeshCollider>();
+  collider->SetMesh(mesh);
+  collider->SetSharedMaterial(material);
+  auto field = std::make_shared<HeightField>();
+  field->samplesX = field->samplesZ = 2;
+  field->heights = {0, 0, 0, 0};
+  floor->AddComponent<TerrainCollider>()->SetHeightField(field);
+
+  GameObject* clone = Instantiate(*floor, Vector3(20, 1, 0), Quaternion::identity);
+  ASSERT_NE(clone, nullptr);
+  auto* cloned = clone->GetComponent<MeshCollider>();
+  EXPECT_EQ(cloned->GetMesh(), mesh);
+  EXPECT_EQ(cloned->GetSharedMaterial(), material);
+  EXPECT_EQ(clone->GetComponent<TerrainCollider>()->GetHeightField(), field);
+  RaycastHit hit;
+  EXPECT_TRUE(Physics().Raycast({21, 4, 1}, {0, -1, 0}, hit)) << "the clone's mesh collides where it was placed";
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 #include "engine/render/TrailRenderer.h"
 
 #include <gtest/gtest.h>
+#include "engine/core/serialization/CoreTypes.h"
+#include "engine/core/serialization/Instantiate.h"
+#include "engine/core/serialization/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 
 using namespace engine;
 using enginetest::WorldFixture;
@@ -153,6 +157,30 @@ TEST_F(RendererTest, LinePositionsAndWidths) {
   line->startWidth = 1.0f;
   line->endWidth = 0.0f;
   EXPECT_FLOAT_EQ(line->WidthAt(0.25f), 0.75f);
+}
+
+class RenderCloneTest : public WorldFixture {};
+
+TEST_F(RenderCloneTest, ClonesShareMaterialsSetFromCodeAndKeepLinePositions) {
+  RegisterCoreTypes(TypeRegistry::Instance());
+  RegisterRenderTypes(TypeRegistry::Instance());
+  const Shader* shader = Shader::Declare("test/clone", false);
+  auto material = Material::Make(shader, "Body");
+  GameObject* go = Make("Prop");
+  auto* renderer = go->AddComponent<MeshRenderer>();
+  renderer->SetSharedMaterial(material);
+  renderer->sortingOrder = 4;
+  auto* line = go->AddComponent<LineRenderer>();
+  line->SetPositions({{0, 0, 0}, {1, 2, 3}});
+
+  GameObject* clone = Instantiate(*go);
+  ASSERT_NE(clone, nullptr);
+  auto* r = clone->GetComponent<MeshRenderer>();
+  EXPECT_EQ(r->GetSharedMaterial(), material);
+  EXPECT_EQ(r->sortingOrder, 4);
+  EXPECT_NE(r->GetMaterial(), material) << "the clone makes its own copy when asked, like the original";
+  EXPECT_EQ(renderer->GetSharedMaterial(), material) << "the original keeps its material";
+  EXPECT_EQ(clone->GetComponent<LineRenderer>()->GetPositions(), (std::vector<Vector3>{{0, 0, 0}, {1, 2, 3}}));
 }
 
 }  // namespace

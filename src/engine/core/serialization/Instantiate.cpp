@@ -93,7 +93,8 @@ bool CheckClonable(const GameObject& go, const TypeRegistry& registry, std::stri
 
 // State outside the fields, copied by each type's Clone() rules once the
 // clone is built and resolved (before any of its lifecycle).
-void CopyCloneState(const GameObject& go, const WriteContext& writer, const SceneBuilder& builder) {
+bool CopyCloneState(const GameObject& go, const WriteContext& writer, const SceneBuilder& builder,
+                    std::string& error) {
   for (const auto& component : go.Components()) {
     auto id = writer.localIds.find(component.get());
     if (component->IsDestroyRequested() || id == writer.localIds.end()) continue;
@@ -101,11 +102,18 @@ void CopyCloneState(const GameObject& go, const WriteContext& writer, const Scen
     const TypeInfo* info = writer.Registry().FindFor(*component);
     Object* clone = builder.FindLocal(id->second);
     if (!info || !clone || writer.Registry().FindFor(*clone) != info) continue;
-    info->CopyCloneState(info->SelfOf(*component), info->SelfOf(*clone));
+    if (std::string reason = info->CopyCloneState(info->SelfOf(*component), info->SelfOf(*clone)); !reason.empty()) {
+      error = "object '" + go.GetName() + "', component '" + info->Name() + "' cannot be cloned: " + reason;
+      return false;
+    }
   }
   for (Transform* child : go.GetTransform().Children()) {
-    if (!child->GetGameObject().IsDestroyRequested()) CopyCloneState(child->GetGameObject(), writer, builder);
+    if (!child->GetGameObject().IsDestroyRequested() &&
+        !CopyCloneState(child->GetGameObject(), writer, builder, error)) {
+      return false;
+    }
   }
+  return true;
 }
 
 Scene& SceneForClones(World& world) {
@@ -140,7 +148,11 @@ GameObject* CloneHeld(GameObject& original, TypeRegistry& registry, std::string*
     builder.DestroyBuilt();
     return nullptr;
   }
-  CopyCloneState(original, writer, builder);
+  if (!CopyCloneState(original, writer, builder, refusal)) {
+    if (error) *error = refusal;
+    builder.DestroyBuilt();
+    return nullptr;
+  }
   return clone;
 }
 

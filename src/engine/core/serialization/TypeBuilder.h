@@ -285,6 +285,15 @@ class TypeBuilder {
   TypeBuilder& Clone(std::function<void(const T& from, T& to)> copy) {
     info_.cloneRules_.push_back([copy = std::move(copy)](const void* from, void* to) {
       copy(*static_cast<const T*>(from), *static_cast<T*>(to));
+      return std::string();
+    });
+    return *this;
+  }
+  // A rule that may find this object's state cannot be copied: it returns the
+  // reason (Instantiate then fails naming it), or an empty string.
+  TypeBuilder& CloneOrRefuse(std::function<std::string(const T& from, T& to)> copy) {
+    info_.cloneRules_.push_back([copy = std::move(copy)](const void* from, void* to) {
+      return copy(*static_cast<const T*>(from), *static_cast<T*>(to));
     });
     return *this;
   }

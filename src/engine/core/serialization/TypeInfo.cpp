@@ -131,11 +131,16 @@ void TypeInfo::WriteFields(const void* self, Json& out, WriteContext& ctx) const
   for (const FieldInfo& field : fields_) field.write(self, out[field.name], ctx);
 }
 
-void TypeInfo::CopyCloneState(const void* from, void* to) const {
+std::string TypeInfo::CopyCloneState(const void* from, void* to) const {
   if (const TypeInfo* base = Base(); base && toBase_) {
-    base->CopyCloneState(toBase_(const_cast<void*>(from)), toBase_(to));
+    std::string refusal = base->CopyCloneState(toBase_(const_cast<void*>(from)), toBase_(to));
+    if (!refusal.empty()) return refusal;
   }
-  for (const auto& rule : cloneRules_) rule(from, to);
+  for (const auto& rule : cloneRules_) {
+    std::string refusal = rule(from, to);
+    if (!refusal.empty()) return refusal;
+  }
+  return {};
 }
 
 std::string TypeInfo::CloneRefusal() const {

@@ -101,7 +101,8 @@ class TypeInfo {
   void WriteFields(const void* self, Json& out, WriteContext& ctx) const;
   // Clones: state outside the fields, copied by the type's Clone() rules
   // (the bases' first). `from` and `to` point at objects of this type.
-  void CopyCloneState(const void* from, void* to) const;
+  // Returns why the object cannot be cloned, empty when it was.
+  std::string CopyCloneState(const void* from, void* to) const;
   // Why objects of this type (or of a base) cannot be cloned; empty when they can.
   std::string CloneRefusal() const;
   // Calls the named operation (on this type or a base) on `target`.
@@ -124,7 +125,7 @@ class TypeInfo {
   std::function<std::unique_ptr<Object>()> create_;
   void* (*fromObject_)(Object*) = nullptr;
   void* (*toBase_)(void*) = nullptr;
-  std::vector<std::function<void(const void* from, void* to)>> cloneRules_;
+  std::vector<std::function<std::string(const void* from, void* to)>> cloneRules_;
   std::string cloneRefusal_;
   uint32_t phaseMask_ = 0;
   int executionOrder_ = 0;

@@ -4,6 +4,7 @@
 #include "Weapons/WeaponObjectPart.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@ namespace game {
 
 class DontDestroyPlayerWeaponBag final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<DontDestroyPlayerWeaponBag>& type);
   std::vector<engine::Ref<WeaponObjectPart>> ListPlayerWeapon;
   std::map<std::string, engine::Ref<WeaponObjectPart>> PlayerWeaponDict;
 

@@ -8,11 +8,13 @@
 #include "Human/Player/DontDestroyPlayerWeaponBag.h"
 #include "Inventory/PlayerItemBagManager.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class PlayerCharacter final : public EntityBase {
  public:
+  static void Describe(engine::TypeBuilder<PlayerCharacter>& type);
   engine::Ref<PlayerItemBagManager> playerItemBagManager;
   engine::Ref<DontDestroyPlayerWeaponBag> playerWeaponBag;
   engine::Ref<AllLocations> spawn_locats;

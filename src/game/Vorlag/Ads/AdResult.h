@@ -2,6 +2,7 @@
 // The outcome of one advert load, show, reward or revenue event, and its enumerations.
 
 #include <string>
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ const char* AdResultTypeName(AdResultType type);
 
 // A fresh record per event; unset texts stay empty and numbers 0.
 struct AdResult {
+  static void Describe(engine::TypeBuilder<AdResult>& type);
   AdResultType type = AdResultType::Unavailable;
   AdvertiserType advertiser = AdvertiserType::None;
   std::string adUnitId;

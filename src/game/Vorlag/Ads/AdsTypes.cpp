@@ -39,16 +39,7 @@ void RegisterResults(engine::TypeRegistry& r) {
                                                     {"Admob", AdvertiserType::Admob}});
   RegisterAnchorEnum<BannerPosition>(r, "BannerPosition");
   RegisterAnchorEnum<MRECPosition>(r, "MRECPosition");
-  r.RegisterRecord<AdResult>("AdResult")
-      .Field("type", &AdResult::type)
-      .Field("advertiser", &AdResult::advertiser)
-      .Field("adUnitId", &AdResult::adUnitId)
-      .Field("adFormat", &AdResult::adFormat)
-      .Field("networkName", &AdResult::networkName)
-      .Field("placement", &AdResult::placement)
-      .Field("revenue", &AdResult::revenue)
-      .Field("errorCode", &AdResult::errorCode)
-      .Field("errorMessage", &AdResult::errorMessage);
+  r.Register<AdResult>("AdResult");
   RegisterChannelType<AdResultGameEvent>(r, "AdResultGameEvent");
   RegisterListenerType<AdResultGameEventListener>(r, "AdResultGameEventListener");
   RegisterVariableType<AdResultVariable>(r, "AdResultVariable");
@@ -56,70 +47,20 @@ void RegisterResults(engine::TypeRegistry& r) {
 }
 
 void RegisterFormats(engine::TypeRegistry& r) {
-  r.RegisterComponent<TAd>("TAd")
-      .Field("adRemoved", &TAd::adRemoved)
-      .Field("adDisabled", &TAd::adDisabled)
-      .Field("_maxRetry", &TAd::_maxRetry)
-      .Field("refBlockDuration", &TAd::refBlockDuration)
-      .Field("eventLoadResult", &TAd::eventLoadResult)
-      .Field("eventShowResult", &TAd::eventShowResult)
-      .Field("eventPaidResult", &TAd::eventPaidResult)
-      .Field("HideListOnShow", &TAd::HideListOnShow)
-      .Field("BlockListOnShow", &TAd::BlockListOnShow)
-      .Field("ShowAgainListOnHide", &TAd::ShowAgainListOnHide)
-      .Operation("Load", &TAd::Load)
-      .Operation("OnAdRemoved", &TAd::OnAdRemoved)
-      .Operation("BlockByOther", &TAd::BlockByOther)
-      .Operation("BlockInDuration", &TAd::BlockInDuration);
-  r.RegisterComponent<TAdAppOpen>("TAdAppOpen").Base<TAd>();
-  r.RegisterComponent<TAdInter>("TAdInter").Base<TAd>();
-  r.RegisterComponent<TAdRewardedVideo>("TAdRewardedVideo")
-      .Base<TAd>()
-      .Field("eventReceivedRewardResult", &TAdRewardedVideo::eventReceivedRewardResult);
-  r.RegisterComponent<TControllableAd>("TControllableAd")
-      .Base<TAd>()
-      .Operation("ShowByOther", &TControllableAd::ShowByOther)
-      .Operation("HideByOther", &TControllableAd::HideByOther);
-  r.RegisterComponent<TAdView>("TAdView")
-      .Base<TControllableAd>()
-      .Field("_isUsed", &TAdView::_isUsed)
-      .Operation("Show", &TAdView::Show)
-      .Operation("Hide", &TAdView::Hide);
-  r.RegisterComponent<TAdBanner>("TAdBanner").Base<TAdView>();
-  r.RegisterComponent<TAdMREC>("TAdMREC").Base<TAdView>();
+  r.Register<TAd>("TAd");
+  r.Register<TAdAppOpen>("TAdAppOpen");
+  r.Register<TAdInter>("TAdInter");
+  r.Register<TAdRewardedVideo>("TAdRewardedVideo");
+  r.Register<TControllableAd>("TControllableAd");
+  r.Register<TAdView>("TAdView");
+  r.Register<TAdBanner>("TAdBanner");
+  r.Register<TAdMREC>("TAdMREC");
 }
 
 void RegisterNetworks(engine::TypeRegistry& r) {
-  r.RegisterAsset<SOAdConfig>("SOAdConfig")
-      .Field("appOpenId", &SOAdConfig::appOpenId)
-      .Field("bannerId", &SOAdConfig::bannerId)
-      .Field("collapsibleBannerId", &SOAdConfig::collapsibleBannerId)
-      .Field("mrecId", &SOAdConfig::mrecId)
-      .Field("interstitialId", &SOAdConfig::interstitialId)
-      .Field("rewardedAdId", &SOAdConfig::rewardedAdId)
-      .Field("sdkKey", &SOAdConfig::sdkKey);
-  r.RegisterComponent<TAdvertiser>("TAdvertiser")
-      .Field("androidConfig", &TAdvertiser::androidConfig)
-      .Field("iosConfig", &TAdvertiser::iosConfig)
-      .Field("adRemoved", &TAdvertiser::adRemoved)
-      .Field("adDisabled", &TAdvertiser::adDisabled)
-      .Field("appOpen", &TAdvertiser::appOpen)
-      .Field("interstitial", &TAdvertiser::interstitial)
-      .Field("banner", &TAdvertiser::banner)
-      .Field("collapsibleBanner", &TAdvertiser::collapsibleBanner)
-      .Field("rewardedVideo", &TAdvertiser::rewardedVideo)
-      .Field("MRec", &TAdvertiser::MRec)
-      .Operation("Init", &TAdvertiser::Init);
-  r.RegisterComponent<VorlagAdManager>("VorlagAdManager")
-      .Field("AutoUnparentOnCreate", &VorlagAdManager::AutoUnparentOnCreate)
-      .Field("advertisers", &VorlagAdManager::advertisers)
-      .Field("appOpen", &VorlagAdManager::appOpen)
-      .Field("interstitial", &VorlagAdManager::interstitial)
-      .Field("banner", &VorlagAdManager::banner)
-      .Field("collapsibleBanner", &VorlagAdManager::collapsibleBanner)
-      .Field("MRec", &VorlagAdManager::MRec)
-      .Field("rewardedVideo", &VorlagAdManager::rewardedVideo)
-      .Field("eventAdInitialized", &VorlagAdManager::eventAdInitialized);
+  r.Register<SOAdConfig>("SOAdConfig");
+  r.Register<TAdvertiser>("TAdvertiser");
+  r.Register<VorlagAdManager>("VorlagAdManager");
 }
 
 }  // namespace
@@ -128,11 +69,8 @@ void RegisterAdsTypes(engine::TypeRegistry& registry) {
   RegisterResults(registry);
   RegisterFormats(registry);
   RegisterNetworks(registry);
-  registry.RegisterComponent<BannerInGame>("BannerInGame").Operation("OnAdInitialized", &BannerInGame::OnAdInitialized);
-  registry.RegisterComponent<AppOpenPauseGame>("AppOpenPauseGame")
-      .Field("adDisabled", &AppOpenPauseGame::adDisabled)
-      .Field("adRemoved", &AppOpenPauseGame::adRemoved)
-      .Field("placement", &AppOpenPauseGame::placement);
+  registry.Register<BannerInGame>("BannerInGame");
+  registry.Register<AppOpenPauseGame>("AppOpenPauseGame");
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "Loading/LoadingSplash.h"
 #include "Vorlag/Ads/VorlagAdManager.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 namespace game {
 
@@ -15,6 +16,12 @@ void AppOpenPauseGame::OnApplicationPause(bool paused) {
   appOpen->Show(placement, [](const AdResult&) {
     if (LoadingSplash* splash = LoadingSplash::TryGetInstance()) splash->Hide();
   });
+}
+
+void AppOpenPauseGame::Describe(engine::TypeBuilder<AppOpenPauseGame>& type) {
+  type.Field("adDisabled", &AppOpenPauseGame::adDisabled)
+      .Field("adRemoved", &AppOpenPauseGame::adRemoved)
+      .Field("placement", &AppOpenPauseGame::placement);
 }
 
 }  // namespace game

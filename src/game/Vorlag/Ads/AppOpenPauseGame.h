@@ -4,6 +4,7 @@
 
 #include "Vorlag/Events/SharedValueTypes.h"
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/core/serialization/TypeRegistry.h"
 
 #include <string>
@@ -12,12 +13,12 @@ namespace game {
 
 class AppOpenPauseGame : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<AppOpenPauseGame>& type);
   std::string placement = "game-pause";
 
   void OnApplicationPause(bool paused) override;
 
  private:
-  friend void RegisterAdsTypes(engine::TypeRegistry& registry);
 
   BoolReference adDisabled;
   BoolReference adRemoved;

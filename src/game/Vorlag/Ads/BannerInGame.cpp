@@ -1,6 +1,7 @@
 #include "Vorlag/Ads/BannerInGame.h"
 
 #include "Vorlag/Ads/VorlagAdManager.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 namespace game {
 namespace {
@@ -14,5 +15,9 @@ void BannerInGame::Start() {
 }
 
 void BannerInGame::OnAdInitialized() { ShowBanner(); }
+
+void BannerInGame::Describe(engine::TypeBuilder<BannerInGame>& type) {
+  type.Operation("OnAdInitialized", &BannerInGame::OnAdInitialized);
+}
 
 }  // namespace game

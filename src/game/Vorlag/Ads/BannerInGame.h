@@ -3,11 +3,13 @@
 // already are, else when data wires OnAdInitialized to the ads-initialised event.
 
 #include "engine/core/Component.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class BannerInGame : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<BannerInGame>& type);
   void Start() override;
   void OnAdInitialized();
 };

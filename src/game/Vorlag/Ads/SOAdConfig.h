@@ -3,6 +3,7 @@
 // leaves that format unloaded.
 
 #include "engine/core/serialization/DataAsset.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <string>
 
@@ -10,6 +11,7 @@ namespace game {
 
 class SOAdConfig : public engine::DataAsset {
  public:
+  static void Describe(engine::TypeBuilder<SOAdConfig>& type);
   std::string appOpenId;
   std::string bannerId;
   std::string collapsibleBannerId;

@@ -3,6 +3,7 @@
 #include "Vorlag/Ads/TControllableAd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,6 +170,23 @@ void TAd::ReportFullScreenFailedToDisplay(const std::string& unitId, const std::
   result.errorCode = errorCode;
   result.errorMessage = errorMessage;
   EndFullScreenShow(result);
+}
+
+void TAd::Describe(engine::TypeBuilder<TAd>& type) {
+  type.Field("adRemoved", &TAd::adRemoved)
+      .Field("adDisabled", &TAd::adDisabled)
+      .Field("_maxRetry", &TAd::_maxRetry)
+      .Field("refBlockDuration", &TAd::refBlockDuration)
+      .Field("eventLoadResult", &TAd::eventLoadResult)
+      .Field("eventShowResult", &TAd::eventShowResult)
+      .Field("eventPaidResult", &TAd::eventPaidResult)
+      .Field("HideListOnShow", &TAd::HideListOnShow)
+      .Field("BlockListOnShow", &TAd::BlockListOnShow)
+      .Field("ShowAgainListOnHide", &TAd::ShowAgainListOnHide)
+      .Operation("Load", &TAd::Load)
+      .Operation("OnAdRemoved", &TAd::OnAdRemoved)
+      .Operation("BlockByOther", &TAd::BlockByOther)
+      .Operation("BlockInDuration", &TAd::BlockInDuration);
 }
 
 }  // namespace game

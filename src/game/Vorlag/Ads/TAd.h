@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,7 @@ class TControllableAd;
 
 class TAd : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<TAd>& type);
   using ShowCallback = std::function<void(const AdResult&)>;
 
   BoolReference adRemoved;

@@ -2,11 +2,13 @@
 // The app-open format: a full-screen advert shown on launch and on return to the app.
 
 #include "Vorlag/Ads/TAd.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class TAdAppOpen : public TAd {
  public:
+  static void Describe(engine::TypeBuilder<TAdAppOpen>& type);
   const char* _adFormat() const override { return "app_open"; }
 
   // Exactly one result per call, on `eventShowResult` and to `onShowed` (which

@@ -1,5 +1,7 @@
 #include "Vorlag/Ads/TAdRewardedVideo.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
+
 #include <utility>
 
 namespace game {
@@ -18,6 +20,11 @@ void TAdRewardedVideo::ReportRewardEarned(const std::string& unitId, const std::
   ShowCallback action = std::move(_actionReceivedReward);
   _actionReceivedReward = nullptr;
   if (action) action(result);
+}
+
+void TAdRewardedVideo::Describe(engine::TypeBuilder<TAdRewardedVideo>& type) {
+  type.Base<TAd>()
+      .Field("eventReceivedRewardResult", &TAdRewardedVideo::eventReceivedRewardResult);
 }
 
 }  // namespace game

@@ -4,11 +4,13 @@
 // network delivers it.
 
 #include "Vorlag/Ads/TAd.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class TAdRewardedVideo : public TAd {
  public:
+  static void Describe(engine::TypeBuilder<TAdRewardedVideo>& type);
   ShowCallback _actionReceivedReward;
   engine::Ref<AdResultGameEvent> eventReceivedRewardResult;
 

@@ -1,5 +1,7 @@
 #include "Vorlag/Ads/TAdView.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
+
 namespace game {
 
 void TAdView::Show(const std::string& /*placement*/) {
@@ -19,6 +21,13 @@ void TAdView::ShowByOther() {
 
 void TAdView::HideByOther() {
   if (HasUnitId()) HideView();
+}
+
+void TAdView::Describe(engine::TypeBuilder<TAdView>& type) {
+  type.Base<TControllableAd>()
+      .Field("_isUsed", &TAdView::_isUsed)
+      .Operation("Show", &TAdView::Show)
+      .Operation("Hide", &TAdView::Hide);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 // fresh view per show) overrides them.
 
 #include "Vorlag/Ads/TControllableAd.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ namespace game {
 
 class TAdView : public TControllableAd {
  public:
+  static void Describe(engine::TypeBuilder<TAdView>& type);
   bool _isUsed = false;
 
   // Nothing while ads are disabled or removed, not even `_isUsed`. The placement is not used.

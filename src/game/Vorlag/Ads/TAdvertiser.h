@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <string>
 
@@ -20,6 +21,7 @@ namespace game {
 
 class TAdvertiser : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<TAdvertiser>& type);
   engine::Ref<SOAdConfig> androidConfig;
   engine::Ref<SOAdConfig> iosConfig;  // kept for the data; the game runs on one platform
   BoolReference adRemoved;

@@ -1,6 +1,7 @@
 #include "Vorlag/Ads/VorlagAdManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/serialization/TypeBuilder.h"
 
 namespace game {
 
@@ -71,6 +72,18 @@ void VorlagAdManager::InitComplete() {
       advertiser->InitAds(appOpen, interstitial, banner, collapsibleBanner, MRec, rewardedVideo);
     }
   }
+}
+
+void VorlagAdManager::Describe(engine::TypeBuilder<VorlagAdManager>& type) {
+  type.Field("AutoUnparentOnCreate", &VorlagAdManager::AutoUnparentOnCreate)
+      .Field("advertisers", &VorlagAdManager::advertisers)
+      .Field("appOpen", &VorlagAdManager::appOpen)
+      .Field("interstitial", &VorlagAdManager::interstitial)
+      .Field("banner", &VorlagAdManager::banner)
+      .Field("collapsibleBanner", &VorlagAdManager::collapsibleBanner)
+      .Field("MRec", &VorlagAdManager::MRec)
+      .Field("rewardedVideo", &VorlagAdManager::rewardedVideo)
+      .Field("eventAdInitialized", &VorlagAdManager::eventAdInitialized);
 }
 
 }  // namespace game

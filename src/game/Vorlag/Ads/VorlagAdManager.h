@@ -16,6 +16,7 @@
 #include "Vorlag/Common/PersistentSingleton.h"
 #include "Vorlag/Events/GameEventBase.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace game {
 
 class VorlagAdManager : public PersistentSingleton<VorlagAdManager> {
  public:
+  static void Describe(engine::TypeBuilder<VorlagAdManager>& type);
   std::vector<engine::Ref<TAdvertiser>> advertisers;
   engine::Ref<TAdAppOpen> appOpen;
   engine::Ref<TAdInter> interstitial;

@@ -4,6 +4,7 @@
 #include "Vorlag/Events/Callback.h"
 #include "Vorlag/Events/IGameEventListener.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <memory>
 
@@ -17,6 +18,12 @@ class BaseReference {
 template <class T, class TVariable>
 class BaseReferenceOf : public BaseReference {
  public:
+  template <class Self>
+  static void Describe(engine::TypeBuilder<Self>& type) {
+    type.Field("_useConstant", &Self::_useConstant)
+        .Field("_constantValue", &Self::_constantValue)
+        .Field("_variable", &Self::_variable);
+  }
   bool _useConstant = false;
   T _constantValue{};
   engine::Ref<TVariable> _variable;

@@ -6,6 +6,7 @@
 #include "Vorlag/Events/SaveValue.h"
 #include "Vorlag/Events/ValueTraits.h"
 #include "engine/core/Log.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <string>
 
@@ -80,6 +81,25 @@ class BaseVariableOf : public BaseVariable {
 template <class T, class TEvent>
 class BaseVariableWithEvent : public BaseVariableOf<T> {
  public:
+  // Every shared value (and a class deriving one) is described by this table.
+  template <class Self>
+  static void Describe(engine::TypeBuilder<Self>& type) {
+    using Base = BaseVariableOf<T>;
+    type.Field("_value", &Base::_value)
+        .Field("_readOnly", &Base::_readOnly)
+        .Field("_raiseWarning", &Base::_raiseWarning)
+        .Field("_isClamped", &Base::_isClamped)
+        .Field("_minClampedValue", &Base::_minClampedValue)
+        .Field("_maxClampedValue", &Base::_maxClampedValue)
+        .Field("_saveLoadAllow", &Base::_saveLoadAllow)
+        .Field("_saveLoadKey", &Base::_saveLoadKey)
+        .Field("_saveLoadDefaultValue", &Base::_saveLoadDefaultValue)
+        .Field("_event", &Self::_event)
+        .Operation("Raise", [](Self& v) { v.Raise(); })
+        .template OperationWith<T>("SetValue", [](Self& v, const T& value) { v.Value(value); })
+        .Operation("Save", [](Self& v) { v.Save(); })
+        .Operation("Load", [](Self& v) { v.Load(); });
+  }
   using BaseVariableOf<T>::SetValue;
   TEvent _event;
 

@@ -4,6 +4,7 @@
 #include "Vorlag/Events/SaveValue.h"
 #include "Vorlag/Events/ValueTraits.h"
 #include "engine/core/serialization/DataAsset.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <algorithm>
 #include <any>
@@ -28,6 +29,10 @@ class BaseCollection : public engine::DataAsset {
 template <class T>
 class Collection : public BaseCollection {
  public:
+  template <class Self>
+  static void Describe(engine::TypeBuilder<Self>& type) {
+    type.Field("_list", &Self::_list).Field("_saveLoadAllow", &Self::_saveLoadAllow).Field("_saveLoadKey", &Self::_saveLoadKey);
+  }
   std::vector<T> _list;
   bool _saveLoadAllow = false;
   std::string _saveLoadKey;

@@ -31,10 +31,7 @@ void ChannelFamily(engine::TypeRegistry& r, const std::string& stem) {
   ChannelFamily<decltype(Stem##Variable{}._value)>(registry, #Stem);
 
 void RegisterEventsTypes(engine::TypeRegistry& registry) {
-  registry.RegisterRecord<SceneInfo>("SceneInfo")
-      .Field("_sceneName", &SceneInfo::_sceneName)
-      .Field("_sceneIndex", &SceneInfo::_sceneIndex)
-      .Field("_isSceneEnabled", &SceneInfo::_isSceneEnabled);
+  registry.Register<SceneInfo>("SceneInfo");  // from its Fields() list
 
   RegisterChannelType<GameEvent>(registry, "GameEvent");
   RegisterListenerType<GameEventListener>(registry, "GameEventListener");
@@ -69,14 +66,9 @@ void RegisterEventsTypes(engine::TypeRegistry& registry) {
   RegisterReferenceType<SceneReference>(registry, "SceneReference");
   CollectionFamily<SceneInfo>(registry, "Scene");
 
-  registry.RegisterAsset<VariablesSettings>("VariablesSettings").Field("Variables", &VariablesSettings::Variables);
-  registry.RegisterAsset<CollectionsSettings>("CollectionsSettings")
-      .Field("Collections", &CollectionsSettings::Collections);
-  registry.RegisterComponent<SaveLoadManager>("SaveLoadManager")
-      .Field("AutoUnparentOnCreate", &SaveLoadManager::AutoUnparentOnCreate)
-      .Field("eventDataLoaded", &SaveLoadManager::eventDataLoaded)
-      .Field("variablesSettings", &SaveLoadManager::variablesSettings)
-      .Field("collectionsSettings", &SaveLoadManager::collectionsSettings);
+  registry.Register<VariablesSettings>("VariablesSettings");
+  registry.Register<CollectionsSettings>("CollectionsSettings");
+  registry.Register<SaveLoadManager>("SaveLoadManager");
 }
 
 }  // namespace game

@@ -7,11 +7,17 @@
 #include "Vorlag/Events/IGameEventListener.h"
 #include "Vorlag/Events/ListenerList.h"
 #include "engine/core/serialization/DataAsset.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class GameEventBase : public engine::DataAsset {
  public:
+  // Every channel (and a class deriving one) can be raised from data-wired calls.
+  template <class Self>
+  static void Describe(engine::TypeBuilder<Self>& type) {
+    type.Operation("Raise", [](Self& channel) { channel.Raise(); });
+  }
   virtual void Raise();
   virtual void AddListener(IGameEventListener* listener);
   virtual void RemoveListener(IGameEventListener* listener);

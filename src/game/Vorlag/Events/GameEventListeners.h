@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
@@ -17,6 +18,10 @@ class DebuggableGameEventListener : public engine::Component {};
 template <class TEvent, class TResponse>
 class BaseGameEventListener : public DebuggableGameEventListener, public IGameEventListener {
  public:
+  template <class Self>
+  static void Describe(engine::TypeBuilder<Self>& type) {
+    type.Field("_event", &Self::_event).Field("_response", &Self::_response);
+  }
   engine::Ref<TEvent> _event;
   engine::Ref<TEvent> _previouslyRegisteredEvent;
   TResponse _response;
@@ -40,6 +45,10 @@ class BaseGameEventListener : public DebuggableGameEventListener, public IGameEv
 template <class T, class TEvent, class TResponse>
 class TypedGameEventListener : public DebuggableGameEventListener, public IGameEventListenerOf<T> {
  public:
+  template <class Self>
+  static void Describe(engine::TypeBuilder<Self>& type) {
+    type.Field("_event", &Self::_event).Field("_response", &Self::_response);
+  }
   engine::Ref<TEvent> _event;
   engine::Ref<TEvent> _previouslyRegisteredEvent;
   TResponse _response;

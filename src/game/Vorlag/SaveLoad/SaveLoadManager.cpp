@@ -1,5 +1,7 @@
 #include "Vorlag/SaveLoad/SaveLoadManager.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
+
 namespace game {
 
 void SaveLoadManager::Start() {
@@ -26,6 +28,21 @@ void SaveLoadManager::LoadAllData() {
       if (collection && collection->SaveLoadAllow()) collection->Load();
     }
   }
+}
+
+void VariablesSettings::Describe(engine::TypeBuilder<VariablesSettings>& type) {
+  type.Field("Variables", &VariablesSettings::Variables);
+}
+
+void CollectionsSettings::Describe(engine::TypeBuilder<CollectionsSettings>& type) {
+  type.Field("Collections", &CollectionsSettings::Collections);
+}
+
+void SaveLoadManager::Describe(engine::TypeBuilder<SaveLoadManager>& type) {
+  type.Field("AutoUnparentOnCreate", &SaveLoadManager::AutoUnparentOnCreate)
+      .Field("eventDataLoaded", &SaveLoadManager::eventDataLoaded)
+      .Field("variablesSettings", &SaveLoadManager::variablesSettings)
+      .Field("collectionsSettings", &SaveLoadManager::collectionsSettings);
 }
 
 }  // namespace game

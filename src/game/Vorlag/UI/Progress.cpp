@@ -1,5 +1,7 @@
 #include "Vorlag/UI/Progress.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
+
 namespace game {
 
 void Progress::Value(float value) {
@@ -13,6 +15,11 @@ void Progress::Value(float value) {
 void Progress::Start() {
   _value = 0.0f;
   onValueChanged.Invoke(_value);
+}
+
+void Progress::Describe(engine::TypeBuilder<Progress>& type) {
+  type.Field("onValueChanged", &Progress::onValueChanged)
+      .OperationWith<float>("Value", [](Progress& p, const float& v) { p.Value(v); });
 }
 
 }  // namespace game

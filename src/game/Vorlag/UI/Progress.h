@@ -5,11 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class Progress final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<Progress>& type);
   engine::Event<float> onValueChanged;
 
   float Value() const { return _value; }

@@ -1,5 +1,7 @@
 #include "Vorlag/UI/ProgressGroup.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
+
 namespace game {
 
 float ProgressGroup::CalculateProgressValue() const {
@@ -28,6 +30,12 @@ void ProgressGroup::OnDisable() {
     if (Progress* p = child.Get()) p->onValueChanged.RemoveListener(id);
   }
   subscriptions_.clear();
+}
+
+void ProgressGroup::Describe(engine::TypeBuilder<ProgressGroup>& type) {
+  type.Field("progresses", &ProgressGroup::progresses)
+      .Field("onValueChanged", &ProgressGroup::onValueChanged)
+      .Operation("OnChildrenValueChanged", &ProgressGroup::OnChildrenValueChanged);
 }
 
 }  // namespace game

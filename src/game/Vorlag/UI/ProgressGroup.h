@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@ namespace game {
 
 class ProgressGroup final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<ProgressGroup>& type);
   std::vector<engine::Ref<Progress>> progresses;
   engine::Event<float> onValueChanged;
 

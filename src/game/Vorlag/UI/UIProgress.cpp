@@ -1,5 +1,7 @@
 #include "Vorlag/UI/UIProgress.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
+
 namespace game {
 
 void UIProgress::OnEnable() {
@@ -13,6 +15,11 @@ void UIProgress::OnDisable() {
   if (ProgressGroup* group = subscribed_.Get()) group->onValueChanged.RemoveListener(listener_);
   subscribed_ = nullptr;
   listener_ = 0;
+}
+
+void UIProgress::Describe(engine::TypeBuilder<UIProgress>& type) {
+  type.Field("progressGroup", &UIProgress::progressGroup)
+      .Operation("SetValue", &UIProgress::SetValue);
 }
 
 }  // namespace game

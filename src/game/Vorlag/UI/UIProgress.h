@@ -7,11 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class UIProgress : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<UIProgress>& type);
   engine::Ref<ProgressGroup> progressGroup;
 
   virtual void SetValue(float value) = 0;

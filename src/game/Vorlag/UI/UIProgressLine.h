@@ -3,12 +3,14 @@
 
 #include "Vorlag/UI/UIProgress.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/ui/Image.h"
 
 namespace game {
 
 class UIProgressLine final : public UIProgress {
  public:
+  static void Describe(engine::TypeBuilder<UIProgressLine>& type);
   engine::Ref<engine::Image> filledImage;
 
   void Start() override;

@@ -1,5 +1,7 @@
 #include "Vorlag/UI/UIProgressStaticElements.h"
 
+#include "engine/core/serialization/TypeBuilder.h"
+
 #include <cmath>
 
 namespace game {
@@ -15,6 +17,11 @@ void UIProgressStaticElements::SetValue(float value) {
   for (size_t i = 0; i < elements.size(); ++i) {
     if (engine::GameObject* element = elements[i].Get()) element->SetActive(static_cast<float>(i) <= count);
   }
+}
+
+void UIProgressStaticElements::Describe(engine::TypeBuilder<UIProgressStaticElements>& type) {
+  type.Base<UIProgress>()
+      .Field("elements", &UIProgressStaticElements::elements);
 }
 
 }  // namespace game

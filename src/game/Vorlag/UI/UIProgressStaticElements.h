@@ -6,6 +6,7 @@
 #include "Vorlag/UI/UIProgress.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,7 @@ void RegisterVorlagUITypes(engine::TypeRegistry& registry);
 
 class UIProgressStaticElements final : public UIProgress {
  public:
+  static void Describe(engine::TypeBuilder<UIProgressStaticElements>& type);
   void Start() override;
   void SetValue(float value) override;
 
@@ -26,7 +28,6 @@ class UIProgressStaticElements final : public UIProgress {
   void SetElements(std::vector<engine::Ref<engine::GameObject>> list) { elements = std::move(list); }
 
  private:
-  friend void RegisterVorlagUITypes(engine::TypeRegistry& registry);
   std::vector<engine::Ref<engine::GameObject>> elements;  // display order
 };
 

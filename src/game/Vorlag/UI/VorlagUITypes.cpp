@@ -9,26 +9,15 @@
 namespace game {
 
 void RegisterVorlagUITypes(engine::TypeRegistry& registry) {
-  registry.RegisterComponent<Progress>("Progress")
-      .Field("onValueChanged", &Progress::onValueChanged)
-      .OperationWith<float>("Value", [](Progress& p, const float& v) { p.Value(v); });
+  registry.Register<Progress>("Progress");
 
-  registry.RegisterComponent<ProgressGroup>("ProgressGroup")
-      .Field("progresses", &ProgressGroup::progresses)
-      .Field("onValueChanged", &ProgressGroup::onValueChanged)
-      .Operation("OnChildrenValueChanged", &ProgressGroup::OnChildrenValueChanged);
+  registry.Register<ProgressGroup>("ProgressGroup");
 
-  registry.RegisterComponent<UIProgress>("UIProgress")
-      .Field("progressGroup", &UIProgress::progressGroup)
-      .Operation("SetValue", &UIProgress::SetValue);
+  registry.Register<UIProgress>("UIProgress");
 
-  registry.RegisterComponent<UIProgressLine>("UIProgressLine")
-      .Base<UIProgress>()
-      .Field("filledImage", &UIProgressLine::filledImage);
+  registry.Register<UIProgressLine>("UIProgressLine");
 
-  registry.RegisterComponent<UIProgressStaticElements>("UIProgressStaticElements")
-      .Base<UIProgress>()
-      .Field("elements", &UIProgressStaticElements::elements);
+  registry.Register<UIProgressStaticElements>("UIProgressStaticElements");
 }
 
 }  // namespace game
