@@ -14,20 +14,30 @@ namespace engine {
 
 using detail::WorldShape;
 
-// The moving capsule while one Move runs.
+// The moving capsule while one Move runs. Its two world shapes are built
+// when it moves, not for every blocker tested.
 struct CharacterController::Pass {
   PhysicsWorld* world = nullptr;
-  Vector3 center;
   float halfSegment = 0.0f;
   float radius = 0.0f;
   float skin = 0.0f;
   float cosLimit = 0.0f;
   float stepTopY = 0.0f;  // highest contact the side pass may walk onto
+  WorldShape bare;        // the capsule itself
+  WorldShape skinned;     // grown by the skin width: what the sweeps move
 
-  WorldShape Capsule(float inflate) const {
+  const Vector3& Center() const { return center_; }
+  void MoveTo(const Vector3& center) {
+    center_ = center;
     const Vector3 offset{0.0f, halfSegment, 0.0f};
-    return WorldShape::Capsule(center - offset, center + offset, radius + inflate);
+    bare = WorldShape::Capsule(center - offset, center + offset, radius);
+    skinned = bare;
+    skinned.radius = radius + skin;
+    skinned.UpdateBounds();
   }
+
+ private:
+  Vector3 center_;
 };
 
 namespace {
@@ -39,13 +49,13 @@ void CharacterController::Depenetrate(Pass& pass) {
   // before sweeping, or every sweep would start stuck.
   for (int iteration = 0; iteration < 4; ++iteration) {
     bool pushed = false;
-    const Bounds reach = pass.Capsule(0.0f).aabb;
+    const Bounds reach = pass.bare.aabb;
     for (int index : blockers_) {
       if (!pass.world->Proxy(index).bounds.Intersects(reach)) continue;
       detail::Separation sep;
-      if (!pass.world->Separate(pass.Capsule(0.0f), index, sep)) continue;
+      if (!pass.world->Separate(pass.bare, index, sep)) continue;
       if (sep.distance < -kContactTolerance) {
-        pass.center += sep.normal * (-sep.distance + kContactTolerance);
+        pass.MoveTo(pass.Center() + sep.normal * (-sep.distance + kContactTolerance));
         pushed = true;
       }
     }
@@ -64,7 +74,7 @@ Vector3 CharacterController::SlidePass(Pass& pass, const Vector3& motion, int it
     const float length = remaining.Magnitude();
     if (length < 1e-6f) break;
     const Vector3 dir = remaining / length;
-    const WorldShape capsule = pass.Capsule(pass.skin);
+    const WorldShape& capsule = pass.skinned;
     Bounds swept = capsule.aabb;
     Bounds end = capsule.aabb;
     end.center += remaining;
@@ -85,7 +95,7 @@ Vector3 CharacterController::SlidePass(Pass& pass, const Vector3& motion, int it
         point = r.point;
       }
     }
-    pass.center += dir * best;
+    pass.MoveTo(pass.Center() + dir * best);  // `capsule` is not read after this
     if (bestIndex < 0) break;
     hits_.push_back({this, pass.world->Proxy(bestIndex).collider, point, normal, dir, length});
     lastNormal = normal;
@@ -95,7 +105,7 @@ Vector3 CharacterController::SlidePass(Pass& pass, const Vector3& motion, int it
       // beyond the edge (a step's top), not the tilted contact normal. A
       // contact high on the capsule's side (normal.y below 0.3) is a wall.
       const Vector3 outward =
-          detail::SafeNormalize(Vector3(point.x - pass.center.x, 0.0f, point.z - pass.center.z), Vector3::zero);
+          detail::SafeNormalize(Vector3(point.x - pass.Center().x, 0.0f, point.z - pass.Center().z), Vector3::zero);
       const Vector3 probe = point + outward * 0.02f + Vector3(0.0f, 0.05f, 0.0f);
       float probeDistance = 0.0f;
       Vector3 surface;
@@ -150,13 +160,13 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
 
   Pass pass;
   pass.world = world;
-  pass.center = me.shape.center;
   pass.halfSegment = 0.5f * (me.shape.b - me.shape.a).Magnitude();
   pass.radius = me.shape.radius;
   pass.skin = std::max(skinWidth_, 1e-3f);
   pass.cosLimit = std::cos(slopeLimit_ * Mathf::Deg2Rad);
+  pass.MoveTo(me.shape.center);
   const Vector3 transformOffset = me.shape.center - me.position;
-  const Vector3 start = pass.center;
+  const Vector3 start = pass.Center();
 
   Bounds region = me.shape.aabb;
   Bounds moved = me.shape.aabb;
@@ -166,7 +176,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   world->GatherBlockers(region, self, blockers_);
   hits_.clear();
   Depenetrate(pass);
-  const Vector3 settled = pass.center;
+  const Vector3 settled = pass.Center();
   pass.stepTopY = settled.y - pass.halfSegment - pass.radius + stepOffset_ + 1e-3f;
 
   const Vector3 horizontal{motion.x, 0.0f, motion.z};
@@ -176,9 +186,9 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     CollisionFlags flags = CollisionFlags::None;
     float stepUsed = 0.0f;
     if (rise + step > 0.0f) {
-      const float before = pass.center.y;
+      const float before = pass.Center().y;
       SlidePass(pass, {0.0f, rise + step, 0.0f}, 1, false, flags);
-      stepUsed = std::clamp(pass.center.y - before - rise, 0.0f, step);
+      stepUsed = std::clamp(pass.Center().y - before - rise, 0.0f, step);
     }
     SlidePass(pass, horizontal, 4, false, flags);
     const float down = stepUsed + fall;
@@ -194,17 +204,17 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   CollisionFlags flags = attempt(tryStep ? stepOffset_ : 0.0f, steepLanding);
   if (tryStep && steepLanding) {
     // The step lifted us onto a slope we may not stand on: walk without it.
-    pass.center = settled;
+    pass.MoveTo(settled);
     hits_.clear();
     flags = attempt(0.0f, steepLanding);
   }
 
-  const Vector3 transformPosition = pass.center - transformOffset;
+  const Vector3 transformPosition = pass.Center() - transformOffset;
   Transform& transform = GetTransform();
   transform.SetPosition(transformPosition);
   world->ControllerMoved(self, transformPosition);
   const float dt = Time::DeltaTime();
-  velocity_ = dt > 0.0f ? (pass.center - start) / dt : Vector3::zero;
+  velocity_ = dt > 0.0f ? (pass.Center() - start) / dt : Vector3::zero;
   collisionFlags_ = flags;
   if (!hits_.empty()) {
     std::vector<ControllerColliderHit> hits;

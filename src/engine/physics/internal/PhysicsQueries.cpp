@@ -206,7 +206,7 @@ bool PhysicsWorld::RayProxy(int index, const Vector3& origin, const Vector3& dir
 void PhysicsWorld::GatherBlockers(const Bounds& box, int self, std::vector<int>& out) {
   SyncForMove();
   out.clear();
-  bullet_->AabbQuery(box, out);
+  solidGrid_.Query(box, out);
   const ColliderProxy& me = proxies_[static_cast<size_t>(self)];
   const int myLayer = me.Layer();
   GameObject* myObject = &me.Object();
