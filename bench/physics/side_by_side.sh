@@ -20,6 +20,8 @@ Runs bench_physics_peer (ours), the peer scene, and the peer scene with
 
 Options:
   --cpus=LIST    pin every run to these cores (taskset -c LIST, e.g. 4 or 4-5)
+  --baseline=DIR also run DIR's bench_physics_peer (another build of ours,
+                 e.g. before a change) in every repetition, with its ratios
   --callgrind    also count our instructions per frame once (valgrind), a
                  figure that does not move with the machine's load
   -h, --help     this text
@@ -37,12 +39,14 @@ root="$(cd "$here/../.." && pwd)"
 pairs=5
 cpus=""
 callgrind=0
+baseline=""
 knobs=()
 while [[ $# -gt 0 ]]; do
   case "$1" in
     -h | --help) usage; exit 0 ;;
     --cpus=*) cpus="${1#--cpus=}" ;;
     --callgrind) callgrind=1 ;;
+    --baseline=*) baseline="${1#--baseline=}" ;;
     --) shift; knobs+=("$@"); break ;;
     --bodies=* | --areas=* | --warmup=* | --frames=*) knobs+=("$1") ;;
     *)
@@ -76,6 +80,11 @@ if [[ ! -x "$ours" ]]; then
   echo "building bench_physics_peer in $build_dir" >&2
   cmake --build "$build_dir" --target bench_physics_peer >/dev/null
 fi
+base=""
+if [[ -n "$baseline" ]]; then
+  base="$baseline/bench/physics/bench_physics_peer"
+  [[ -x "$base" ]] || { echo "no bench_physics_peer in '$baseline'" >&2; exit 2; }
+fi
 
 pin=()
 if [[ -n "$cpus" ]]; then pin=(taskset -c "$cpus"); fi
@@ -87,7 +96,14 @@ echo "machine: $(nproc) cores, pinned to: ${cpus:-none}; knobs: ${knobs[*]}"
 ours_ms=()
 peer_ms=()
 plain_ms=()
+base_ms=()
 for ((i = 1; i <= pairs; ++i)); do
+  if [[ -n "$base" ]]; then
+    l0="$(load)"
+    z="$("${pin[@]}" "$base" "${knobs[@]}")"
+    base_ms+=("$(echo "$z" | grep RESULT | field wall_ms_per_frame)")
+    echo "run $i: baseline ${base_ms[-1]} ms (on floor $(echo "$z" | field on_floor); load $l0)"
+  fi
   l1="$(load)"
   a="$("${pin[@]}" "$ours" "${knobs[@]}")"
   l2="$(load)"
@@ -107,11 +123,19 @@ mo="$(median "${ours_ms[@]}")"
 mp="$(median "${peer_ms[@]}")"
 mq="$(median "${plain_ms[@]}")"
 echo "median wall_ms_per_frame: ours=$mo peer=$mp peer-plain=$mq (load at the end $(load))"
-awk -v a="$mo" -v b="$mp" -v c="$mq" 'BEGIN {
-  printf "ratio ours/peer whole frame = %.3f\n", a / b
-  if (b > c) printf "ratio ours/peer physics only (peer - plain = %.4f ms) = %.3f\n", b - c, a / (b - c)
-  else print "ratio ours/peer physics only: the plain run was not faster; no figure"
-}'
+ratios() {
+  awk -v who="$1" -v a="$2" -v b="$mp" -v c="$mq" 'BEGIN {
+    printf "ratio %s/peer whole frame = %.3f\n", who, a / b
+    if (b > c) printf "ratio %s/peer physics only (peer - plain = %.4f ms) = %.3f\n", who, b - c, a / (b - c)
+    else print "ratio " who "/peer physics only: the plain run was not faster; no figure"
+  }'
+}
+ratios ours "$mo"
+if [[ -n "$base" ]]; then
+  mb="$(median "${base_ms[@]}")"
+  echo "median baseline=$mb"
+  ratios baseline "$mb"
+fi
 
 if [[ $callgrind -eq 1 ]]; then
   if ! command -v valgrind >/dev/null 2>&1; then
@@ -121,11 +145,16 @@ if [[ $callgrind -eq 1 ]]; then
   out="$(mktemp)"
   trap 'rm -f "$out"' EXIT
   # Frames only (not the scene's construction): warm-up and measured frames together.
-  valgrind --tool=callgrind --callgrind-out-file="$out" --toggle-collect='bench::PeerScene::Frame()' \
-    "$ours" "${knobs[@]}" >/dev/null 2>&1
-  total="$(sed -n 's/^summary: *//p' "$out" | awk '{print $1}')"
   warm="$(printf '%s\n' "${knobs[@]}" | sed -n 's/^--warmup=//p')"
   meas="$(printf '%s\n' "${knobs[@]}" | sed -n 's/^--frames=//p')"
   frames=$(( ${warm:-100} + ${meas:-1000} ))
-  echo "callgrind: ours $(awk -v t="$total" -v f="$frames" 'BEGIN {printf "%.0f", t / f}') instructions per frame ($frames frames)"
+  count() {
+    valgrind --tool=callgrind --callgrind-out-file="$out" --toggle-collect='bench::PeerScene::Frame()' \
+      "$2" "${knobs[@]}" >/dev/null 2>&1
+    local total
+    total="$(sed -n 's/^summary: *//p' "$out" | awk '{print $1}')"
+    echo "callgrind: $1 $(awk -v t="$total" -v f="$frames" 'BEGIN {printf "%.0f", t / f}') instructions per frame ($frames frames)"
+  }
+  count ours "$ours"
+  if [[ -n "$base" ]]; then count baseline "$base"; fi
 fi

@@ -27,16 +27,30 @@ struct CharacterController::Pass {
   WorldShape skinned;     // grown by the skin width: what the sweeps move
 
   const Vector3& Center() const { return center_; }
+  // What WorldShape::Capsule and UpdateBounds give, written out for an
+  // upright segment (a below b): this runs at every step of a move.
   void MoveTo(const Vector3& center) {
     center_ = center;
     const Vector3 offset{0.0f, halfSegment, 0.0f};
-    bare = WorldShape::Capsule(center - offset, center + offset, radius);
+    bare.kind = detail::ShapeKind::Capsule;
+    bare.a = center - offset;
+    bare.b = center + offset;
+    bare.center = (bare.a + bare.b) * 0.5f;
+    bare.radius = radius;
+    PlaceBounds(bare);
     skinned = bare;
     skinned.radius = radius + skin;
-    skinned.UpdateBounds();
+    PlaceBounds(skinned);
   }
 
  private:
+  static void PlaceBounds(WorldShape& shape) {
+    const Vector3 r{shape.radius, shape.radius, shape.radius};
+    const Vector3 lo = shape.a - r;
+    const Vector3 hi = shape.b + r;
+    shape.aabb.center = (lo + hi) * 0.5f;
+    shape.aabb.extents = (hi - lo) * 0.5f;
+  }
   Vector3 center_;
 };
 
@@ -51,7 +65,7 @@ void CharacterController::Depenetrate(Pass& pass) {
     bool pushed = false;
     const Bounds reach = pass.bare.aabb;
     for (int index : blockers_) {
-      if (!pass.world->Proxy(index).bounds.Intersects(reach)) continue;
+      if (!detail::BoundsTouch(pass.world->Proxy(index).bounds, reach)) continue;
       detail::Separation sep;
       if (!pass.world->Separate(pass.bare, index, sep)) continue;
       if (sep.distance < -kContactTolerance) {
@@ -84,7 +98,7 @@ Vector3 CharacterController::SlidePass(Pass& pass, const Vector3& motion, int it
     Vector3 normal;
     Vector3 point;
     for (int index : blockers_) {
-      if (!pass.world->Proxy(index).bounds.Intersects(swept)) continue;
+      if (!detail::BoundsTouch(pass.world->Proxy(index).bounds, swept)) continue;
       const detail::SweepResult r = pass.world->Sweep(capsule, dir, best, index, kContactTolerance);
       // Touching a surface we slide along or leave is not a block.
       if (!r.hit || Vector3::Dot(r.normal, dir) >= -1e-4f) continue;

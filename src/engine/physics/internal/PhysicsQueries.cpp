@@ -218,7 +218,7 @@ void PhysicsWorld::GatherBlockers(const Bounds& box, int self, std::vector<int>&
     if (!settings.LayersCollide(myLayer, p.Layer())) continue;
     if (p.controller && !p.controller->GetDetectCollisions()) continue;
     SyncOne(index);  // moved by its transform earlier in this phase
-    if (!p.hasShape || !p.bounds.Intersects(box)) continue;
+    if (!p.hasShape || !detail::BoundsTouch(p.bounds, box)) continue;
     out[kept++] = index;
   }
   out.resize(kept);

@@ -452,7 +452,7 @@ void PhysicsWorld::ComputePairs() {
       const ColliderProxy& q = proxies_[static_cast<size_t>(j)];
       if (!q.collider || !q.hasShape) continue;
       if (q.changed && j < index) continue;  // found by q's own pass
-      if (!p.bounds.Intersects(q.bounds) || !PairAllowed(p, q)) continue;
+      if (!detail::BoundsTouch(p.bounds, q.bounds) || !PairAllowed(p, q)) continue;
       if (p.trigger || q.trigger) {
         bool handled = false;
         bool touching = detail::OverlapPrimitives(p.shape, q.shape, handled);

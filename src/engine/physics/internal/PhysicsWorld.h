@@ -204,8 +204,8 @@ class PhysicsWorld {
   void Candidates(const Bounds& box, std::vector<int>& out);
   void SortByOrder(std::vector<int>& indices) const;
 
-  // About two character widths plus a step's reach: a move's region covers one to four cells.
-  static constexpr float kGridCell = 3.0f;
+  // About a move's region (a character and its step reach): it covers one to four cells.
+  static constexpr float kGridCell = 2.0f;
   World& world_;
   std::unique_ptr<detail::BulletWorld> bullet_;
   std::vector<detail::ColliderProxy> proxies_;
@@ -247,7 +247,7 @@ void PhysicsWorld::Overlaps(const detail::WorldShape& shape, const detail::Query
   for (int index : found) {
     const detail::ColliderProxy& p = proxies_[static_cast<size_t>(index)];
     if (!Accept(p, filter)) continue;
-    if (!p.bounds.Intersects(shape.aabb)) continue;
+    if (!detail::BoundsTouch(p.bounds, shape.aabb)) continue;
     if (!OverlapProxy(shape, index)) continue;
     if (!visit(p.collider)) return;
   }
