@@ -25,6 +25,7 @@ struct CharacterController::Pass {
   float stepTopY = 0.0f;  // highest contact the side pass may walk onto
   WorldShape bare;        // the capsule itself
   WorldShape skinned;     // grown by the skin width: what the sweeps move
+  bool recordHits = true;  // someone on the object hears OnControllerColliderHit
 
   const Vector3& Center() const { return center_; }
   // What WorldShape::Capsule and UpdateBounds give, written out for an
@@ -56,7 +57,17 @@ struct CharacterController::Pass {
 
 namespace {
 constexpr float kContactTolerance = 1e-4f;
+
+// Bounds::Encapsulate, inline: it runs at every step of a move.
+Bounds Encompassing(const Bounds& x, const Bounds& y) {
+  const Vector3 lo = Vector3::Min(x.center - x.extents, y.center - y.extents);
+  const Vector3 hi = Vector3::Max(x.center + x.extents, y.center + y.extents);
+  Bounds out;
+  out.center = (lo + hi) * 0.5f;
+  out.extents = (hi - lo) * 0.5f;
+  return out;
 }
+}  // namespace
 
 void CharacterController::Depenetrate(Pass& pass) {
   // Something moved into us (another body, a teleport, a resize): push out
@@ -92,13 +103,19 @@ Vector3 CharacterController::SlidePass(Pass& pass, const Vector3& motion, int it
     Bounds swept = capsule.aabb;
     Bounds end = capsule.aabb;
     end.center += remaining;
-    swept.Encapsulate(end);
+    swept = Encompassing(swept, end);
     float best = length;
     int bestIndex = -1;
     Vector3 normal;
     Vector3 point;
+    // A blocker wholly behind the capsule along the motion can only be left
+    // or slid along (its contact normal cannot face the motion): no sweep.
+    const Vector3 reachDir{std::fabs(dir.x), std::fabs(dir.y), std::fabs(dir.z)};
+    const float rear = Vector3::Dot(capsule.aabb.center, dir) - Vector3::Dot(capsule.aabb.extents, reachDir);
     for (int index : blockers_) {
-      if (!detail::BoundsTouch(pass.world->Proxy(index).bounds, swept)) continue;
+      const Bounds& bounds = pass.world->Proxy(index).bounds;
+      if (!detail::BoundsTouch(bounds, swept)) continue;
+      if (Vector3::Dot(bounds.center, dir) + Vector3::Dot(bounds.extents, reachDir) <= rear) continue;
       const detail::SweepResult r = pass.world->Sweep(capsule, dir, best, index, kContactTolerance);
       // Touching a surface we slide along or leave is not a block.
       if (!r.hit || Vector3::Dot(r.normal, dir) >= -1e-4f) continue;
@@ -111,7 +128,7 @@ Vector3 CharacterController::SlidePass(Pass& pass, const Vector3& motion, int it
     }
     pass.MoveTo(pass.Center() + dir * best);  // `capsule` is not read after this
     if (bestIndex < 0) break;
-    hits_.push_back({this, pass.world->Proxy(bestIndex).collider, point, normal, dir, length});
+    if (pass.recordHits) hits_.push_back({this, pass.world->Proxy(bestIndex).collider, point, normal, dir, length});
     lastNormal = normal;
     bool walkable = normal.y >= pass.cosLimit && normal.y > 1e-3f;
     if (downPass && !walkable && normal.y > 0.3f) {
@@ -179,13 +196,14 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   pass.skin = std::max(skinWidth_, 1e-3f);
   pass.cosLimit = std::cos(slopeLimit_ * Mathf::Deg2Rad);
   pass.MoveTo(me.shape.center);
+  pass.recordHits = world->HasReceivers(GetGameObject());
   const Vector3 transformOffset = me.shape.center - me.position;
   const Vector3 start = pass.Center();
 
   Bounds region = me.shape.aabb;
   Bounds moved = me.shape.aabb;
   moved.center += motion;
-  region.Encapsulate(moved);
+  region = Encompassing(region, moved);
   region.Expand(2.0f * (stepOffset_ + pass.skin + 0.05f));
   world->GatherBlockers(region, self, blockers_);
   hits_.clear();

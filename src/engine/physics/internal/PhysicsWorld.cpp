@@ -592,6 +592,13 @@ void PhysicsWorld::CollectReceivers(GameObject& object, std::vector<Receiver>& o
   }
 }
 
+bool PhysicsWorld::HasReceivers(GameObject& object) {
+  for (const auto& component : object.Components()) {
+    if (!component->IsDestroyRequested() && receiverTypes_.Find(*component)) return true;
+  }
+  return false;
+}
+
 std::vector<PhysicsWorld::Receiver>& PhysicsWorld::ReceiverScratch() {
   if (scratch_.size() < static_cast<size_t>(dispatchDepth_)) scratch_.resize(static_cast<size_t>(dispatchDepth_));
   std::vector<Receiver>& targets = scratch_[static_cast<size_t>(dispatchDepth_ - 1)];

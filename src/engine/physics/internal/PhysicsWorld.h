@@ -151,6 +151,8 @@ class PhysicsWorld {
   // Reused by the non-allocating queries.
   std::vector<RaycastHit> hitScratch;
 
+  // Whether any component of the object receives physics messages.
+  bool HasReceivers(GameObject& object);
   // Sends OnControllerColliderHit and similar messages to an object's components.
   void SendControllerHits(CharacterController& controller, const std::vector<ControllerColliderHit>& hits);
 

@@ -12,10 +12,11 @@ constexpr int32_t kLargeSpan = 8;
 constexpr float kCellLimit = 1.0e9f;
 
 int32_t CellCoordinate(float v) {
-  if (!(v == v)) return 0;  // NaN bounds (a broken transform) land in cell 0 rather than anywhere undefined
-  const float clamped = std::clamp(v, -kCellLimit, kCellLimit);
+  // NaN (a broken transform) fails the first test and lands in the lowest
+  // cell, rather than anywhere undefined.
+  const float clamped = v > -kCellLimit ? (v < kCellLimit ? v : kCellLimit) : -kCellLimit;
   const auto truncated = static_cast<int32_t>(clamped);
-  return clamped < static_cast<float>(truncated) ? truncated - 1 : truncated;
+  return truncated - (clamped < static_cast<float>(truncated) ? 1 : 0);
 }
 
 uint64_t KeyOf(int32_t x, int32_t z) {
