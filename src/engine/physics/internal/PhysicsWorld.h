@@ -97,11 +97,8 @@ class PhysicsWorld {
   // Poses.
   void SyncAll();
   void SyncIfAuto() {
-    if (autoSyncTransforms) {
-      SyncAll();
-    } else {
-      FlushPoses();
-    }
+    if (autoSyncTransforms) SyncAll();
+    FlushPoses();
   }
   // Hands Bullet the poses of the controllers that moved since it last
   // asked. Its tree serves rays, sweeps, overlaps and the dynamics step;
