@@ -2,6 +2,7 @@
 // would, runs the frame loop at a fixed step for a given length of game time,
 // prints a progress line about once per game second and a summary.
 
+#include "ContentSettings.h"
 #include "GameOptions.h"
 #include "RegisterAllTypes.h"
 
@@ -77,9 +78,8 @@ int main(int argc, char** argv) {
   if (options.seedGiven) engine::Random::InitState(options.seed);
 
   RegisterAllTypes(engine::TypeRegistry::Instance());
-  const std::string settings = engine::AppPaths::ContentPath("settings/project.json");
-  if (std::filesystem::exists(settings) && !engine::ProjectSettings::Get().LoadFromFile(settings, error)) {
-    std::fprintf(stderr, "error: %s\n", error.c_str());
+  if (const engine::Status loaded = LoadContentSettings(); !loaded) {
+    std::fprintf(stderr, "error: %s\n", loaded.Error().c_str());
     return 2;
   }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsMessageReceiver.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -62,7 +63,7 @@ class Mover : public Component {
 // Keeps the number of bodies inside one trigger, from its messages. Like the
 // peer's area it counts every solid body (the characters and the floor), not
 // other triggers.
-class Area : public Component {
+class Area : public Component, public PhysicsMessageReceiver {
  public:
   int inside = 0;
   void OnTriggerEnter(Collider& other) override { inside += other.IsTrigger() ? 0 : 1; }

@@ -18,9 +18,6 @@ namespace engine {
 
 class GameObject;
 class Transform;
-class Collider;
-struct Collision;
-struct ControllerColliderHit;
 
 // Phases a component can take part in; the bit is set when T overrides the callback.
 enum class Phase : uint8_t { FixedUpdate, Update, LateUpdate, ApplicationPause, ApplicationQuit, Count };
@@ -62,15 +59,6 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
-
-  // Physics messages, sent after each fixed step to every component of both objects.
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
-  virtual void OnTriggerExit(Collider& /*other*/) {}
-  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-  virtual void OnCollisionStay(const Collision& /*collision*/) {}
-  virtual void OnCollisionExit(const Collision& /*collision*/) {}
-  virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
 
   // Internal bookkeeping used by the world.
   uint32_t PhaseMask() const { return phaseMask_; }

@@ -40,7 +40,7 @@ Vector3 Collider::ClosestPoint(const Vector3& point) const {
 
 Vector3 Collider::ClosestPointOnBounds(const Vector3& point) const { return GetBounds().ClosestPoint(point); }
 
-Rigidbody* Collider::GetAttachedRigidbody() const { return GetGameObject().GetComponent<Rigidbody>(); }
+Rigidbody* Collider::GetAttachedRigidbody() const { return GetGameObject().GetComponentInParent<Rigidbody>(); }
 
 void Collider::ShapeChanged() {
   if (world_ && proxy_ >= 0) world_->ShapeChanged(*this);

@@ -53,7 +53,8 @@ class Collider : public Component {
   Vector3 ClosestPoint(const Vector3& point) const;
   Vector3 ClosestPointOnBounds(const Vector3& point) const;
 
-  // The rigidbody on the same object, if any.
+  // The rigidbody this collider belongs to: on its object, else on the
+  // nearest parent that has one (null when none does).
   Rigidbody* GetAttachedRigidbody() const;
 
   // Internal: the shape in the object's local frame.

@@ -22,4 +22,12 @@ if "$game" --content "$fixtures/missing_scene" --data "$data-broken" --time 2 --
   echo "a start-up with a missing game scene exited 0"
   exit 1
 fi
+# A broken settings file stops the run before the first scene, naming the file.
+mkdir -p "$data-broken/content/settings"
+echo '{ "gravity": [0, -9.81' >"$data-broken/content/settings/physics.json"
+if err="$("$game" --content "$data-broken/content" --data "$data-broken" --time 1 --log-level off 2>&1)"; then
+  echo "a start-up with a broken physics.json exited 0"
+  exit 1
+fi
+grep -q "physics.json" <<<"$err" || { echo "the error does not name physics.json: $err"; exit 1; }
 echo "1 passed, 0 failed"

@@ -135,6 +135,24 @@ TEST_F(CharacterControllerTest, ControllersBlockEachOther) {
   EXPECT_NEAR(gap, 1.0f + b->GetSkinWidth(), 0.02f);
 }
 
+// Far from the origin, across cell borders, after a teleport: moves find
+// what is near wherever it is.
+TEST_F(CharacterControllerTest, ControllersBlockEachOtherAnywhereOnTheMap) {
+  for (const Vector3 origin : {Vector3(-1000.7f, 0, 2000.3f), Vector3(5999.1f, 0, -7000.9f), Vector3(-0.9f, 0, -0.1f)}) {
+    SCOPED_TRACE(origin.x);
+    BoxCollider* floor = AddBox("Floor", origin + Vector3(0, -0.5f, 0), {40, 1, 40});
+    CharacterController* a = AddController("A", origin + Vector3(300, 1.08f, 0));
+    CharacterController* b = AddController("B", origin + Vector3(0, 1.08f, 0));
+    Step();
+    a->GetTransform().SetPosition(origin + Vector3(3, 1.08f, 0));  // teleported in from far away
+    WalkWithGravity(b, Vector3(4, 0, 0), 50);
+    const float gap = a->GetTransform().GetPosition().x - b->GetTransform().GetPosition().x;
+    EXPECT_NEAR(gap, 1.0f + b->GetSkinWidth(), 0.02f);
+    EXPECT_TRUE(b->IsGrounded());
+    for (Component* c : std::initializer_list<Component*>{floor, a, b}) DestroyImmediate(&c->GetGameObject());
+  }
+}
+
 TEST_F(CharacterControllerTest, DisabledControllerNeitherMovesNorBlocks) {
   AddFloor();
   CharacterController* a = AddController("A", {3, 1.08f, 0});

@@ -11,6 +11,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsMessageReceiver.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -19,7 +20,7 @@
 namespace enginetest {
 
 // Writes every physics message it receives as "kind:other".
-class ContactLog : public engine::Component {
+class ContactLog : public engine::Component, public engine::PhysicsMessageReceiver {
  public:
   std::vector<std::string> lines;
   std::vector<engine::Collision> collisions;

@@ -227,6 +227,22 @@ TEST_F(QueryTest, QueriesSeeMovedTransformsAndSkipDisabledColliders) {
   EXPECT_TRUE(Physics().CheckSphere({10, 0, 0}, 0.1f, LayerMask::FromLayer(3)));
 }
 
+TEST_F(QueryTest, QueriesSeeAControllerWhereItsLastMoveLeftIt) {
+  for (const bool autoSync : {true, false}) {
+    SCOPED_TRACE(autoSync);
+    Physics().SetAutoSyncTransforms(autoSync);
+    CharacterController* cc = AddController("Walker", {0, 5, 0});
+    Step();
+    cc->Move({6, 0, 0});  // same phase, no step in between
+    RaycastHit hit;
+    ASSERT_TRUE(Physics().Raycast({6, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider.Get(), cc);
+    EXPECT_FALSE(Physics().CheckSphere({0, 5, 0}, 0.1f));
+    EXPECT_TRUE(Physics().CheckSphere({6, 5, 0}, 0.1f));
+    DestroyImmediate(&cc->GetGameObject());
+  }
+}
+
 TEST_F(QueryTest, BoundsAndClosestPoints) {
   BoxCollider* box = AddBox("Box", {1, 2, 3}, {2, 2, 2});
   box->SetCenter({0, 1, 0});

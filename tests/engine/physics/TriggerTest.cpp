@@ -67,7 +67,7 @@ TEST_F(TriggerTest, DestroyingTheOtherSideSendsExit) {
 }
 
 // Destroys whatever enters it, from inside the message.
-class Shredder : public Component {
+class Shredder : public Component, public PhysicsMessageReceiver {
  public:
   int exits = 0;
   void OnTriggerEnter(Collider& other) override { DestroyImmediate(&other.GetGameObject()); }
@@ -149,6 +149,32 @@ TEST_F(TriggerTest, MessagesReachEveryComponentOfBothObjects) {
   Step();
   EXPECT_EQ(first->Count("enter:Visitor"), 1u);
   EXPECT_EQ(second->Count("enter:Visitor"), 1u);
+}
+
+// Receivers laid out differently: the interface first, behind another base,
+// and a type derived from a receiver.
+struct Tally {
+  virtual ~Tally() = default;
+  int enters = 0;
+};
+class InterfaceFirst : public PhysicsMessageReceiver, public Tally, public Component {
+ public:
+  void OnTriggerEnter(Collider&) override { ++enters; }
+};
+class DerivedLog : public ContactLog {};
+class Deaf : public Component, public Tally {};
+
+TEST_F(TriggerTest, MessagesReachEveryReceiverWhateverItsLayout) {
+  SphereCollider* zone = AddSphere("Zone", {0, 0, 0}, 2.0f, true);
+  auto* first = zone->GetGameObject().AddComponent<InterfaceFirst>();
+  auto* derived = zone->GetGameObject().AddComponent<DerivedLog>();
+  auto* deaf = zone->GetGameObject().AddComponent<Deaf>();
+  auto* other = AddBox("Visitor", {1, 0, 0}, {1, 1, 1})->GetGameObject().AddComponent<InterfaceFirst>();
+  Step();
+  EXPECT_EQ(first->enters, 1);
+  EXPECT_EQ(derived->Count("enter:Visitor"), 1u);
+  EXPECT_EQ(other->enters, 1);
+  EXPECT_EQ(deaf->enters, 0);
 }
 
 }  // namespace

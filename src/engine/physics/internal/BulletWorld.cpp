@@ -107,9 +107,6 @@ struct BulletWorld::Impl : btOverlapFilterCallback {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   BulletWorld* owner = nullptr;
   uint64_t maintainCount = 0;
-  // Triggers again, alone: what a moved solid may have entered.
-  btDbvt triggers;
-  btAlignedObjectArray<btDbvtNode*> triggerLeaves;  // by proxy index
 
   Impl() {
     world.setForceUpdateAllAabbs(false);
@@ -228,14 +225,6 @@ btCollisionObject* BulletWorld::Create(int proxy, const ShapeDesc& desc, const V
   }
   object->setUserIndex(proxy);
   object->setUserPointer(holder.release());
-  if (trigger) {
-    btVector3 lo;
-    btVector3 hi;
-    object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
-    if (impl_->triggerLeaves.size() <= proxy) impl_->triggerLeaves.resize(proxy + 1, nullptr);
-    impl_->triggerLeaves[proxy] =
-        impl_->triggers.insert(btDbvtVolume::FromMM(lo, hi), reinterpret_cast<void*>(static_cast<intptr_t>(proxy)));
-  }
   if (dynamic) {
     impl_->world.addRigidBody(static_cast<btRigidBody*>(object));
   } else {
@@ -251,11 +240,6 @@ void BulletWorld::SetSurface(btCollisionObject* object, float friction, float bo
 
 void BulletWorld::Destroy(btCollisionObject* object) {
   if (!object) return;
-  const int proxy = object->getUserIndex();
-  if (proxy >= 0 && proxy < impl_->triggerLeaves.size() && impl_->triggerLeaves[proxy]) {
-    impl_->triggers.remove(impl_->triggerLeaves[proxy]);
-    impl_->triggerLeaves[proxy] = nullptr;
-  }
   if (auto* body = btRigidBody::upcast(object)) {
     if (!body->isStaticOrKinematicObject()) --dynamicCount_;
     impl_->world.removeRigidBody(body);
@@ -270,14 +254,6 @@ void BulletWorld::SetPose(btCollisionObject* object, const Vector3& position, co
   object->setWorldTransform(t);
   if (auto* body = btRigidBody::upcast(object)) body->setCenterOfMassTransform(t);
   impl_->world.updateSingleAabb(object);
-  const int proxy = object->getUserIndex();
-  if (proxy >= 0 && proxy < impl_->triggerLeaves.size() && impl_->triggerLeaves[proxy]) {
-    btVector3 lo;
-    btVector3 hi;
-    object->getCollisionShape()->getAabb(t, lo, hi);
-    btDbvtVolume volume = btDbvtVolume::FromMM(lo, hi);
-    impl_->triggers.update(impl_->triggerLeaves[proxy], volume);
-  }
 }
 
 Bounds BulletWorld::GetAabb(const btCollisionObject* object) const {
@@ -299,17 +275,6 @@ void BulletWorld::AabbQuery(const Bounds& box, std::vector<int>& out) const {
   } collect;
   collect.out = &out;
   impl_->broadphase.aabbTest(ToBt(box.min()), ToBt(box.max()), collect);
-}
-
-void BulletWorld::TriggerQuery(const Bounds& box, std::vector<int>& out) const {
-  struct Collect : btDbvt::ICollide {
-    std::vector<int>* out;
-    void Process(const btDbvtNode* leaf) override {
-      out->push_back(static_cast<int>(reinterpret_cast<intptr_t>(leaf->data)));
-    }
-  } collect;
-  collect.out = &out;
-  impl_->triggers.collideTV(impl_->triggers.m_root, btDbvtVolume::FromMM(ToBt(box.min()), ToBt(box.max())), collect);
 }
 
 void BulletWorld::SegmentQuery(const Vector3& from, const Vector3& to, const Vector3& halfExtent,
@@ -416,7 +381,6 @@ void BulletWorld::Maintain() {
   // queries keep walking a shallow one.
   if (++impl_->maintainCount % 32 == 1) {
     impl_->broadphase.m_sets[0].optimizeTopDown(8);
-    impl_->triggers.optimizeTopDown(8);
   }
 }
 

@@ -206,7 +206,7 @@ bool PhysicsWorld::RayProxy(int index, const Vector3& origin, const Vector3& dir
 void PhysicsWorld::GatherBlockers(const Bounds& box, int self, std::vector<int>& out) {
   SyncForMove();
   out.clear();
-  bullet_->AabbQuery(box, out);
+  solidGrid_.Query(box, out);
   const ColliderProxy& me = proxies_[static_cast<size_t>(self)];
   const int myLayer = me.Layer();
   GameObject* myObject = &me.Object();
@@ -218,7 +218,7 @@ void PhysicsWorld::GatherBlockers(const Bounds& box, int self, std::vector<int>&
     if (!settings.LayersCollide(myLayer, p.Layer())) continue;
     if (p.controller && !p.controller->GetDetectCollisions()) continue;
     SyncOne(index);  // moved by its transform earlier in this phase
-    if (!p.hasShape || !p.bounds.Intersects(box)) continue;
+    if (!p.hasShape || !detail::BoundsTouch(p.bounds, box)) continue;
     out[kept++] = index;
   }
   out.resize(kept);

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsMessageReceiver.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TerrainCollider.h"
 
@@ -90,6 +91,8 @@ void PhysicsWorld::Remove(Collider& collider) {
   DropPairsOf(index, true);
   ColliderProxy& p = proxies_[static_cast<size_t>(index)];
   bullet_->Destroy(p.object);
+  solidGrid_.Remove(index);
+  triggerGrid_.Remove(index);
   const int dense = p.dense;
   live_[static_cast<size_t>(dense)] = live_.back();
   liveTransforms_[static_cast<size_t>(dense)] = liveTransforms_.back();
@@ -130,9 +133,11 @@ void PhysicsWorld::TriggerChanged(Collider& collider) {
 }
 
 void PhysicsWorld::BodiesChanged(GameObject& object) {
-  for (const auto& component : object.Components()) {
-    auto* collider = dynamic_cast<Collider*>(component.get());
-    if (collider && collider->proxy_ >= 0 && collider->world_ == this) {
+  // The colliders of the children belong to the body as well.
+  std::vector<Collider*> colliders;
+  object.GetComponentsInChildren(colliders, true);
+  for (Collider* collider : colliders) {
+    if (collider->proxy_ >= 0 && collider->world_ == this) {
       proxies_[static_cast<size_t>(collider->proxy_)].shapeDirty = true;
       anyShapeDirty_ = true;
     }
@@ -153,9 +158,14 @@ void PhysicsWorld::RebuildObject(int index) {
   ColliderProxy& p = proxies_[static_cast<size_t>(index)];
   p.desc = detail::ShapeDesc{};
   p.collider->DescribeShape(p.desc);
-  Rigidbody* body = p.Object().GetComponent<Rigidbody>();
+  Rigidbody* body = p.collider->GetAttachedRigidbody();
+  p.body = body;
+  p.bodyOnParent = body && &body->GetGameObject() != &p.Object();
   p.hasBody = body && body->IsActiveAndEnabled();
-  bool dynamic = p.hasBody && !body->IsKinematic() && !p.trigger && !p.controller;
+  // Only colliders on the body's own object drive its dynamics; those on its
+  // children follow their transforms and report as part of the body.
+  bool dynamic = p.hasBody && &body->GetGameObject() == &p.Object() && !body->IsKinematic() && !p.trigger &&
+                 !p.controller;
   if (dynamic) {
     // One shape per dynamic body: the first collider of the object drives it.
     for (int other : live_) {
@@ -168,6 +178,7 @@ void PhysicsWorld::RebuildObject(int index) {
   p.object = bullet_->Create(index, p.desc, p.scale, dynamic ? body->GetMass() : 0.0f, p.trigger);
   p.hasShape = p.object != nullptr;
   p.shapeDirty = false;
+  (p.trigger ? solidGrid_ : triggerGrid_).Remove(index);  // it may have turned into a trigger or back
   if (p.object) {
     if (const auto& material = p.collider->GetSharedMaterial()) {
       bullet_->SetSurface(p.object, material->dynamicFriction, material->bounciness);
@@ -187,7 +198,7 @@ void PhysicsWorld::MarkChanged(int index) {
 }
 
 // Places the proxy's shape from its cached transform pose.
-void PhysicsWorld::UpdateProxy(int index) {
+void PhysicsWorld::UpdateProxy(int index, bool deferBullet) {
   ColliderProxy& p = proxies_[static_cast<size_t>(index)];
   const detail::ShapeDesc& desc = p.desc;
   const Vector3 s{std::fabs(p.scale.x), std::fabs(p.scale.y), std::fabs(p.scale.z)};
@@ -229,10 +240,31 @@ void PhysicsWorld::UpdateProxy(int index) {
   }
   if (!p.object) {
     p.bounds = Bounds(p.position, Vector3::zero);
-    return;
+  } else if (deferBullet && p.shape.kind != ShapeKind::Other) {
+    // Our own queries read p.shape; Bullet's tree catches up at the next sync.
+    p.framePosition = framePosition;
+    p.frameRotation = rotation;
+    if (!p.posePending) {
+      p.posePending = true;
+      pendingPoses_.push_back(index);
+    }
+    p.bounds = p.shape.aabb;
+  } else {
+    p.posePending = false;
+    bullet_->SetPose(p.object, framePosition, rotation);
+    p.bounds = p.shape.kind == ShapeKind::Other ? bullet_->GetAabb(p.object) : p.shape.aabb;
   }
-  bullet_->SetPose(p.object, framePosition, rotation);
-  p.bounds = p.shape.kind == ShapeKind::Other ? bullet_->GetAabb(p.object) : p.shape.aabb;
+  (p.trigger ? triggerGrid_ : solidGrid_).Set(index, p.bounds);
+}
+
+void PhysicsWorld::FlushPoses() {
+  for (int index : pendingPoses_) {
+    ColliderProxy& p = proxies_[static_cast<size_t>(index)];
+    if (!p.collider || !p.posePending || !p.object) continue;
+    p.posePending = false;
+    bullet_->SetPose(p.object, p.framePosition, p.frameRotation);
+  }
+  pendingPoses_.clear();
 }
 
 void PhysicsWorld::SyncAll() {
@@ -258,6 +290,9 @@ void PhysicsWorld::SyncOne(int index) {
   const Quaternion rotation = t.GetRotation();
   const Vector3 scale = t.GetLossyScale();
   if (!(scale == p.scale)) p.shapeDirty = true;
+  // Moved under another parent: it may belong to another body now.
+  if ((t.GetParent() || p.bodyOnParent) && !(p.body == Ref<Rigidbody>(p.collider->GetAttachedRigidbody())))
+    p.shapeDirty = true;
   if (!p.shapeDirty && position == p.position && rotation == p.rotation) return;
   p.position = position;
   p.rotation = rotation;
@@ -283,7 +318,7 @@ void PhysicsWorld::ControllerMoved(int index, const Vector3& transformPosition) 
   ColliderProxy& p = proxies_[static_cast<size_t>(index)];
   p.position = transformPosition;
   if (p.transform) p.seenVersion = p.transform->WorldChangeVersion();  // our own move is synced
-  UpdateProxy(index);
+  UpdateProxy(index, true);
   MarkChanged(index);
 }
 
@@ -294,7 +329,11 @@ void PhysicsWorld::FixedStep(float dt) {
     if (body->HasPendingMove()) body->ApplyPendingMove();
   }
   SyncAll();
-  if (bullet_->DynamicCount() == 0) bullet_->Maintain();
+  if (bullet_->DynamicCount() == 0) {
+    bullet_->Maintain();
+  } else {
+    FlushPoses();  // the bodies collide with the controllers where they are now
+  }
   StepBodies(dt);
   ComputePairs();
   std::vector<Event> events;
@@ -344,6 +383,7 @@ void PhysicsWorld::StepBodies(float dt) {
 
 bool PhysicsWorld::PairAllowed(const ColliderProxy& p, const ColliderProxy& q) const {
   if (&p.Object() == &q.Object()) return false;
+  if (p.hasBody && q.hasBody && p.body == q.body) return false;  // two parts of one body
   return settings.LayersCollide(p.Layer(), q.Layer());
 }
 
@@ -367,6 +407,7 @@ bool PhysicsWorld::ContactsBetween(int a, int b, std::vector<ContactPoint>& out)
     return true;
   }
   std::vector<detail::BulletContact> contacts;
+  FlushPoses();
   if (!bullet_->ContactPair(p.object, q.object, &contacts)) return false;
   for (const auto& c : contacts) out.push_back({c.pointOnB, c.normalOnB, c.distance});
   return !out.empty();
@@ -403,18 +444,15 @@ void PhysicsWorld::ComputePairs() {
     const ColliderProxy& p = proxies_[static_cast<size_t>(index)];
     if (!p.collider || !p.hasShape) continue;
     found.clear();
-    // A solid without a rigidbody pairs with triggers only: ask the small tree.
-    if (p.trigger || p.hasBody || !bodies_.empty()) {
-      bullet_->AabbQuery(p.bounds, found);
-    } else {
-      bullet_->TriggerQuery(p.bounds, found);
-    }
+    // A solid without a rigidbody pairs with triggers only.
+    triggerGrid_.Query(p.bounds, found);
+    if (p.trigger || p.hasBody || !bodies_.empty()) solidGrid_.Query(p.bounds, found);
     for (int j : found) {
       if (j == index) continue;
       const ColliderProxy& q = proxies_[static_cast<size_t>(j)];
       if (!q.collider || !q.hasShape) continue;
       if (q.changed && j < index) continue;  // found by q's own pass
-      if (!p.bounds.Intersects(q.bounds) || !PairAllowed(p, q)) continue;
+      if (!detail::BoundsTouch(p.bounds, q.bounds) || !PairAllowed(p, q)) continue;
       if (p.trigger || q.trigger) {
         bool handled = false;
         bool touching = detail::OverlapPrimitives(p.shape, q.shape, handled);
@@ -535,13 +573,49 @@ Vector3 VelocityOf(const Collider& collider) {
 
 }  // namespace
 
-void PhysicsWorld::Deliver(Collider& self, Collider& other, const Event& event, bool selfIsA) {
-  if (scratch_.size() < static_cast<size_t>(dispatchDepth_)) scratch_.resize(static_cast<size_t>(dispatchDepth_));
-  std::vector<Ref<Component>>& targets = scratch_[static_cast<size_t>(dispatchDepth_ - 1)];
-  targets.clear();
-  for (const auto& component : self.GetGameObject().Components()) {
-    if (!component->IsDestroyRequested()) targets.emplace_back(component.get());
+GameObject* PhysicsWorld::BodyObjectOf(const Collider& collider) const {
+  const Rigidbody* body = nullptr;
+  if (collider.world_ == this && collider.proxy_ >= 0) {
+    body = proxies_[static_cast<size_t>(collider.proxy_)].body.Get();
+  } else {
+    body = collider.GetAttachedRigidbody();
   }
+  return body ? &body->GetGameObject() : nullptr;
+}
+
+void PhysicsWorld::CollectReceivers(GameObject& object, std::vector<Receiver>& out) {
+  for (const auto& component : object.Components()) {
+    if (component->IsDestroyRequested()) continue;
+    if (PhysicsMessageReceiver* receiver = receiverTypes_.Find(*component)) {
+      out.push_back({Ref<Component>(component.get()), receiver});
+    }
+  }
+}
+
+bool PhysicsWorld::HasReceivers(GameObject& object) {
+  for (const auto& component : object.Components()) {
+    if (!component->IsDestroyRequested() && receiverTypes_.Find(*component)) return true;
+  }
+  return false;
+}
+
+std::vector<PhysicsWorld::Receiver>& PhysicsWorld::ReceiverScratch() {
+  if (scratch_.size() < static_cast<size_t>(dispatchDepth_)) scratch_.resize(static_cast<size_t>(dispatchDepth_));
+  std::vector<Receiver>& targets = scratch_[static_cast<size_t>(dispatchDepth_ - 1)];
+  targets.clear();
+  return targets;
+}
+
+void PhysicsWorld::Deliver(Collider& self, Collider& other, const Event& event, bool selfIsA) {
+  std::vector<Receiver>& targets = ReceiverScratch();
+  GameObject& own = self.GetGameObject();
+  CollectReceivers(own, targets);
+  // A collider on a child of a rigidbody is part of that body: the body's
+  // object hears of its contacts too.
+  if (GameObject* bodyObject = BodyObjectOf(self); bodyObject && bodyObject != &own) {
+    CollectReceivers(*bodyObject, targets);
+  }
+  if (targets.empty()) return;
   const Ref<Collider> selfRef(&self);
   const Ref<Collider> otherRef(&other);
   Collision collision;
@@ -554,33 +628,33 @@ void PhysicsWorld::Deliver(Collider& self, Collider& other, const Event& event, 
     }
     collision.relativeVelocity = VelocityOf(other) - VelocityOf(self);
   }
-  for (const Ref<Component>& ref : targets) {
-    Component* component = ref.Get();
-    if (!component) continue;
+  for (const Receiver& target : targets) {
+    if (!target.component.Get()) continue;
     Collider* o = otherRef.Get();
     if (!o || !selfRef.Get()) break;
+    PhysicsMessageReceiver& receiver = *target.receiver;
     if (event.trigger) {
       switch (event.kind) {
         case EventKind::Enter:
-          component->OnTriggerEnter(*o);
+          receiver.OnTriggerEnter(*o);
           break;
         case EventKind::Stay:
-          component->OnTriggerStay(*o);
+          receiver.OnTriggerStay(*o);
           break;
         case EventKind::Exit:
-          component->OnTriggerExit(*o);
+          receiver.OnTriggerExit(*o);
           break;
       }
     } else {
       switch (event.kind) {
         case EventKind::Enter:
-          component->OnCollisionEnter(collision);
+          receiver.OnCollisionEnter(collision);
           break;
         case EventKind::Stay:
-          component->OnCollisionStay(collision);
+          receiver.OnCollisionStay(collision);
           break;
         case EventKind::Exit:
-          component->OnCollisionExit(collision);
+          receiver.OnCollisionExit(collision);
           break;
       }
     }
@@ -590,25 +664,22 @@ void PhysicsWorld::Deliver(Collider& self, Collider& other, const Event& event, 
 void PhysicsWorld::SendControllerHits(CharacterController& controller, const std::vector<ControllerColliderHit>& hits) {
   if (hits.empty()) return;
   ++dispatchDepth_;
-  if (scratch_.size() < static_cast<size_t>(dispatchDepth_)) scratch_.resize(static_cast<size_t>(dispatchDepth_));
-  std::vector<Ref<Component>>& targets = scratch_[static_cast<size_t>(dispatchDepth_ - 1)];
-  targets.clear();
-  for (const auto& component : controller.GetGameObject().Components()) {
-    if (!component->IsDestroyRequested()) targets.emplace_back(component.get());
-  }
-  std::vector<Ref<Component>> local;
-  local.swap(targets);  // handlers may move nested controllers
-  const Ref<CharacterController> self(&controller);
-  for (const ControllerColliderHit& hit : hits) {
-    const Ref<Collider> other(hit.collider);
-    for (const Ref<Component>& ref : local) {
-      Component* component = ref.Get();
-      if (!component) continue;
-      if (!self.Get() || !other.Get()) break;
-      component->OnControllerColliderHit(hit);
+  std::vector<Receiver>& targets = ReceiverScratch();
+  CollectReceivers(controller.GetGameObject(), targets);
+  if (!targets.empty()) {
+    std::vector<Receiver> local;
+    local.swap(targets);  // handlers may move nested controllers
+    const Ref<CharacterController> self(&controller);
+    for (const ControllerColliderHit& hit : hits) {
+      const Ref<Collider> other(hit.collider);
+      for (const Receiver& target : local) {
+        if (!target.component.Get()) continue;
+        if (!self.Get() || !other.Get()) break;
+        target.receiver->OnControllerColliderHit(hit);
+      }
     }
+    local.swap(targets);
   }
-  local.swap(targets);
   --dispatchDepth_;
   while (dispatchDepth_ == 0 && !pendingExits_.empty() && !world_.IsQuitting()) {
     std::vector<Event> exits;

@@ -16,6 +16,8 @@
 #include "engine/physics/PhysicsRecords.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/internal/BulletWorld.h"
+#include "engine/physics/internal/ProxyGrid.h"
+#include "engine/physics/internal/ReceiverCache.h"
 #include "engine/physics/internal/ShapeDesc.h"
 #include "engine/physics/internal/ShapeGeometry.h"
 
@@ -25,6 +27,7 @@ class CharacterController;
 class Collider;
 class Component;
 class GameObject;
+class PhysicsMessageReceiver;
 class Rigidbody;
 class Scene;
 class Transform;
@@ -36,6 +39,7 @@ struct ColliderProxy {
   Collider* collider = nullptr;  // null while the slot is free
   CharacterController* controller = nullptr;
   Transform* transform = nullptr;
+  Ref<Rigidbody> body;  // attached: on the object or its nearest parent with one
   btCollisionObject* object = nullptr;
   ShapeDesc desc;
   WorldShape shape;  // kind Other for meshes and terrains
@@ -50,8 +54,12 @@ struct ColliderProxy {
   bool shapeDirty = true;  // rebuild the Bullet object at the next sync
   uint64_t seenVersion = ~0ull;  // the transform's change version last synced
   bool dynamic = false;    // a non-kinematic rigidbody drives it
-  bool hasBody = false;    // a rigidbody is on the object (collision messages)
+  bool hasBody = false;    // an active rigidbody is attached (collision messages)
+  bool bodyOnParent = false;
   bool hasShape = false;
+  bool posePending = false;  // Bullet's copy of the pose waits in pendingPoses_
+  Vector3 framePosition;     // the pose Bullet gets then
+  Quaternion frameRotation;
 
   int Layer() const;
   GameObject& Object() const;
@@ -90,7 +98,13 @@ class PhysicsWorld {
   void SyncAll();
   void SyncIfAuto() {
     if (autoSyncTransforms) SyncAll();
+    FlushPoses();
   }
+  // Hands Bullet the poses of the controllers that moved since it last
+  // asked. Its tree serves rays, sweeps, overlaps and the dynamics step;
+  // moves and the contact pass ask the grids, so a scene of walking
+  // characters that nobody ray-casts never updates it.
+  void FlushPoses();
   // Brings one proxy up to date without consuming the transform's flag.
   void SyncOne(int proxy);
   // A controller placed its own transform: take the new pose as is.
@@ -134,6 +148,8 @@ class PhysicsWorld {
   // Reused by the non-allocating queries.
   std::vector<RaycastHit> hitScratch;
 
+  // Whether any component of the object receives physics messages.
+  bool HasReceivers(GameObject& object);
   // Sends OnControllerColliderHit and similar messages to an object's components.
   void SendControllerHits(CharacterController& controller, const std::vector<ControllerColliderHit>& hits);
 
@@ -165,7 +181,7 @@ class PhysicsWorld {
     const auto hi = static_cast<uint32_t>(a < b ? b : a);
     return (static_cast<uint64_t>(lo) << 32) | hi;
   }
-  void UpdateProxy(int index);
+  void UpdateProxy(int index, bool deferBullet = false);
   void RebuildObject(int index);
   void MarkChanged(int index);
   void StepBodies(float dt);
@@ -174,12 +190,21 @@ class PhysicsWorld {
   bool ContactsBetween(int a, int b, std::vector<ContactPoint>& out);
   void DropPairsOf(int proxy, bool sendExits);
   void Dispatch(std::vector<Event>& events);
+  struct Receiver {
+    Ref<Component> component;
+    PhysicsMessageReceiver* receiver = nullptr;  // valid while `component` is alive
+  };
   void Deliver(Collider& self, Collider& other, const Event& event, bool selfIsA);
+  GameObject* BodyObjectOf(const Collider& collider) const;
+  void CollectReceivers(GameObject& object, std::vector<Receiver>& out);
+  std::vector<Receiver>& ReceiverScratch();
   bool PairAllowed(const detail::ColliderProxy& p, const detail::ColliderProxy& q) const;
   bool Accept(const detail::ColliderProxy& p, const detail::QueryFilter& filter) const;
   void Candidates(const Bounds& box, std::vector<int>& out);
   void SortByOrder(std::vector<int>& indices) const;
 
+  // About a move's region (a character and its step reach): it covers one to four cells.
+  static constexpr float kGridCell = 2.0f;
   World& world_;
   std::unique_ptr<detail::BulletWorld> bullet_;
   std::vector<detail::ColliderProxy> proxies_;
@@ -188,11 +213,15 @@ class PhysicsWorld {
   std::vector<Transform*> liveTransforms_;  // parallel to live_: the sync loop reads only these
   bool anyShapeDirty_ = false;
   std::vector<int> changed_;
+  std::vector<int> pendingPoses_;
+  detail::ProxyGrid solidGrid_{kGridCell};
+  detail::ProxyGrid triggerGrid_{kGridCell};
   std::vector<Rigidbody*> bodies_;
   std::unordered_map<uint64_t, Pair> pairs_;
   std::vector<Event> events_;
   std::vector<Event> pendingExits_;
-  std::vector<std::vector<Ref<Component>>> scratch_;
+  std::vector<std::vector<Receiver>> scratch_;  // one list per dispatch depth
+  detail::ReceiverCache receiverTypes_;
   std::vector<int> candidates_;
   std::vector<int> queryFound_;
   std::vector<ContactPoint> contactScratch_;
@@ -217,7 +246,7 @@ void PhysicsWorld::Overlaps(const detail::WorldShape& shape, const detail::Query
   for (int index : found) {
     const detail::ColliderProxy& p = proxies_[static_cast<size_t>(index)];
     if (!Accept(p, filter)) continue;
-    if (!p.bounds.Intersects(shape.aabb)) continue;
+    if (!detail::BoundsTouch(p.bounds, shape.aabb)) continue;
     if (!OverlapProxy(shape, index)) continue;
     if (!visit(p.collider)) return;
   }

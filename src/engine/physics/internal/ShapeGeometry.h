@@ -70,6 +70,14 @@ bool RayPrimitive(const Vector3& origin, const Vector3& dir, float maxDistance, 
 Vector3 ClosestPointOnPrimitive(const WorldShape& shape, const Vector3& point);
 
 Vector3 SafeNormalize(const Vector3& v, const Vector3& fallback);
+
+// Bounds::Intersects, inline for the loops that cull candidates (same test:
+// touching faces count).
+inline bool BoundsTouch(const Bounds& a, const Bounds& b) {
+  const Vector3 aLo = a.center - a.extents, aHi = a.center + a.extents;
+  const Vector3 bLo = b.center - b.extents, bHi = b.center + b.extents;
+  return aLo.x <= bHi.x && aHi.x >= bLo.x && aLo.y <= bHi.y && aHi.y >= bLo.y && aLo.z <= bHi.z && aHi.z >= bLo.z;
+}
 Vector3 ClosestPointOnSegment(const Vector3& p, const Vector3& a, const Vector3& b);
 
 }  // namespace engine::detail

@@ -3,6 +3,7 @@
 // content joins the test by being there.
 
 #include "RegisterAllTypes.h"
+#include "support/GameContent.h"
 
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
@@ -24,15 +25,7 @@ namespace {
 
 class ContentLoadTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    AppPaths::SetContentRoot(GAME_CONTENT_DIR);
-    RegisterAllTypes(TypeRegistry::Instance());
-    std::string error;
-    const std::string settings = AppPaths::ContentPath("settings/project.json");
-    if (std::filesystem::exists(settings)) {
-      ASSERT_TRUE(ProjectSettings::Get().LoadFromFile(settings, error)) << error;
-    }
-  }
+  static void SetUpTestSuite() { enginetest::UseGameContent(); }
   static std::string Errors(LogCapture& capture) {
     std::string out;
     for (const auto& r : capture.Records()) {
