@@ -1,6 +1,7 @@
 #include "engine/persistence/SaveFileStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/persistence/RecordSerializer.h"
 
 namespace engine {
 
@@ -56,7 +57,7 @@ bool SaveFileStore::Store(std::string_view key, OrderedJson&& json) {
     entries_.emplace(std::string(key), std::move(json));
   } else {
     // Same text means same file: compare the dumps, so 1 and 1.0 still count as a change.
-    if (found->second == json && found->second.dump() == json.dump()) return true;
+    if (found->second == json && RecordSerializer::Dump(found->second) == RecordSerializer::Dump(json)) return true;
     found->second = std::move(json);
   }
   dirty_ = true;

@@ -292,6 +292,14 @@ TEST(HostileSaveValues, AValueOfTheWrongShapeIsRepairedFromTheBackup) {
   }
 }
 
+TEST(HostileSaveValues, InvalidUtf8TextIsStoredWithoutThrowing) {
+  test::TempFolder folder;
+  SaveFileStore saves(folder / "values.json");
+  EXPECT_TRUE(saves.Set("name", std::string("bad \xff text")));
+  EXPECT_TRUE(saves.Set("name", std::string("bad \xfe text")));
+  EXPECT_TRUE(SaveFileStore(folder / "values.json").Has("name"));
+}
+
 TEST(HostileSaveValues, ReservedKeysAreRefused) {
   test::TempFolder folder;
   PreferenceStore prefs(folder / "prefs.json");

@@ -1,6 +1,7 @@
 #include "support/StorageFixture.h"
 
 #include "Vorlag/Events/SharedValueTypes.h"
+#include "Loading/AppOpenLoading.h"
 #include "Vorlag/SaveLoad/SaveLoadManager.h"
 
 #include <gtest/gtest.h>
@@ -173,4 +174,14 @@ TEST_F(SaveLoadManagerTest, ACountOutsideItsBoundsIsDamageAndTheBackupHasTheCoun
   Step();
   EXPECT_TRUE(log.Contains("launches", engine::LogLevel::Error));
   EXPECT_EQ(saved->Value(), 5);
+}
+
+TEST_F(SaveLoadManagerTest, TheLaunchCounterStopsAtItsLargestValue) {
+  engine::GameObject* go = world->CreateHeldGameObject("AppOpen");
+  auto* step = go->AddComponent<AppOpenLoading>();
+  world->ReleaseHeld(*go, world->CreateScene("Loading"));
+  step->refAdDisabled = BoolReference(true);
+  step->refSessionCount = IntReference(std::numeric_limits<int32_t>::max());
+  step->OnLocalDataLoaded();
+  EXPECT_EQ(step->refSessionCount.Value(), std::numeric_limits<int32_t>::max());
 }
