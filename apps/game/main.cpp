@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/serialization/AssetDatabase.h"
 #include "engine/math/Random.h"
+#include "engine/persistence/DataFolderLock.h"
 #include "engine/persistence/PlayerPrefs.h"
 
 #include <CLI/CLI.hpp>
@@ -85,6 +86,12 @@ int main(int argc, char** argv) {
 
   // The player's saved records and the save file of shared values live in the data folder.
   const std::filesystem::path dataFolder = engine::AppPaths::DataFolder();
+  // Two runs on one folder would lose each other's saves: the second one stops.
+  engine::Result<engine::DataFolderLock> folderLock = engine::DataFolderLock::Acquire(dataFolder);
+  if (!folderLock) {
+    std::fprintf(stderr, "error: %s\n", folderLock.Error().c_str());
+    return 2;
+  }
   engine::PlayerPrefs::Open(dataFolder / "prefs.json");
   engine::SaveFile::Open(dataFolder / "shared_values.json");
 
@@ -128,8 +135,18 @@ int main(int argc, char** argv) {
     }
   }
   world.RaiseApplicationQuit();
-  engine::PlayerPrefs::Save();
-  if (engine::SaveFileStore* saves = engine::SaveFile::Store()) saves->Flush();
+  // The final save; a failed one keeps everything in memory and is reported below.
+  std::vector<std::string> saveErrors;
+  int recordWrites = 0;
+  int sharedWrites = 0;
+  if (engine::PreferenceStore* prefs = engine::PlayerPrefs::Store()) {
+    if (!prefs->SaveIfDirty()) saveErrors.push_back(prefs->LastSaveError());
+    recordWrites = prefs->WriteCount();
+  }
+  if (engine::SaveFileStore* saves = engine::SaveFile::Store()) {
+    if (!saves->Flush()) saveErrors.push_back(saves->LastSaveError());
+    sharedWrites = saves->WriteCount();
+  }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
   std::string loaded;
@@ -138,9 +155,20 @@ int main(int argc, char** argv) {
               frame, static_cast<double>(frame) * options.step, wall, scenes.ActivatedScenes().size(),
               loaded.empty() ? "-" : loaded.c_str(), scenes.SceneCount(), LiveScenes(scenes).c_str());
   const game::IntVariable* launches = engine::AssetDatabase::Current().Find<game::IntVariable>("shared/LaunchCount");
-  std::printf("summary: launch %d; records saved to %s and %s\n", launches ? launches->Value() : 0,
-              (dataFolder / "prefs.json").string().c_str(), (dataFolder / "shared_values.json").string().c_str());
+  std::string saved;
+  if (recordWrites > 0) saved += "records saved to " + (dataFolder / "prefs.json").string();
+  if (sharedWrites > 0) {
+    saved += saved.empty() ? "" : " and ";
+    saved += "shared values saved to " + (dataFolder / "shared_values.json").string();
+  }
+  if (saved.empty()) saved = "nothing saved (nothing changed)";
+  std::printf("summary: launch %d; %s\n", launches ? launches->Value() : 0, saved.c_str());
+  for (const std::string& saveError : saveErrors) {
+    std::printf("summary: SAVE FAILED: %s (the changes of this run since the last good save are not on disk)\n", saveError.c_str());
+  }
   engine::PlayerPrefs::Close();
   engine::SaveFile::Close();
+  // 3: the game ran but its last save did not reach the disk.
+  if (!saveErrors.empty()) return 3;
   return preloadFailed ? 1 : 0;
 }

@@ -121,4 +121,24 @@ BENCHMARK(BM_RecordRoundTrip)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// A preference file with many keys loads and saves in time linear in its size.
+void BM_LoadAndSaveManyPreferences(benchmark::State& state) {
+  engine::Log::SetLevel(engine::LogLevel::Error);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bench-many-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  {
+    engine::PreferenceStore store(folder / "prefs.json");
+    for (int64_t i = 0; i < state.range(0); ++i) store.SetInt("key" + std::to_string(i), static_cast<int>(i));
+    store.Save();
+  }
+  for (auto _ : state) {
+    engine::PreferenceStore store(folder / "prefs.json");
+    store.SetInt("key0", static_cast<int>(state.iterations()));
+    if (!store.Save()) state.SkipWithError("save failed");
+  }
+  state.SetComplexityN(state.range(0));
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_LoadAndSaveManyPreferences)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
 BENCHMARK_MAIN();

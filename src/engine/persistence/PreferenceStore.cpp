@@ -2,46 +2,36 @@
 
 #include "engine/core/Log.h"
 #include "engine/persistence/JsonCodec.h"
+#include "engine/persistence/RecordSerializer.h"
 
-#include <map>
 #include <utility>
 
 namespace engine {
 
-struct PreferenceStore::Values {
-  // Sorted, so the file reads the same whatever order the keys were set in.
-  std::map<std::string, OrderedJson, std::less<>> entries;
-
-  const OrderedJson* Find(std::string_view key) const {
-    auto found = entries.find(key);
-    return found == entries.end() ? nullptr : &found->second;
-  }
-};
-
-PreferenceStore::PreferenceStore(std::filesystem::path file)
-    : document_(std::move(file), "PreferenceStore"), values_(std::make_unique<Values>()) {
+PreferenceStore::PreferenceStore(std::filesystem::path file) : document_(std::move(file), "PreferenceStore") {
   Reload();
 }
 
-PreferenceStore::~PreferenceStore() = default;
-
 const DocumentLoadReport& PreferenceStore::Reload() {
-  OrderedJson root;
-  lastLoad_ = document_.Load(root);
-  values_->entries.clear();
-  for (auto& [key, value] : root.items()) values_->entries.emplace(key, std::move(value));
+  lastLoad_ = document_.Load(entries_);
+  backup_.reset();
   dirty_ = false;
   return lastLoad_;
 }
 
+const OrderedJson* PreferenceStore::Find(std::string_view key) const {
+  auto found = entries_.find(key);
+  return found == entries_.end() ? nullptr : &found->second;
+}
+
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  const OrderedJson* value = values_->Find(key);
+  const OrderedJson* value = Find(key);
   if (value == nullptr || !value->is_string()) return std::string(defaultValue);
   return value->get<std::string>();
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
-  const OrderedJson* value = values_->Find(key);
+  const OrderedJson* value = Find(key);
   int result = defaultValue;
   JsonReadContext context;
   if (value == nullptr || !JsonCodec<int>::Read(*value, result, context)) return defaultValue;
@@ -49,7 +39,7 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
-  const OrderedJson* value = values_->Find(key);
+  const OrderedJson* value = Find(key);
   // Integers are a different kind of preference; only stored floats answer.
   if (value == nullptr || !value->is_number_float()) return defaultValue;
   float result = defaultValue;
@@ -57,55 +47,92 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const 
   return JsonCodec<float>::Read(*value, result, context) ? result : defaultValue;
 }
 
-void PreferenceStore::Set(std::string_view key, const OrderedJson& value) {
-  auto found = values_->entries.find(key);
-  if (found == values_->entries.end()) {
-    values_->entries.emplace(std::string(key), value);
+bool PreferenceStore::Set(std::string_view key, OrderedJson value) {
+  if (JsonDocumentFile::IsReservedKey(key)) {
+    Log::Error("PreferenceStore '{}': key '{}' is reserved (keys may not start with '$'); not stored",
+               Path().string(), key);
+    return false;
+  }
+  auto found = entries_.find(key);
+  if (found == entries_.end()) {
+    entries_.emplace(std::string(key), std::move(value));
   } else if (found->second == value && found->second.type() == value.type()) {
-    return;
+    return true;
   } else {
-    found->second = value;
+    found->second = std::move(value);
   }
   dirty_ = true;
+  return true;
 }
 
-void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, OrderedJson(value)); }
-void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, OrderedJson(value)); }
+bool PreferenceStore::SetString(std::string_view key, std::string_view value) { return Set(key, OrderedJson(value)); }
+bool PreferenceStore::SetInt(std::string_view key, int value) { return Set(key, OrderedJson(value)); }
 
-void PreferenceStore::SetFloat(std::string_view key, float value) {
+bool PreferenceStore::SetFloat(std::string_view key, float value) {
   OrderedJson json;
   JsonCodec<float>::Write(value, json);
   if (json.is_null()) {
     // JSON has no form for it; keeping the old value beats writing a number nobody set.
     Log::Warning("PreferenceStore '{}': key '{}' set to a non-finite float; ignored", Path().string(), key);
-    return;
+    return false;
   }
-  Set(key, json);
+  return Set(key, std::move(json));
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return values_->Find(key) != nullptr; }
+bool PreferenceStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+bool PreferenceStore::IsString(std::string_view key) const {
+  const OrderedJson* value = Find(key);
+  return value != nullptr && value->is_string();
+}
+
+std::string PreferenceStore::GetJsonText(std::string_view key) const {
+  const OrderedJson* value = Find(key);
+  return value == nullptr ? std::string() : RecordSerializer::Dump(*value);
+}
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-  auto found = values_->entries.find(key);
-  if (found == values_->entries.end()) return;
-  values_->entries.erase(found);
+  auto found = entries_.find(key);
+  if (found == entries_.end()) return;
+  entries_.erase(found);
   dirty_ = true;
 }
 
 void PreferenceStore::DeleteAll() {
-  if (values_->entries.empty()) return;
-  values_->entries.clear();
+  if (entries_.empty()) return;
+  entries_.clear();
   dirty_ = true;
 }
 
 bool PreferenceStore::Save() {
-  OrderedJson root = OrderedJson::object();
-  for (const auto& [key, value] : values_->entries) root[key] = value;
-  if (!document_.Save(root).ok) return false;
+  FileWriteResult written = document_.Save(entries_);
+  if (!written.ok) {
+    lastSaveError_ = std::move(written.error);
+    return false;
+  }
+  lastSaveError_.clear();
+  ++writeCount_;
   dirty_ = false;
   return true;
 }
 
 bool PreferenceStore::SaveIfDirty() { return dirty_ ? Save() : true; }
+
+std::optional<std::string> PreferenceStore::BackupString(std::string_view key) const {
+  if (lastLoad_.source != FileSource::Primary) return std::nullopt;
+  if (!backup_) backup_ = document_.LoadBackup();
+  if (!*backup_) return std::nullopt;
+  auto found = (*backup_)->find(key);
+  if (found == (*backup_)->end() || !found->second.is_string()) return std::nullopt;
+  return found->second.get<std::string>();
+}
+
+void PreferenceStore::ReportDamage(const std::string& what) {
+  std::string error;
+  error.append("'").append(Path().string()).append("': ").append(what);
+  lastLoad_.errors.push_back(std::move(error));
+  const std::filesystem::path aside = document_.ReportContentDamage(what);
+  if (!aside.empty()) lastLoad_.setAside.push_back(aside);
+}
 
 }  // namespace engine

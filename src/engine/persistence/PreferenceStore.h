@@ -2,13 +2,13 @@
 // Key-value preferences kept in one JSON file. Sets change memory only; Save()
 // writes the whole file durably (AtomicFile). Each key holds a text, an integer
 // or a float, and a getter of another kind than the stored one returns its
-// default. Main thread only.
+// default. Keys starting with '$' are reserved for the file format. Main thread only.
 
 #include "engine/persistence/AtomicFile.h"
 #include "engine/persistence/JsonDocumentFile.h"
 
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,26 +18,42 @@ class PreferenceStore {
  public:
   // Loads the file at once (see JsonDocumentFile for damaged copies).
   explicit PreferenceStore(std::filesystem::path file);
-  ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
-  void SetString(std::string_view key, std::string_view value);
-  void SetInt(std::string_view key, int value);
-  void SetFloat(std::string_view key, float value);
+  // False (nothing stored, logged) for a reserved key.
+  bool SetString(std::string_view key, std::string_view value);
+  bool SetInt(std::string_view key, int value);
+  bool SetFloat(std::string_view key, float value);
 
   bool HasKey(std::string_view key) const;
+  // Whether the key holds a text, and the JSON of whatever it holds ("" when absent).
+  bool IsString(std::string_view key) const;
+  std::string GetJsonText(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Writes every key; true on success (the dirty flag is then cleared).
+  // Writes every key; true on success (the dirty flag is then cleared). A failed
+  // write keeps everything in memory and dirty, for the next save to retry.
   bool Save();
   // Writes only when something changed since the last load or save.
   bool SaveIfDirty();
   bool IsDirty() const { return dirty_; }
+  // Successful writes since construction, and the error of the last failed one
+  // (empty once a later write succeeded).
+  int WriteCount() const { return writeCount_; }
+  const std::string& LastSaveError() const { return lastSaveError_; }
+
+  // The text under `key` in the backup copy, when the loaded copy was the
+  // primary and the backup reads back valid and holds a text there. For callers
+  // that found the loaded value damaged.
+  std::optional<std::string> BackupString(std::string_view key) const;
+  // A value in the loaded copy is damaged (`what` says which and why): keeps a
+  // copy of the file's bytes and keeps the primary from becoming the backup.
+  void ReportDamage(const std::string& what);
 
   // Drops unsaved changes and reads the file again.
   const DocumentLoadReport& Reload();
@@ -47,12 +63,15 @@ class PreferenceStore {
   AtomicFile& File() { return document_.File(); }
 
  private:
-  struct Values;
-  void Set(std::string_view key, const OrderedJson& value);
+  const OrderedJson* Find(std::string_view key) const;
+  bool Set(std::string_view key, OrderedJson value);
 
   JsonDocumentFile document_;
-  std::unique_ptr<Values> values_;
+  JsonEntries entries_;  // sorted, so the file reads the same whatever order keys were set in
+  mutable std::optional<std::optional<JsonEntries>> backup_;  // loaded on first use
   DocumentLoadReport lastLoad_;
+  std::string lastSaveError_;
+  int writeCount_ = 0;
   bool dirty_ = false;
 };
 

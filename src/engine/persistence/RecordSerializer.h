@@ -5,6 +5,7 @@
 // unknown member is ignored, and a member of the wrong type is skipped with a
 // warning naming it while the rest still loads.
 
+#include "engine/core/Result.h"
 #include "engine/persistence/JsonCodec.h"
 
 #include <string>
@@ -13,11 +14,13 @@
 
 namespace engine {
 
-struct RecordReadResult {
-  bool ok = false;
-  std::string error;                  // set when the text is not a JSON object; the record is untouched
-  std::vector<std::string> warnings;  // one per skipped member
+// What a read that succeeded still had to skip: one text per skipped member.
+struct RecordWarnings {
+  std::vector<std::string> warnings;
 };
+// Fails (record untouched) when the text is not a JSON object; the error reads
+// "<context>: what".
+using RecordReadResult = Result<RecordWarnings>;
 
 class RecordSerializer {
  public:
@@ -28,38 +31,38 @@ class RecordSerializer {
     return Dump(json);
   }
 
-  // `context` names the record in log lines, e.g. the preference key it came from.
+  // `context` names the record in errors and log lines, e.g. the preference key it came from.
   template <Record T>
   static RecordReadResult FromJson(std::string_view text, T& record, std::string_view context = {}) {
-    RecordReadResult result;
-    OrderedJson json;
-    if (!Parse(text, json, result.error)) {
-      Report(result, context);
-      return result;
+    Result<OrderedJson> json = Parse(text, Name(context));
+    if (!json) {
+      RecordReadResult failed = RecordReadResult::Failure(json.Error());
+      Report(failed, context);
+      return failed;
     }
-    return FromJsonValue(json, record, context);
+    return FromJsonValue(*json, record, context);
   }
 
   template <Record T>
   static RecordReadResult FromJsonValue(const OrderedJson& json, T& record, std::string_view context = {}) {
-    RecordReadResult result;
     JsonReadContext read;
-    if (!JsonCodec<T>::Read(json, record, read)) {
-      result.error = "record text is not a JSON object: " + read.error;
-    } else {
-      result.ok = true;
-      result.warnings = std::move(read.warnings);
-    }
+    // Read fails only before touching the record (the text is not an object).
+    RecordReadResult result = JsonCodec<T>::Read(json, record, read)
+                                  ? RecordReadResult(RecordWarnings{std::move(read.warnings)})
+                                  : RecordReadResult::Failure(Name(context) + ": record text is not a JSON object: " +
+                                                              read.error);
     Report(result, context);
     return result;
   }
 
   // Shared with the stores: a single-line dump that never throws (invalid UTF-8 is replaced).
   static std::string Dump(const OrderedJson& json);
-  // Parses without throwing; on failure `error` holds the parser's message with its byte offset.
-  static bool Parse(std::string_view text, OrderedJson& out, std::string& error);
+  // Parses without throwing, nesting limited; the error names `name`, with the
+  // parser's message and byte offset.
+  static Result<OrderedJson> Parse(std::string_view text, const std::string& name);
 
  private:
+  static std::string Name(std::string_view context) { return context.empty() ? "record" : std::string(context); }
   static void Report(const RecordReadResult& result, std::string_view context);
 };
 

@@ -4,13 +4,17 @@
 // records such as vectors and colours, and lists of those). Set writes the file
 // durably, but only when the stored JSON of that key actually changes; between
 // BeginBatch and EndBatch the changes are collected and written once. Damaged
-// files follow the policy of JsonDocumentFile. Main thread only.
+// files follow the policy of JsonDocumentFile. An entry that does not read back
+// as its type (or fails the caller's check) is damaged: the backup's entry is
+// used when it reads back well, and the loaded copy's bytes are kept aside.
+// Main thread only.
 
 #include "engine/persistence/JsonCodec.h"
 #include "engine/persistence/JsonDocumentFile.h"
 
 #include <filesystem>
-#include <map>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +26,8 @@ class SaveFileStore {
   explicit SaveFileStore(std::filesystem::path file);
 
   // Stores `value` under `key`; writes the file when the entry changed and no batch
-  // is open. False when the write failed (the value is kept and written later).
+  // is open. False when the write failed (the value is kept and written later) or
+  // the key is reserved ('$' first).
   template <JsonCodable T>
   bool Set(std::string_view key, const T& value) {
     OrderedJson json;
@@ -30,28 +35,38 @@ class SaveFileStore {
     return Store(key, std::move(json));
   }
 
-  // The value under `key`, or `defaultValue` when the key is absent or its entry
-  // does not read as T (logged with the key).
+  // Extra test of a value that did read as T (a range, say); false with a reason.
+  template <class T>
+  using Check = std::function<bool(const T& value, std::string& why)>;
+
+  // The value under `key`, or `defaultValue` when the key is absent or neither
+  // the loaded copy nor the backup holds a value that reads as T (logged).
   template <JsonCodable T>
-  T Get(std::string_view key, const T& defaultValue) const {
+  T Get(std::string_view key, const T& defaultValue, const Check<T>& check = {}) {
     T value = defaultValue;
-    return TryGet(key, value) ? value : defaultValue;
+    return TryGet(key, value, check) ? value : defaultValue;
   }
 
-  // True when `key` is present and reads as T; `out` is untouched otherwise.
+  // True when `key` holds a value that reads as T and passes `check`; `out` is
+  // untouched otherwise. A damaged entry is repaired from the backup, or dropped
+  // (its bytes kept aside) when the backup has nothing better.
   template <JsonCodable T>
-  bool TryGet(std::string_view key, T& out) const {
+  bool TryGet(std::string_view key, T& out, const Check<T>& check = {}) {
     const OrderedJson* json = Find(key);
     if (json == nullptr) return false;
-    JsonReadContext context;
-    context.path = key;
+    std::string why;
     T value = out;
-    if (!JsonCodec<T>::Read(*json, value, context)) {
-      WarnUnreadable(key, context.error);
-      return false;
+    if (ReadChecked(*json, key, value, check, why)) {
+      out = std::move(value);
+      return true;
     }
-    for (const std::string& warning : context.warnings) WarnUnreadable(key, warning);
-    out = std::move(value);
+    const OrderedJson* backup = BackupEntry(key);
+    std::string backupWhy;
+    T fromBackup = out;
+    const bool recovered = backup != nullptr && ReadChecked(*backup, key, fromBackup, check, backupWhy);
+    RepairEntry(key, why, recovered ? backup : nullptr);
+    if (!recovered) return false;
+    out = std::move(fromBackup);
     return true;
   }
 
@@ -67,6 +82,9 @@ class SaveFileStore {
   // Writes pending changes now; true when nothing is pending afterwards.
   bool Flush();
   bool HasPendingChanges() const { return dirty_; }
+  // Successful writes since construction, and the error of the last failed one.
+  int WriteCount() const { return writeCount_; }
+  const std::string& LastSaveError() const { return lastSaveError_; }
 
   // Drops pending changes and reads the file again.
   const DocumentLoadReport& Load();
@@ -76,13 +94,35 @@ class SaveFileStore {
   AtomicFile& File() { return document_.File(); }
 
  private:
+  template <JsonCodable T>
+  static bool ReadChecked(const OrderedJson& json, std::string_view key, T& value, const Check<T>& check,
+                          std::string& why) {
+    JsonReadContext context;
+    context.path = key;
+    if (!JsonCodec<T>::Read(json, value, context)) {
+      why = context.error;
+      return false;
+    }
+    if (!context.warnings.empty()) {
+      why = context.warnings.front();
+      return false;
+    }
+    return !check || check(value, why);
+  }
+
   const OrderedJson* Find(std::string_view key) const;
+  const OrderedJson* BackupEntry(std::string_view key);
+  // Logs the damage, keeps the loaded bytes aside and replaces the entry with
+  // `replacement` (or removes it), writing the file unless a batch is open.
+  void RepairEntry(std::string_view key, const std::string& why, const OrderedJson* replacement);
   bool Store(std::string_view key, OrderedJson&& json);
-  void WarnUnreadable(std::string_view key, const std::string& error) const;
 
   JsonDocumentFile document_;
-  std::map<std::string, OrderedJson, std::less<>> entries_;
+  JsonEntries entries_;
+  std::optional<std::optional<JsonEntries>> backup_;  // loaded on first use
   DocumentLoadReport lastLoad_;
+  std::string lastSaveError_;
+  int writeCount_ = 0;
   int batchDepth_ = 0;
   bool dirty_ = false;
 };

@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/serialization/TypeBuilder.h"
 
+#include <limits>
+
 namespace game {
 
 void AppOpenLoading::Start() { SetProgress(0.0f); }
@@ -24,7 +26,8 @@ void AppOpenLoading::Update() {
 void AppOpenLoading::OnLocalDataLoaded() {
   // Counted once the saved values are in, so a save-enabled counter is
   // written at once; the first start of a fresh install sees 1.
-  refSessionCount.Value(refSessionCount.Value() + 1);
+  const int launches = refSessionCount.Value();
+  refSessionCount.Value(launches < std::numeric_limits<int>::max() ? launches + 1 : launches);
   if (refAdDisabled.Value() || refAdRemoved.Value() || refSessionCount.Value() <= 1) {
     DoneTry();
     return;

@@ -141,5 +141,54 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, KillDuringSave,
                                             ::testing::Range(kNoCrash, AtomicFile::StepCount + 1)),
                          CaseName);
 
+// A save point writes the records and then the shared values. A kill at any
+// step of either write leaves each file complete, and the shared values never
+// newer than the records (the order the game writes them in).
+class KillDuringSavePoint : public ::testing::TestWithParam<std::tuple<int, int>> {
+ protected:
+  int file() const { return std::get<0>(GetParam()); }  // 0: records, 1: shared values
+  int step() const { return std::get<1>(GetParam()); }
+
+  // False when the process "died" during this save point.
+  bool SavePoint(int g, int killFile, int killStep) {
+    kPreferences.save(folder_ / "prefs.json", Generation(g), killFile == 0 ? killStep : kNoCrash);
+    if (killFile == 0 && killStep != kNoCrash) return false;
+    kSaveFile.save(folder_ / "values.json", Generation(g), killFile == 1 ? killStep : kNoCrash);
+    return true;
+  }
+  std::pair<State, State> Reopen() {
+    std::vector<std::string> errors;
+    State records = kPreferences.load(folder_ / "prefs.json", errors);
+    EXPECT_TRUE(errors.empty());
+    State values = kSaveFile.load(folder_ / "values.json", errors);
+    EXPECT_TRUE(errors.empty());
+    return {records, values};
+  }
+
+  test::TempFolder folder_;
+};
+
+TEST_P(KillDuringSavePoint, BothFilesStayCompleteAndInOrder) {
+  SavePoint(1, -1, kNoCrash);
+  SavePoint(2, file(), step());
+  const auto [records, values] = Reopen();
+  const State recordsExpected = file() == 0 ? Expected(step(), Generation(1), Generation(2)) : Generation(2);
+  const State valuesExpected = file() == 1 ? Expected(step(), Generation(1), Generation(2)) : Generation(1);
+  EXPECT_EQ(records, recordsExpected);
+  EXPECT_EQ(values, valuesExpected);
+  // The next save point brings both to the same state again.
+  SavePoint(3, -1, kNoCrash);
+  EXPECT_EQ(Reopen(), std::make_pair(Generation(3), Generation(3)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStepOfEitherFile, KillDuringSavePoint,
+                         ::testing::Combine(::testing::Values(0, 1),
+                                            ::testing::Range(static_cast<int>(AtomicFile::CreateTemp),
+                                                             AtomicFile::StepCount + 1)),
+                         [](const auto& param) {
+                           return std::string(std::get<0>(param.param) == 0 ? "Records" : "SharedValues") + "_Step" +
+                                  std::to_string(std::get<1>(param.param));
+                         });
+
 }  // namespace
 }  // namespace engine

@@ -111,16 +111,16 @@ TEST(RecordSerializer, FullRecordRoundTripsExactly) {
 
   Progress read;
   RecordReadResult result = RecordSerializer::FromJson(RecordSerializer::ToJson(written), read);
-  ASSERT_TRUE(result.ok) << result.error;
-  EXPECT_TRUE(result.warnings.empty());
+  ASSERT_TRUE(result.Ok()) << result.Error();
+  EXPECT_TRUE(result->warnings.empty());
   ExpectSame(read, written);
 }
 
 TEST(RecordSerializer, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
   Progress read;
   RecordReadResult result = RecordSerializer::FromJson(R"({"alpha":"set","removedLongAgo":[1,2],"best":{"exp":5}})", read);
-  ASSERT_TRUE(result.ok);
-  EXPECT_TRUE(result.warnings.empty());
+  ASSERT_TRUE(result.Ok());
+  EXPECT_TRUE(result->warnings.empty());
   const Progress defaults;
   EXPECT_EQ(read.alpha, "set");
   EXPECT_EQ(read.zeta, defaults.zeta);
@@ -145,12 +145,12 @@ TEST_P(RecordSerializerWrongType, MemberIsSkippedWithAWarningAndTheRestLoads) {
   const Progress defaults;
   LogCapture log;
   RecordReadResult result = RecordSerializer::FromJson(text, read, "ProgressKey");
-  ASSERT_TRUE(result.ok) << result.error;
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_EQ(read.alpha, "loaded");
   EXPECT_EQ(read.zeta, 77);
-  ASSERT_EQ(result.warnings.size(), 1u);
-  EXPECT_NE(result.warnings[0].find(std::string("'") + GetParam().member + "'"), std::string::npos)
-      << result.warnings[0];
+  ASSERT_EQ(result->warnings.size(), 1u);
+  EXPECT_NE(result->warnings[0].find(std::string("'") + GetParam().member + "'"), std::string::npos)
+      << result->warnings[0];
   EXPECT_TRUE(log.Contains("ProgressKey"));
   EXPECT_TRUE(log.Contains(GetParam().member));
   ExpectSame(Progress{read}, [&] {
@@ -186,10 +186,10 @@ TEST(RecordSerializer, OutOfRangeIntegerIsSkipped) {
   Narrow read;
   LogCapture log;
   RecordReadResult result = RecordSerializer::FromJson(R"({"value":4294967296,"byte":256})", read);
-  EXPECT_TRUE(result.ok);
+  EXPECT_TRUE(result.Ok());
   EXPECT_EQ(read.value, 5);
   EXPECT_EQ(read.byte, 9);
-  EXPECT_EQ(result.warnings.size(), 2u);
+  EXPECT_EQ(result->warnings.size(), 2u);
 }
 
 TEST(RecordSerializer, TextThatIsNotAnObjectFailsAndLeavesTheRecordAlone) {
@@ -199,8 +199,8 @@ TEST(RecordSerializer, TextThatIsNotAnObjectFailsAndLeavesTheRecordAlone) {
     read.zeta = 555;
     LogCapture log;
     RecordReadResult result = RecordSerializer::FromJson(text, read, "SomeKey");
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.empty());
+    EXPECT_FALSE(result.Ok());
+    EXPECT_FALSE(result.Error().empty());
     EXPECT_EQ(read.zeta, 555);
     EXPECT_TRUE(log.Contains("SomeKey"));
   }
@@ -236,7 +236,7 @@ TEST(RecordSerializer, FloatsRoundTripBitForBit) {
       Numbers written{f, d};
       Numbers read;
       const std::string text = RecordSerializer::ToJson(written);
-      ASSERT_TRUE(RecordSerializer::FromJson(text, read).ok) << text;
+      ASSERT_TRUE(RecordSerializer::FromJson(text, read).Ok()) << text;
       EXPECT_TRUE(SameBits(read.f, f)) << text;
       EXPECT_TRUE(SameBits(read.d, d)) << text;
     }
@@ -254,7 +254,7 @@ TEST(RecordSerializer, NonFiniteFloatIsWrittenAsNullAndReadsAsDefault) {
   EXPECT_EQ(text, R"({"f":null})");
   Numbers read;
   LogCapture log;
-  EXPECT_TRUE(RecordSerializer::FromJson(text, read).ok);
+  EXPECT_TRUE(RecordSerializer::FromJson(text, read).Ok());
   EXPECT_EQ(read.f, 2.0f);
 }
 
@@ -265,7 +265,7 @@ TEST(RecordSerializer, InvalidUtf8IsReplacedInsteadOfFailingTheWrite) {
   };
   const std::string text = RecordSerializer::ToJson(Named{"bad\xff"});
   Named read;
-  ASSERT_TRUE(RecordSerializer::FromJson(text, read).ok) << text;
+  ASSERT_TRUE(RecordSerializer::FromJson(text, read).Ok()) << text;
   EXPECT_EQ(read.name.substr(0, 3), "bad");
 }
 

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/persistence/JsonDocumentFile.h"
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 using namespace game;
@@ -114,7 +118,7 @@ TEST_F(PlayerDataManagerTest, UnreadableRecordIsReportedAndKeptAsideBeforeDefaul
   engine::LogCapture capture;
   Create();
   EXPECT_TRUE(capture.Contains("PlayerData", engine::LogLevel::Error));
-  EXPECT_EQ(engine::PlayerPrefs::GetString("PlayerData.corrupt"), "{\"level\": 40, broken");
+  EXPECT_EQ(engine::PlayerPrefs::GetString("PlayerData.corrupt-1"), "{\"level\": 40, broken");
   std::optional<PlayerData> replaced = ReadPlayer();
   ASSERT_TRUE(replaced);
   EXPECT_EQ(replaced->level, 1);
@@ -136,4 +140,107 @@ TEST_F(PlayerDataManagerTest, RoundTripKeepsEveryField) {
   std::optional<PlayerData> back = ReadPlayer();
   ASSERT_TRUE(back);
   EXPECT_EQ(engine::RecordSerializer::ToJson(*back), engine::RecordSerializer::ToJson(p));
+}
+
+namespace {
+
+// A store whose primary holds `damagedText` under "PlayerData" while its backup
+// holds a good, older PlayerData with level 7.
+class DamagedRecordTest : public PlayerDataManagerTest {
+ protected:
+  void PlantBackupThenPrimary(const std::string& damagedValueJson) {
+    PlayerData good = PlayerDataManager::FirstRunPlayerData();
+    good.level = 7;
+    good.gold = 300;
+    PlayerDataManager::SaveData(DataType::PlayerData, good);
+    engine::PlayerPrefs::Store()->Save();  // becomes the backup at the next save
+    PlayerDataManager::SaveData(DataType::PlayerData, PlayerDataManager::FirstRunPlayerData());
+    engine::PlayerPrefs::Store()->Save();
+    // The file stays well-formed (checksum included); only the record is wrong.
+    engine::JsonEntries entries;
+    entries["PlayerData"] = engine::OrderedJson::parse(damagedValueJson);
+    std::ofstream(folder / "prefs.json", std::ios::binary | std::ios::trunc) << engine::JsonDocumentFile::Encode(entries);
+    OpenStorage();
+    goodBackup = good;
+  }
+  PlayerData goodBackup;
+};
+
+}  // namespace
+
+TEST_F(DamagedRecordTest, ADamagedRecordIsReadFromTheBackupAndKept) {
+  const PlayerData fresh = PlayerDataManager::FirstRunPlayerData();
+  const std::string fullText = engine::RecordSerializer::ToJson(fresh);
+  std::vector<std::string> cases = {
+      engine::OrderedJson(fullText.substr(0, 10)).dump(),  // cut short
+      R"({"level":3})",                                     // an object instead of its text
+      "12",                                                 // a number instead of its text
+      engine::OrderedJson(R"({"level":1e400})").dump(),     // a number beyond double range
+      engine::OrderedJson("{\"level\":" + std::string(1000, '[') + "}").dump(),
+  };
+  // Every member with every wrong JSON type, and negative counts.
+  const engine::OrderedJson fields = engine::OrderedJson::parse(fullText);
+  for (const auto& [member, value] : fields.items()) {
+    for (const char* wrong : {"\"x\"", "1.5", "{}", "[\"x\"]", "null", "-1", "true"}) {
+      engine::OrderedJson damaged = fields;
+      damaged[member] = engine::OrderedJson::parse(wrong);
+      // A value of the member's own type is no damage (an empty object is a record
+      // with every member missing); a negative count is.
+      const bool negativeCount = std::string(wrong) == "-1" && value.is_number_integer();
+      if (damaged[member].type() == value.type() && !negativeCount) continue;
+      cases.push_back(engine::OrderedJson(engine::RecordSerializer::Dump(damaged)).dump());
+    }
+  }
+  for (const std::string& damaged : cases) {
+    PlantBackupThenPrimary(damaged);
+    engine::LogCapture log(engine::LogLevel::Error);
+    Create();
+    EXPECT_TRUE(log.Contains("PlayerData", engine::LogLevel::Error)) << damaged;
+    std::optional<PlayerData> read = ReadPlayer();
+    ASSERT_TRUE(read) << damaged;
+    EXPECT_EQ(read->level, 7) << damaged;
+    EXPECT_EQ(read->gold, 300) << damaged;
+    EXPECT_EQ(read->weaponsMastery_unique_id, goodBackup.weaponsMastery_unique_id) << damaged;
+    // The damaged copy is kept, and one run later the player's data is in both copies.
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("PlayerData.corrupt-1")) << damaged;
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json.corrupt-1")) << damaged;
+    Relaunch();
+    EXPECT_EQ(ReadPlayer()->level, 7) << damaged;
+    std::filesystem::remove(folder / "prefs.json.corrupt-1");
+  }
+}
+
+TEST_F(PlayerDataManagerTest, WithoutABackupTheMasteryArraysFallBackTogether) {
+  // The id array has the wrong type: the levels must not be paired with other weapons.
+  PlayerData old = PlayerDataManager::FirstRunPlayerData();
+  old.weaponsMastery_level.assign(13, 4);
+  engine::OrderedJson damaged = engine::OrderedJson::parse(engine::RecordSerializer::ToJson(old));
+  damaged["weaponsMastery_unique_id"] = 17;
+  damaged["gold"] = 55;
+  engine::PlayerPrefs::SetString("PlayerData", engine::RecordSerializer::Dump(damaged));
+  engine::LogCapture log(engine::LogLevel::Error);
+  Create();
+  EXPECT_TRUE(log.Contains("weapon mastery", engine::LogLevel::Error));
+  std::optional<PlayerData> read = ReadPlayer();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->weaponsMastery_unique_id, PlayerDataManager::FirstRunWeaponIds());
+  EXPECT_EQ(read->weaponsMastery_level, std::vector<int>(13, 1));
+  EXPECT_EQ(read->weaponsMastery_exp, std::vector<int>(13, 0));
+  EXPECT_EQ(read->gold, 55) << "the readable members are kept";
+  EXPECT_EQ(engine::PlayerPrefs::GetString("PlayerData.corrupt-1"), engine::RecordSerializer::Dump(damaged));
+}
+
+TEST_F(PlayerDataManagerTest, NegativeCountsAreRejectedAndEveryDamagedCopyKept) {
+  for (int run = 1; run <= 2; ++run) {
+    PlayerData bad = PlayerDataManager::FirstRunPlayerData();
+    bad.gold = -5;
+    bad.level = 12;
+    engine::PlayerPrefs::SetString("PlayerData", engine::RecordSerializer::ToJson(bad));
+    Create();
+    std::optional<PlayerData> read = ReadPlayer();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->gold, 0);
+    EXPECT_EQ(read->level, 12);
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("PlayerData.corrupt-" + std::to_string(run)));
+  }
 }

@@ -69,10 +69,16 @@ class BaseVariableOf : public BaseVariable {
     Raise();
   }
   bool SaveLoadAllow() const override { return _saveLoadAllow; }
+  void OnEnable() override { RefuseUnkeptSaving<T>(_saveLoadAllow, AssetId()); }
   void Save() override { SaveSharedValue(_saveLoadKey, _value, GetName()); }
   void Load() override {
     T loaded = _saveLoadDefaultValue;
-    LoadSharedValue(_saveLoadKey, loaded);
+    // A clamped value outside its bounds was never written by a set: the entry is damaged.
+    LoadSharedValue(_saveLoadKey, loaded, [this](const T& v, std::string& why) {
+      if (!Clampable() || !IsClamped() || SameValue(ClampValue(v), v)) return true;
+      why = "outside the value's bounds";
+      return false;
+    });
     _value = loaded;
   }
 };

@@ -86,6 +86,7 @@ class Collection : public BaseCollection {
   }
 
   bool SaveLoadAllow() const override { return _saveLoadAllow; }
+  void OnEnable() override { RefuseUnkeptSaving<std::vector<T>>(_saveLoadAllow, AssetId()); }
   std::type_index Type() const override { return typeid(T); }
   std::any Get(size_t index) const override { return index < _list.size() ? std::any(_list[index]) : std::any(); }
   void SetBase(size_t index, const std::any& value) override {

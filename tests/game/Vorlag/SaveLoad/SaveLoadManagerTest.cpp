@@ -1,10 +1,18 @@
 #include "support/StorageFixture.h"
 
 #include "Vorlag/Events/SharedValueTypes.h"
+#include "Loading/AppOpenLoading.h"
 #include "Vorlag/SaveLoad/SaveLoadManager.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/core/serialization/AssetDatabase.h"
+#include "engine/persistence/JsonDocumentFile.h"
+
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <limits>
 #include <memory>
 
 using namespace game;
@@ -97,4 +105,83 @@ TEST_F(SaveLoadManagerTest, SecondManagerInALaterSceneRemovesItself) {
   EXPECT_EQ(SaveLoadManager::Instance(), first);
   EXPECT_EQ(announcements, 1) << "the copy that removes itself neither loads nor announces";
   EXPECT_EQ(saved->Value(), 5);
+}
+
+// Every element type a shared value can hold comes back after a relaunch.
+TEST_F(SaveLoadManagerTest, LayerMasksCurvesAndAssetReferencesSurviveARelaunch) {
+  auto& assets = engine::AssetDatabase::Current();
+  auto* mask = assets.Create<LayerMaskVariable>("test/Mask");
+  auto* curve = assets.Create<AnimationCurveVariable>("test/Curve");
+  auto* target = assets.Create<IntVariable>("test/Target");
+  auto* reference = assets.Create<ObjectVariable>("test/Reference");
+  auto* curves = assets.Create<AnimationCurveCollection>("test/Curves");
+  mask->_saveLoadAllow = curve->_saveLoadAllow = reference->_saveLoadAllow = curves->_saveLoadAllow = true;
+  mask->_saveLoadKey = "mask";
+  curve->_saveLoadKey = "curve";
+  reference->_saveLoadKey = "reference";
+  curves->_saveLoadKey = "curves";
+
+  engine::AnimationCurve stepped({engine::Keyframe(0, 1), engine::Keyframe(1, 3, std::numeric_limits<float>::infinity(), 0)});
+  mask->Value(engine::LayerMask(0x00F0));
+  curve->Value(stepped);
+  reference->Value(engine::Ref<engine::Object>(target));
+  curves->Add(stepped);
+  Relaunch();
+  mask->_value = engine::LayerMask(0);
+  curve->_value = engine::AnimationCurve();
+  reference->_value = nullptr;
+  curves->_list.clear();
+  engine::LogCapture log;
+  mask->Load();
+  curve->Load();
+  reference->Load();
+  curves->Load();
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+  EXPECT_EQ(mask->Value().value, 0x00F0);
+  ASSERT_EQ(curve->Value().keys.size(), 2u);
+  EXPECT_EQ(curve->Value().keys[1].value, 3.0f);
+  EXPECT_TRUE(std::isinf(curve->Value().keys[1].inTangent));
+  EXPECT_EQ(reference->Value().Get(), target);
+  ASSERT_EQ(curves->Count(), 1u);
+  EXPECT_EQ((*curves)[0].keys.size(), 2u);
+}
+
+TEST_F(SaveLoadManagerTest, ASaveEnabledSceneObjectIsAContentError) {
+  engine::LogCapture log(engine::LogLevel::Error);
+  auto* sceneObject = engine::AssetDatabase::Current().Create<SceneObjectVariable>("test/SceneObject");
+  // Created by code, so the flag is set after OnEnable: run the content check as a load would.
+  sceneObject->_saveLoadAllow = true;
+  sceneObject->OnEnable();
+  EXPECT_TRUE(log.Contains("test/SceneObject: field '_saveLoadAllow'", engine::LogLevel::Error));
+  EXPECT_FALSE(sceneObject->SaveLoadAllow());
+}
+
+TEST_F(SaveLoadManagerTest, ACountOutsideItsBoundsIsDamageAndTheBackupHasTheCount) {
+  saved->_isClamped = true;
+  saved->_minClampedValue = 0;
+  saved->_maxClampedValue = 2147483647;
+  saved->Value(5);
+  saved->Value(6);  // the backup now holds 5, the primary 6
+  {
+    engine::JsonEntries entries;
+    entries["launches"] = -4;  // what no set could have stored
+    std::ofstream(folder / "shared_values.json", std::ios::binary | std::ios::trunc)
+        << engine::JsonDocumentFile::Encode(entries);
+  }
+  OpenStorage();
+  engine::LogCapture log(engine::LogLevel::Error);
+  MakeManager();
+  Step();
+  EXPECT_TRUE(log.Contains("launches", engine::LogLevel::Error));
+  EXPECT_EQ(saved->Value(), 5);
+}
+
+TEST_F(SaveLoadManagerTest, TheLaunchCounterStopsAtItsLargestValue) {
+  engine::GameObject* go = world->CreateHeldGameObject("AppOpen");
+  auto* step = go->AddComponent<AppOpenLoading>();
+  world->ReleaseHeld(*go, world->CreateScene("Loading"));
+  step->refAdDisabled = BoolReference(true);
+  step->refSessionCount = IntReference(std::numeric_limits<int32_t>::max());
+  step->OnLocalDataLoaded();
+  EXPECT_EQ(step->refSessionCount.Value(), std::numeric_limits<int32_t>::max());
 }
