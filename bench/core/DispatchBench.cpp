@@ -101,4 +101,27 @@ void BM_UpdateDispatchMixed(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateDispatchMixed)->Arg(1000)->Arg(10000)->Arg(100000);
 
+// Four types allocated in mixed order, started in the order they were made (a
+// scene load): the list's order follows the heap's.
+void BM_UpdateDispatchMixedInOrder(benchmark::State& state) {
+  engine::Log::SetLevel(engine::LogLevel::Warning);
+  const int count = static_cast<int>(state.range(0));
+  engine::World world;
+  world.MakeCurrent();
+  std::mt19937 random(12345);
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject* go = world.CreateGameObject("m");
+    switch (random() % 4) {
+      case 0: go->AddComponent<Ticker>(); break;
+      case 1: go->AddComponent<Mover>(); break;
+      case 2: go->AddComponent<Counter>(); break;
+      default: go->AddComponent<Blinker>(); break;
+    }
+  }
+  world.Frame(0.0f);  // start pass
+  for (auto _ : state) world.Frame(0.0f);
+  ReportPerCall(state, count);
+}
+BENCHMARK(BM_UpdateDispatchMixedInOrder)->Arg(1000)->Arg(10000)->Arg(100000);
+
 }  // namespace

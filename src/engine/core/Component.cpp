@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/ComponentPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
@@ -8,6 +9,10 @@
 namespace engine {
 
 Component::~Component() = default;
+
+void* Component::operator new(size_t bytes) { return ComponentPool::Allocate(bytes); }
+
+void Component::operator delete(void* block, size_t bytes) { ComponentPool::Release(block, bytes); }
 
 Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
 

@@ -10,7 +10,9 @@
 
 #include <array>
 #include <type_traits>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,13 @@ class Component : public Object {
  public:
   Component() = default;
   ~Component() override;
+
+  // Components are kept in the component pool (ComponentPool.h). Deleting
+  // through a Component pointer passes the size of the most derived type.
+  static void* operator new(size_t bytes);
+  static void operator delete(void* block, size_t bytes);
+  static void* operator new(size_t bytes, std::align_val_t alignment) { return ::operator new(bytes, alignment); }
+  static void operator delete(void* block, size_t, std::align_val_t alignment) { ::operator delete(block, alignment); }
 
   GameObject& GetGameObject() const { return *gameObject_; }
   Transform& GetTransform() const;
@@ -84,6 +93,7 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
   uint32_t phaseMask_ = 0;
   int executionOrder_ = 0;  // lower runs first in every per-frame phase
+  uint32_t kind_ = 0;       // World::KindOf(type, execution order): its run in the phase lists
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -112,7 +122,9 @@ constexpr uint32_t PhaseMaskOf() {
 }
 
 // A type may run before or after others in every phase by declaring
-// `static constexpr int kExecutionOrder = -100;` (default 0; ties keep creation order).
+// `static constexpr int kExecutionOrder = -100;` (default 0). Within one execution
+// order a pass goes type by type (in the order the types first joined), each
+// type's components in start order.
 template <class T>
 constexpr int ExecutionOrderOf() {
   if constexpr (requires { T::kExecutionOrder; }) {

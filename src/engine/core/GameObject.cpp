@@ -130,6 +130,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, uin
   raw->gameObject_ = this;
   raw->phaseMask_ = phaseMask;
   raw->executionOrder_ = executionOrder;
+  raw->kind_ = World::KindOf(typeid(*raw), executionOrder);
   if (raw->name_.empty()) raw->name_ = name_;
   components_.push_back(std::move(component));
   if (activeInHierarchy_) World::Current().ActivateComponent(*raw);
