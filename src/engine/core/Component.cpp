@@ -6,6 +6,8 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Component::~Component() = default;
@@ -48,6 +50,48 @@ void Component::StopCoroutine(CoroutineHandle handle) {
 
 void Component::StopAllCoroutines() {
   if (World* world = World::CurrentOrNull()) world->GetScheduler().StopAllOf(*this);
+}
+
+namespace {
+Routine DelayedCall(float seconds, DelayClock clock, std::function<void()> call) {
+  if (clock == DelayClock::Realtime) {
+    co_await WaitForSecondsRealtime(seconds);
+  } else {
+    co_await WaitForSeconds(seconds);
+  }
+  // The call may destroy its host; the scheduler ends this frame afterwards.
+  call();
+}
+}  // namespace
+
+CoroutineHandle Component::CallAfter(float seconds, std::function<void()> call, DelayClock clock) {
+  if (!call) return {};
+  if (!(seconds > 0.0f)) seconds = 0.0f;  // negative or not a number: the next frame
+  std::erase_if(delayedCalls_, [](const CoroutineHandle& h) { return !h.IsRunning(); });
+  if (!gameObject_ || !gameObject_->ActiveInHierarchy()) {
+    Log::Warning("delayed call not scheduled: '{}' is inactive", gameObject_ ? gameObject_->GetName() : name_);
+    return {};
+  }
+  CoroutineHandle handle = StartCoroutine(DelayedCall(seconds, clock, std::move(call)));
+  if (handle.IsRunning()) delayedCalls_.push_back(handle);
+  return handle;
+}
+
+void Component::CancelDelayedCall(CoroutineHandle handle) {
+  if (std::find(delayedCalls_.begin(), delayedCalls_.end(), handle) == delayedCalls_.end()) return;
+  StopCoroutine(handle);
+  std::erase(delayedCalls_, handle);
+}
+
+void Component::CancelDelayedCalls() {
+  std::vector<CoroutineHandle> calls;
+  calls.swap(delayedCalls_);
+  for (const CoroutineHandle& handle : calls) StopCoroutine(handle);
+}
+
+bool Component::HasDelayedCalls() const {
+  return std::any_of(delayedCalls_.begin(), delayedCalls_.end(),
+                     [](const CoroutineHandle& h) { return h.IsRunning(); });
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 
 #include <array>
+#include <functional>
 #include <type_traits>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,9 @@ struct ControllerColliderHit;
 // Phases a component can take part in; the bit is set when T overrides the callback.
 enum class Phase : uint8_t { FixedUpdate, Update, LateUpdate, ApplicationPause, ApplicationQuit, Count };
 constexpr size_t kPhaseCount = static_cast<size_t>(Phase::Count);
+
+// The clock a delayed call waits on.
+enum class DelayClock : uint8_t { Scaled, Realtime };
 
 class Component : public Object {
  public:
@@ -59,6 +63,19 @@ class Component : public Object {
   CoroutineHandle StartCoroutine(Routine routine);
   void StopCoroutine(CoroutineHandle handle);
   void StopAllCoroutines();
+
+  // Calls `call` once, `seconds` of game time from now (DelayClock::Scaled: it
+  // waits while the time scale is 0) or of real time; never inside this call,
+  // at the earliest in the next frame's routine step. A delayed call is a
+  // routine of this component and stops as its routines do: when the object is
+  // deactivated or destroyed (not when only the component is disabled), and by
+  // StopAllCoroutines. On an inactive object it logs a warning and returns an
+  // empty handle. The handle reads as running until the call has run.
+  CoroutineHandle CallAfter(float seconds, std::function<void()> call, DelayClock clock = DelayClock::Scaled);
+  void CancelDelayedCall(CoroutineHandle handle);
+  // Every delayed call of this component; its other routines run on.
+  void CancelDelayedCalls();
+  bool HasDelayedCalls() const;
 
   // Lifecycle, in the order the engine calls them.
   virtual void Awake() {}
@@ -99,6 +116,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  std::vector<CoroutineHandle> delayedCalls_;  // may hold ended ones until the next CallAfter
   std::array<int32_t, kPhaseCount> phaseIndex_{-1, -1, -1, -1, -1};
 };
 
