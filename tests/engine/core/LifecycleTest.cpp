@@ -471,3 +471,77 @@ TEST_F(LifecycleTest, ChildSwitchedOffOrDestroyedByItsParentsAwakeIsNeverWoken) 
     }
   }
 }
+
+// ---------------------------------------------------------------- phase lists
+
+namespace {
+struct Tagged : Component {
+  Journal* journal = nullptr;
+  std::string id;
+  std::function<void(Tagged&)> onUpdate;
+  void Update() override {
+    journal->Add(id);
+    if (onUpdate) onUpdate(*this);
+  }
+};
+struct OtherTagged : Tagged {
+  void Update() override { Tagged::Update(); }
+};
+struct FirstTagged : Tagged {
+  static constexpr int kExecutionOrder = -5;
+  void Update() override { Tagged::Update(); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, SameOrderRunsTypeByTypeEachInStartOrder) {
+  auto add = [&](auto* component, const char* id) {
+    component->journal = &journal;
+    component->id = id;
+  };
+  // Started in this order; the types first joined as Tagged, OtherTagged, FirstTagged.
+  add(Make("1")->AddComponent<Tagged>(), "t1");
+  add(Make("2")->AddComponent<OtherTagged>(), "o1");
+  add(Make("3")->AddComponent<Tagged>(), "t2");
+  add(Make("4")->AddComponent<FirstTagged>(), "f1");
+  add(Make("5")->AddComponent<OtherTagged>(), "o2");
+  add(Make("6")->AddComponent<Tagged>(), "t3");
+  Step();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"f1", "t1", "t2", "t3", "o1", "o2"}));
+}
+
+TEST_F(LifecycleTest, PhaseListsKeepOrderThroughChurnInsideAndBetweenPasses) {
+  std::vector<Ref<Tagged>> all;
+  for (int i = 0; i < 200; ++i) {
+    auto* t = (i % 2 ? Make("odd")->AddComponent<OtherTagged>() : Make("even")->AddComponent<Tagged>());
+    t->journal = &journal;
+    t->id = std::to_string(i);
+    all.push_back(t);
+  }
+  Step();
+  // Between passes: most leave at once (the lists close their gaps as they go).
+  for (int i = 0; i < 200; ++i) {
+    if (i % 10 != 0) DestroyImmediate(&all[static_cast<size_t>(i)]->GetGameObject());
+  }
+  // Inside a pass: "0" switches "20" off (not called again), adds a newcomer
+  // (first called next pass) and brings a disabled one back (also next pass).
+  Tagged* twenty = all[20].Get();
+  Tagged* thirty = all[30].Get();
+  thirty->SetEnabled(false);
+  all[0]->onUpdate = [&, twenty, thirty](Tagged&) {
+    twenty->SetEnabled(false);
+    thirty->SetEnabled(true);
+    auto* late = Make("late")->AddComponent<Tagged>();
+    late->journal = &journal;
+    late->id = "late";
+  };
+  journal.lines.clear();
+  Step();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"0", "10", "40", "50", "60", "70", "80", "90", "100", "110",
+                                                     "120", "130", "140", "150", "160", "170", "180", "190"}));
+  journal.lines.clear();
+  Step();
+  // One that comes back joins behind the others of its kind, as a newcomer does.
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"0", "10", "40", "50", "60", "70", "80", "90", "100", "110", "120",
+                                                     "130", "140", "150", "160", "170", "180", "190", "30", "late"}));
+  EXPECT_EQ(world->PhaseListSize(Phase::Update), 19u + 1u);
+}
