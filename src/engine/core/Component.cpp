@@ -67,31 +67,25 @@ Routine DelayedCall(float seconds, DelayClock clock, std::function<void()> call)
 CoroutineHandle Component::CallAfter(float seconds, std::function<void()> call, DelayClock clock) {
   if (!call) return {};
   if (!(seconds > 0.0f)) seconds = 0.0f;  // negative or not a number: the next frame
-  std::erase_if(delayedCalls_, [](const CoroutineHandle& h) { return !h.IsRunning(); });
   if (!gameObject_ || !gameObject_->ActiveInHierarchy()) {
     Log::Warning("delayed call not scheduled: '{}' is inactive", gameObject_ ? gameObject_->GetName() : name_);
     return {};
   }
-  CoroutineHandle handle = StartCoroutine(DelayedCall(seconds, clock, std::move(call)));
-  if (handle.IsRunning()) delayedCalls_.push_back(handle);
-  return handle;
+  return World::Current().GetScheduler().Start(*this, DelayedCall(seconds, clock, std::move(call)), true);
 }
 
 void Component::CancelDelayedCall(CoroutineHandle handle) {
-  if (std::find(delayedCalls_.begin(), delayedCalls_.end(), handle) == delayedCalls_.end()) return;
-  StopCoroutine(handle);
-  std::erase(delayedCalls_, handle);
+  World* world = World::CurrentOrNull();
+  if (world && world->GetScheduler().IsDelayedCallOf(handle, *this)) world->GetScheduler().Stop(handle);
 }
 
 void Component::CancelDelayedCalls() {
-  std::vector<CoroutineHandle> calls;
-  calls.swap(delayedCalls_);
-  for (const CoroutineHandle& handle : calls) StopCoroutine(handle);
+  if (World* world = World::CurrentOrNull()) world->GetScheduler().StopDelayedCallsOf(*this);
 }
 
 bool Component::HasDelayedCalls() const {
-  return std::any_of(delayedCalls_.begin(), delayedCalls_.end(),
-                     [](const CoroutineHandle& h) { return h.IsRunning(); });
+  World* world = World::CurrentOrNull();
+  return world && world->GetScheduler().HasDelayedCallsOf(*this);
 }
 
 }  // namespace engine

@@ -116,7 +116,6 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
-  std::vector<CoroutineHandle> delayedCalls_;  // may hold ended ones until the next CallAfter
   std::array<int32_t, kPhaseCount> phaseIndex_{-1, -1, -1, -1, -1};
 };
 
