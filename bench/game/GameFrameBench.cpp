@@ -1,5 +1,8 @@
-// The whole game's start-up and frame, from the real content: the cost of the
-// "Loading" → "MainMap" reveal, and of one frame of the running game.
+// The whole game's start-up and frame, from the real content: what a launch
+// does step by step (type registration, settings, saved records, services with
+// their worker thread, the start scene and its first frame), the launch of the
+// game process itself, the "Loading" → "MainMap" reveal, and one frame of the
+// running game.
 
 #include "RegisterAllTypes.h"
 
@@ -10,15 +13,28 @@
 #include "engine/core/World.h"
 #include "engine/core/serialization/TypeRegistry.h"
 #include "engine/persistence/PlayerPrefs.h"
+#include "engine/services/ServiceSettingsLoader.h"
+#include "engine/services/Services.h"
+#include "engine/services/ServicesSystem.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace {
+
+std::filesystem::path TempFolder(const char* what) {
+  return std::filesystem::temp_directory_path() / (std::string(what) + "-" + std::to_string(::getpid()));
+}
 
 struct GameRun {
   std::filesystem::path data;
@@ -78,6 +94,118 @@ void BM_GameFrame(benchmark::State& state) {
   for (auto _ : state) run.world->Frame(1.0f / 60);
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------- a launch, step by step
+
+void BM_LaunchTypeRegistration(benchmark::State& state) {
+  for (auto _ : state) {
+    engine::TypeRegistry registry;
+    RegisterAllTypes(registry);
+    benchmark::DoNotOptimize(registry.Find("GameLoader"));
+  }
+}
+BENCHMARK(BM_LaunchTypeRegistration)->Unit(benchmark::kMicrosecond);
+
+void BM_LaunchSettings(benchmark::State& state) {
+  const std::string path = std::string(GAME_CONTENT_DIR) + "/settings/project.json";
+  for (auto _ : state) {
+    std::string error;
+    if (!engine::ProjectSettings::Get().LoadFromFile(path, error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_LaunchSettings)->Unit(benchmark::kMicrosecond);
+
+// Service settings read, the services made (their callback worker thread
+// starts) and attached to a world, then the world ends (the thread joins).
+void BM_LaunchServices(benchmark::State& state) {
+  engine::Log::SetLevel(engine::LogLevel::Error);
+  const std::filesystem::path data = TempFolder("game-bench-services");
+  std::filesystem::create_directories(data);
+  const std::string path = std::string(GAME_CONTENT_DIR) + "/settings/services.json";
+  for (auto _ : state) {
+    engine::World world;
+    world.MakeCurrent();
+    engine::ServiceSettingsResult loaded = engine::LoadServiceSettings(path);
+    if (!loaded.Ok()) {
+      state.SkipWithError(loaded.error.c_str());
+      break;
+    }
+    engine::ServicesSystem::AttachToCurrentWorld(std::make_shared<engine::Services>(loaded.settings, data.string()));
+  }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_LaunchServices)->Unit(benchmark::kMicrosecond);
+
+// Everything the app does before its frame loop, and the first frame, in one
+// process that has run it before (the registry is filled again each time).
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+  engine::Log::SetLevel(engine::LogLevel::Error);
+  engine::AppPaths::SetContentRoot(GAME_CONTENT_DIR);
+  const std::filesystem::path data = TempFolder("game-bench-launch");
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    state.ResumeTiming();
+    RegisterAllTypes(engine::TypeRegistry::Instance());
+    std::string error;
+    engine::ProjectSettings::Get().LoadFromFile(std::string(GAME_CONTENT_DIR) + "/settings/project.json", error);
+    engine::PlayerPrefs::Open(data / "prefs.json");
+    engine::SaveFile::Open(data / "shared_values.json");
+    {
+      engine::World world;
+      world.MakeCurrent();
+      engine::ServiceSettingsResult loaded =
+          engine::LoadServiceSettings(std::string(GAME_CONTENT_DIR) + "/settings/services.json");
+      engine::ServicesSystem::AttachToCurrentWorld(std::make_shared<engine::Services>(loaded.settings, data.string()));
+      if (world.GetSceneManager().LoadScene("Loading", engine::LoadSceneMode::Single)->Failed()) {
+        state.SkipWithError("the start scene failed to load");
+        break;
+      }
+      world.Frame(1.0f / 60);
+      state.PauseTiming();
+    }
+    engine::PlayerPrefs::Close();
+    engine::SaveFile::Close();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_LaunchToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The process-level figure: the game executable started for no game time
+// (load, registration, services, start scene, quit and save) until it exits.
+void BM_ProcessLaunch(benchmark::State& state) {
+  const std::filesystem::path data = TempFolder("game-bench-process");
+  std::filesystem::create_directories(data);
+  std::vector<std::string> args = {GAME_APP_PATH, "--time", "0", "--data", data.string(), "--log-level", "off",
+                                   "--content", GAME_CONTENT_DIR};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  for (auto _ : state) {
+    pid_t child = 0;
+    if (posix_spawn(&child, GAME_APP_PATH, &actions, nullptr, argv.data(), environ) != 0) {
+      state.SkipWithError("the game executable could not be started");
+      break;
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the game executable failed");
+      break;
+    }
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_ProcessLaunch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

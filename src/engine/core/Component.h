@@ -9,8 +9,11 @@
 #include "engine/core/Routine.h"
 
 #include <array>
+#include <functional>
 #include <type_traits>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -23,10 +26,20 @@ class Transform;
 enum class Phase : uint8_t { FixedUpdate, Update, LateUpdate, ApplicationPause, ApplicationQuit, Count };
 constexpr size_t kPhaseCount = static_cast<size_t>(Phase::Count);
 
+// The clock a delayed call waits on.
+enum class DelayClock : uint8_t { Scaled, Realtime };
+
 class Component : public Object {
  public:
   Component() = default;
   ~Component() override;
+
+  // Components are kept in the component pool (ComponentPool.h). Deleting
+  // through a Component pointer passes the size of the most derived type.
+  static void* operator new(size_t bytes);
+  static void operator delete(void* block, size_t bytes);
+  static void* operator new(size_t bytes, std::align_val_t alignment) { return ::operator new(bytes, alignment); }
+  static void operator delete(void* block, size_t, std::align_val_t alignment) { ::operator delete(block, alignment); }
 
   GameObject& GetGameObject() const { return *gameObject_; }
   Transform& GetTransform() const;
@@ -47,6 +60,19 @@ class Component : public Object {
   CoroutineHandle StartCoroutine(Routine routine);
   void StopCoroutine(CoroutineHandle handle);
   void StopAllCoroutines();
+
+  // Calls `call` once, `seconds` of game time from now (DelayClock::Scaled: it
+  // waits while the time scale is 0) or of real time; never inside this call,
+  // at the earliest in the next frame's routine step. A delayed call is a
+  // routine of this component and stops as its routines do: when the object is
+  // deactivated or destroyed (not when only the component is disabled), and by
+  // StopAllCoroutines. On an inactive object it logs a warning and returns an
+  // empty handle. The handle reads as running until the call has run.
+  CoroutineHandle CallAfter(float seconds, std::function<void()> call, DelayClock clock = DelayClock::Scaled);
+  void CancelDelayedCall(CoroutineHandle handle);
+  // Every delayed call of this component; its other routines run on.
+  void CancelDelayedCalls();
+  bool HasDelayedCalls() const;
 
   // Lifecycle, in the order the engine calls them.
   virtual void Awake() {}
@@ -72,6 +98,7 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
   uint32_t phaseMask_ = 0;
   int executionOrder_ = 0;  // lower runs first in every per-frame phase
+  uint32_t kind_ = 0;       // World::KindOf(type, execution order): its run in the phase lists
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -100,7 +127,9 @@ constexpr uint32_t PhaseMaskOf() {
 }
 
 // A type may run before or after others in every phase by declaring
-// `static constexpr int kExecutionOrder = -100;` (default 0; ties keep creation order).
+// `static constexpr int kExecutionOrder = -100;` (default 0). Within one execution
+// order a pass goes type by type (in the order the types first joined), each
+// type's components in start order.
 template <class T>
 constexpr int ExecutionOrderOf() {
   if constexpr (requires { T::kExecutionOrder; }) {

@@ -68,33 +68,41 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   const bool now = activeSelf_ && parentActive && !IsHeld();
   if (now == activeInHierarchy_) return;
   World& world = World::Current();
-  // The callbacks below may add or destroy (at once) components, children or
-  // this object itself, and switch it back: walk handles and look again after each.
-  Ref<GameObject> alive(this);
-  if (now) {
-    // Parents wake first, then children.
-    activeInHierarchy_ = true;
-    for (const Ref<Component>& ref : ComponentHandles()) {
-      Component* c = ref.Get();
-      if (c && !c->IsDestroyRequested()) world.ActivateComponent(*c);
-      if (!alive || !activeInHierarchy_) return;  // a component's Awake or OnEnable switched us off again
+  // The subtree that changes, parents first (preorder, children in order).
+  // Walked with a stack of its own: a deep hierarchy must not use up the call stack.
+  std::vector<Ref<GameObject>> subtree;
+  std::vector<GameObject*> stack{this};
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    go->activeInHierarchy_ = now;
+    subtree.emplace_back(go);
+    const std::vector<Transform*>& children = go->transform_->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+      GameObject& child = (*it)->GetGameObject();
+      // Switching on reaches the children that are active themselves; switching
+      // off reaches those that were active in hierarchy.
+      if (now ? child.activeSelf_ : child.activeInHierarchy_) stack.push_back(&child);
     }
-    const std::vector<Ref<Transform>> children(transform_->Children().begin(), transform_->Children().end());
-    for (const Ref<Transform>& ref : children) {
-      Transform* child = ref.Get();
-      if (child && child->GetParent() == transform_) child->GetGameObject().UpdateActiveInHierarchy(true);
-      if (!alive || !activeInHierarchy_) return;
+  }
+  // The callbacks below may add or destroy (at once) components, children or
+  // these objects, re-parent them and switch them back: walk handles and look
+  // again after each call.
+  if (now) {
+    // Every object of the subtree reads active before any Awake or OnEnable of
+    // it runs (a root's Awake finds its children's parts); then parents wake first.
+    for (const Ref<GameObject>& ref : subtree) {
+      GameObject* go = ref.Get();
+      // Switched off or destroyed by an earlier callback: it is not woken.
+      if (!go || !go->activeInHierarchy_) continue;
+      for (const Ref<Component>& handle : go->ComponentHandles()) {
+        Component* c = handle.Get();
+        if (c && !c->IsDestroyRequested()) world.ActivateComponent(*c);
+        if (!ref || !go->activeInHierarchy_) break;  // a component's Awake or OnEnable switched it off again
+      }
     }
   } else {
     // Every object of the subtree reads inactive before any OnDisable runs; then children first.
-    std::vector<Ref<GameObject>> subtree;
-    std::function<void(GameObject&)> collect = [&](GameObject& go) {
-      if (!go.activeInHierarchy_) return;
-      go.activeInHierarchy_ = false;
-      subtree.push_back(&go);
-      for (Transform* child : go.transform_->Children()) collect(child->GetGameObject());
-    };
-    collect(*this);
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
       GameObject* go = it->Get();
       if (!go) continue;
@@ -122,6 +130,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, uin
   raw->gameObject_ = this;
   raw->phaseMask_ = phaseMask;
   raw->executionOrder_ = executionOrder;
+  raw->kind_ = World::KindOf(typeid(*raw), executionOrder);
   if (raw->name_.empty()) raw->name_ = name_;
   components_.push_back(std::move(component));
   if (activeInHierarchy_) World::Current().ActivateComponent(*raw);

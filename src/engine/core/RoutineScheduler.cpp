@@ -35,11 +35,12 @@ Routine::Handle RoutineScheduler::Leaf(Routine::Handle root) {
   return h;
 }
 
-CoroutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
+CoroutineHandle RoutineScheduler::Start(Component& host, Routine routine, bool delayedCall) {
   if (!routine.IsValid()) return {};
   auto* entry = new Entry();
   entry->id = nextId_++;
   entry->host = &host;
+  entry->delayedCall = delayedCall;
   entry->root = routine.Release();
   order_.push_back(entry);
   entries_[entry->id] = entry;
@@ -192,6 +193,24 @@ void RoutineScheduler::StopAllOf(const Component& host) {
     if (e && !e->stopped && e->host.Get() == &host) ids.push_back(e->id);
   }
   for (uint64_t id : ids) Stop(CoroutineHandle(id));
+}
+
+void RoutineScheduler::StopDelayedCallsOf(const Component& host) {
+  std::vector<uint64_t> ids;
+  for (Entry* e : order_) {
+    if (e && !e->stopped && e->delayedCall && e->host.Get() == &host) ids.push_back(e->id);
+  }
+  for (uint64_t id : ids) Stop(CoroutineHandle(id));
+}
+
+bool RoutineScheduler::HasDelayedCallsOf(const Component& host) const {
+  return std::any_of(order_.begin(), order_.end(),
+                     [&](const Entry* e) { return e && !e->stopped && e->delayedCall && e->host.Get() == &host; });
+}
+
+bool RoutineScheduler::IsDelayedCallOf(CoroutineHandle handle, const Component& host) const {
+  auto it = entries_.find(handle.Id());
+  return it != entries_.end() && !it->second->stopped && it->second->delayedCall && it->second->host.Get() == &host;
 }
 
 void RoutineScheduler::StopAllOnObject(const GameObject& object) {

@@ -21,9 +21,14 @@ class RoutineScheduler {
   explicit RoutineScheduler(const TimeState& time) : time_(time) {}
   ~RoutineScheduler();
 
-  CoroutineHandle Start(Component& host, Routine routine);
+  // `delayedCall` marks a routine made by Component::CallAfter.
+  CoroutineHandle Start(Component& host, Routine routine, bool delayedCall = false);
   void Stop(CoroutineHandle handle);
   void StopAllOf(const Component& host);
+  // The delayed calls of `host` only; its other routines run on.
+  void StopDelayedCallsOf(const Component& host);
+  bool HasDelayedCallsOf(const Component& host) const;
+  bool IsDelayedCallOf(CoroutineHandle handle, const Component& host) const;
   // Stops every routine hosted by a component of `object`.
   void StopAllOnObject(const GameObject& object);
   bool IsRunning(uint64_t id) const;
@@ -45,6 +50,7 @@ class RoutineScheduler {
     uint64_t wakeFrame = 0;  // earliest frame a frame-based wait may end
     bool stopped = false;
     bool running = false;
+    bool delayedCall = false;
   };
 
   static Routine::Handle Leaf(Routine::Handle root);

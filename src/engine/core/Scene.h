@@ -27,8 +27,14 @@ class Scene {
   friend class GameObject;
   friend class Transform;
   friend class SceneManager;
+  // Constant time for the last root (a scene is built and torn down at its end);
+  // removing an earlier root moves the ones behind it up.
   void AddRoot(GameObject* object);
   void RemoveRoot(GameObject* object);
+  bool HoldsRoot(const GameObject* object) const;
+  // Moves a root to `index` (clamped), keeping the others in order.
+  void MoveRoot(GameObject* object, int index);
+  void Renumber(size_t from);
 
   std::string name_;
   int buildIndex_ = -1;

@@ -203,10 +203,8 @@ int Transform::GetSiblingIndex() const {
     return static_cast<int>(it - parent_->children_.begin());
   }
   const GameObject& self = GetGameObject();
-  if (!self.scene_) return 0;
-  const auto& roots = self.scene_->GetRootGameObjects();
-  auto it = std::find(roots.begin(), roots.end(), &self);
-  return static_cast<int>(it - roots.begin());
+  if (!self.scene_ || !self.scene_->HoldsRoot(&self)) return 0;
+  return static_cast<int>(self.rootIndex_);
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -220,7 +218,7 @@ void Transform::SetSiblingIndex(int index) {
   if (parent_) {
     move(parent_->children_, this);
   } else if (GetGameObject().scene_) {
-    move(GetGameObject().scene_->roots_, &GetGameObject());
+    GetGameObject().scene_->MoveRoot(&GetGameObject(), index);
   }
 }
 

@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace engine {
 namespace {
 World* g_current = nullptr;
 constexpr int32_t kNotListed = -1;
-constexpr int32_t kPending = -2;
 constexpr uint32_t kApplicationPhases =
     (1u << static_cast<uint32_t>(Phase::ApplicationPause)) | (1u << static_cast<uint32_t>(Phase::ApplicationQuit));
 }  // namespace
@@ -367,104 +367,173 @@ void World::RunStarts() {
   startQueue_.clear();
 }
 
+// ---------------------------------------------------------------- phase lists
+//
+// A component in a phase list is in the run of its kind at phaseIndex_[p], or,
+// when it joined during a pass of that list, in `pending` at -(phaseIndex_[p] + 2);
+// pending components join their runs as the pass ends, so they are first called
+// by the next pass. Runs keep start order; one that loses components between
+// passes closes its gaps once they make up half of it.
+
+namespace {
+constexpr size_t kPrefetchAhead = 32;  // components fetched ahead of the call in a pass
+constexpr size_t kCompactSlack = 32;
+
+struct KindKey {
+  const std::type_info* type;
+  int order;
+  bool operator==(const KindKey&) const = default;
+};
+struct KindKeyHash {
+  size_t operator()(const KindKey& key) const {
+    return std::hash<const void*>{}(key.type) ^ (static_cast<size_t>(static_cast<uint32_t>(key.order)) * 0x9E3779B9u);
+  }
+};
+}  // namespace
+
+uint32_t World::KindOf(const std::type_info& type, int executionOrder) {
+  // Keyed by the type's identity object: were one type ever to have two (a
+  // library loaded twice), it would get two kinds, which costs a run, not order.
+  static std::unordered_map<KindKey, uint32_t, KindKeyHash> kinds;
+  static KindKey lastKey{nullptr, 0};
+  static uint32_t lastKind = 0;
+  const KindKey key{&type, executionOrder};
+  if (key == lastKey) return lastKind;
+  auto [it, added] = kinds.try_emplace(key, static_cast<uint32_t>(kinds.size()));
+  lastKey = key;
+  lastKind = it->second;
+  return lastKind;
+}
+
+World::Run& World::RunFor(PhaseList& list, const Component& c) {
+  if (c.kind_ >= list.runOfKind.size()) list.runOfKind.resize(c.kind_ + 1, -1);
+  if (list.runOfKind[c.kind_] >= 0) return list.runs[static_cast<size_t>(list.runOfKind[c.kind_])];
+  // A new kind goes after every run of the same or a lower execution order.
+  auto at = std::upper_bound(list.runs.begin(), list.runs.end(), c.executionOrder_,
+                             [](int order, const Run& run) { return order < run.order; });
+  at = list.runs.insert(at, Run{c.executionOrder_, c.kind_, {}, 0});
+  for (size_t i = 0; i < list.runs.size(); ++i) list.runOfKind[list.runs[i].kind] = static_cast<int32_t>(i);
+  return *at;
+}
+
 void World::AddToPhases(Component& c, uint32_t phases) {
   for (size_t p = 0; p < kPhaseCount; ++p) {
     if (!(phases & (1u << p))) continue;
     if (!(c.phaseMask_ & (1u << p)) || c.phaseIndex_[p] != kNotListed) continue;
-    phases_[p].pending.push_back(&c);
-    c.phaseIndex_[p] = kPending;
+    PhaseList& list = phases_[p];
+    if (list.iterating) {
+      c.phaseIndex_[p] = -static_cast<int32_t>(list.pending.size()) - 2;
+      list.pending.push_back(&c);
+    } else {
+      Run& run = RunFor(list, c);
+      c.phaseIndex_[p] = static_cast<int32_t>(run.items.size());
+      run.items.push_back(&c);
+    }
   }
 }
 
 void World::RemoveFromPhases(Component& c) {
   for (size_t p = 0; p < kPhaseCount; ++p) {
-    int32_t index = c.phaseIndex_[p];
+    const int32_t index = c.phaseIndex_[p];
     if (index == kNotListed) continue;
-    PhaseList& list = phases_[p];
-    if (index == kPending) {
-      auto it = std::find(list.pending.begin(), list.pending.end(), &c);
-      if (it != list.pending.end()) list.pending.erase(it);
-    } else {
-      list.items[static_cast<size_t>(index)] = nullptr;
-      list.holes = true;
-    }
     c.phaseIndex_[p] = kNotListed;
+    PhaseList& list = phases_[p];
+    if (index < kNotListed) {
+      list.pending[static_cast<size_t>(-index - 2)] = nullptr;
+      continue;
+    }
+    Run& run = list.runs[static_cast<size_t>(list.runOfKind[c.kind_])];
+    run.items[static_cast<size_t>(index)] = nullptr;
+    ++run.holes;
+    if (!list.iterating && run.holes * 2 > run.items.size() + kCompactSlack) CompactRun(run, p);
   }
 }
 
-void World::Compact(PhaseList& list, Phase phase) {
-  const size_t p = static_cast<size_t>(phase);
+void World::CompactRun(Run& run, size_t p) {
   size_t out = 0;
-  for (Component* c : list.items) {
+  for (Component* c : run.items) {
     if (!c) continue;
     c->phaseIndex_[p] = static_cast<int32_t>(out);
-    list.items[out++] = c;
+    run.items[out++] = c;
   }
-  list.items.resize(out);
-  list.holes = false;
+  run.items.resize(out);
+  run.holes = 0;
 }
 
-void World::MergePending(PhaseList& list) {
-  if (list.pending.empty()) return;
-  const size_t p = static_cast<size_t>(&list - phases_);
-  if (list.holes) Compact(list, static_cast<Phase>(p));
-  for (Component* c : list.pending) {
-    // Stable by execution order: after every item of the same or lower order.
-    auto at = std::upper_bound(list.items.begin(), list.items.end(), c->executionOrder_,
-                               [](int order, const Component* item) { return order < item->executionOrder_; });
-    list.items.insert(at, c);
+void World::EndPass(PhaseList& list, Phase phase) {
+  const size_t p = static_cast<size_t>(phase);
+  list.iterating = false;
+  for (Run& run : list.runs) {
+    if (run.holes) CompactRun(run, p);
   }
-  list.pending.clear();
-  for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->phaseIndex_[p] = static_cast<int32_t>(i);
+  // Joined during the pass: they take their places now and run from the next one.
+  std::vector<Component*> joined;
+  joined.swap(list.pending);
+  for (Component* c : joined) {
+    if (!c) continue;
+    c->phaseIndex_[p] = kNotListed;
+    AddToPhases(*c, 1u << p);
+  }
+}
+
+template <class Call>
+void World::Dispatch(Phase phase, Call call) {
+  PhaseList& list = phases_[static_cast<size_t>(phase)];
+  // A pass started from inside a pass of the same list (a pause raised from a
+  // pause callback) walks the same runs and leaves the tidying to the outer one.
+  const bool outer = !list.iterating;
+  list.iterating = true;
+  const size_t runCount = list.runs.size();
+  for (size_t r = 0; r < runCount; ++r) {
+    // Runs neither move nor grow during a pass: joiners wait in `pending`.
+    Component* const* items = list.runs[r].items.data();
+    const size_t count = list.runs[r].items.size();
+    for (size_t i = 0; i < count; ++i) {
+      // The objects are spread over the heap; ask for them before they are needed
+      // (a prefetch never faults, even should the object be gone by then).
+      if (i + kPrefetchAhead < count) {
+        if (const Component* ahead = items[i + kPrefetchAhead]) {
+          __builtin_prefetch(ahead);
+          __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+        }
+      }
+      if (Component* c = items[i]) call(*c);
+    }
+  }
+  if (outer) EndPass(list, phase);
 }
 
 void World::RunPhase(Phase phase) {
-  PhaseList& list = phases_[static_cast<size_t>(phase)];
-  MergePending(list);
-  list.iterating = true;
-  const size_t count = list.items.size();
   switch (phase) {
     case Phase::FixedUpdate:
-      for (size_t i = 0; i < count; ++i)
-        if (Component* c = list.items[i]) c->FixedUpdate();
+      Dispatch(phase, [](Component& c) { c.FixedUpdate(); });
       break;
     case Phase::Update:
-      for (size_t i = 0; i < count; ++i)
-        if (Component* c = list.items[i]) c->Update();
+      Dispatch(phase, [](Component& c) { c.Update(); });
       break;
     case Phase::LateUpdate:
-      for (size_t i = 0; i < count; ++i)
-        if (Component* c = list.items[i]) c->LateUpdate();
+      Dispatch(phase, [](Component& c) { c.LateUpdate(); });
       break;
     case Phase::ApplicationQuit:
-      for (size_t i = 0; i < count; ++i)
-        if (Component* c = list.items[i]) c->OnApplicationQuit();
+      Dispatch(phase, [](Component& c) { c.OnApplicationQuit(); });
       break;
     case Phase::ApplicationPause:
     case Phase::Count:
       break;
   }
-  list.iterating = false;
-  if (list.holes) Compact(list, phase);
 }
 
 size_t World::PhaseListSize(Phase phase) const {
   const PhaseList& list = phases_[static_cast<size_t>(phase)];
-  size_t n = list.pending.size();
-  for (const Component* c : list.items) n += c ? 1 : 0;
+  size_t n = 0;
+  for (const Component* c : list.pending) n += c ? 1 : 0;
+  for (const Run& run : list.runs) n += run.items.size() - run.holes;
   return n;
 }
 
 void World::RaiseApplicationPause(bool paused) {
   g_current = this;
-  PhaseList& list = phases_[static_cast<size_t>(Phase::ApplicationPause)];
-  MergePending(list);
-  list.iterating = true;
-  const size_t count = list.items.size();
-  for (size_t i = 0; i < count; ++i)
-    if (Component* c = list.items[i]) c->OnApplicationPause(paused);
-  list.iterating = false;
-  if (list.holes) Compact(list, Phase::ApplicationPause);
+  Dispatch(Phase::ApplicationPause, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::RaiseApplicationQuit() {

@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -116,16 +117,28 @@ class World {
   // Awake of the first root already finds the objects of the last one.
   void ReleaseHeldBatch(const std::vector<GameObject*>& roots, Scene& scene);
   size_t ObjectCount() const { return objects_.size(); }
+  // A small number per (component type, execution order): the phase lists keep
+  // components of one kind together. Main thread only.
+  static uint32_t KindOf(const std::type_info& type, int executionOrder);
 
   size_t PhaseListSize(Phase phase) const;
   // Id of the frame phase that is running (for diagnostics and tests).
   const char* CurrentPhaseName() const { return phaseName_; }
 
  private:
+  // One phase's components, kept in runs of one kind (type and execution order)
+  // so that a phase calls the same function many times in a row: the branch
+  // predictor then knows the target and the loop can fetch objects ahead.
+  struct Run {
+    int order = 0;
+    uint32_t kind = 0;
+    std::vector<Component*> items;  // start order; null where one left
+    size_t holes = 0;
+  };
   struct PhaseList {
-    std::vector<Component*> items;
-    std::vector<Component*> pending;
-    bool holes = false;
+    std::vector<Run> runs;           // by execution order, then the order each kind first joined
+    std::vector<int32_t> runOfKind;  // kind -> index into runs, -1 when it has none
+    std::vector<Component*> pending;  // joined during a pass, in start order; null where one left
     bool iterating = false;
   };
   struct DelayedDestroy {
@@ -137,8 +150,11 @@ class World {
   void AddSystem(std::unique_ptr<WorldSystem> system, std::type_index type);
   void RunStarts();
   void RunPhase(Phase phase);
-  void MergePending(PhaseList& list);
-  void Compact(PhaseList& list, Phase phase);
+  Run& RunFor(PhaseList& list, const Component& component);
+  void CompactRun(Run& run, size_t phase);
+  void EndPass(PhaseList& list, Phase phase);
+  template <class Call>
+  void Dispatch(Phase phase, Call call);
   void AddToPhases(Component& component, uint32_t phases = ~0u);
   void RemoveFromPhases(Component& component);
   void FixedSteps();

@@ -4,6 +4,8 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/ProjectSettings.h"
 
+#include "engine/core/Scene.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -122,6 +124,36 @@ TEST_F(WorldFixture, SiblingOrderAndPathFind) {
   EXPECT_EQ(a->GetTransform().GetSiblingIndex(), 1);
   ASSERT_NE(root->GetTransform().Find("B/Deep"), nullptr);
   EXPECT_EQ(root->GetTransform().Find("A/Deep"), nullptr);
+}
+
+TEST_F(WorldFixture, SceneRootsKeepTheirOrderThroughMovesRemovalsAndReparenting) {
+  Scene& scene = world->CreateScene("Level");
+  world->SetActiveScene(&scene);
+  std::vector<GameObject*> roots;
+  for (const char* name : {"A", "B", "C", "D"}) roots.push_back(Make(name));
+  auto names = [&] {
+    std::string out;
+    for (GameObject* root : scene.GetRootGameObjects()) out += root->GetName();
+    return out;
+  };
+  roots[3]->GetTransform().SetSiblingIndex(1);
+  EXPECT_EQ(names(), "ADBC");
+  EXPECT_EQ(roots[1]->GetTransform().GetSiblingIndex(), 2);
+  roots[0]->GetTransform().SetAsLastSibling();
+  EXPECT_EQ(names(), "DBCA");
+  roots[1]->GetTransform().SetParent(&roots[2]->GetTransform());  // B leaves the roots
+  EXPECT_EQ(names(), "DCA");
+  EXPECT_EQ(roots[0]->GetTransform().GetSiblingIndex(), 2);
+  DestroyImmediate(roots[3]);
+  EXPECT_EQ(names(), "CA");
+  roots[1]->GetTransform().SetParent(nullptr);  // B comes back, last
+  EXPECT_EQ(names(), "CAB");
+  DontDestroyOnLoad(roots[0]);
+  EXPECT_EQ(names(), "CB");
+  EXPECT_EQ(roots[1]->GetTransform().GetSiblingIndex(), 1);
+  EXPECT_EQ(world->GetDontDestroyOnLoadScene().GetRootGameObjects().back(), roots[0]);
+  EXPECT_EQ(roots[0]->GetTransform().GetSiblingIndex(),
+            static_cast<int>(world->GetDontDestroyOnLoadScene().RootCount()) - 1);
 }
 
 TEST(LayerMaskTest, NamesMasksAndOutOfRangeLayers) {

@@ -2,6 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/serialization/Instantiate.h"
+#include "engine/core/serialization/TypeRegistry.h"
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -342,4 +347,201 @@ TEST_F(LifecycleTest, ObjectDestroyedAtCreationNeverStarts) {
   EXPECT_EQ(journal.Count("child.Start"), 0u);
   EXPECT_EQ(journal.Count("child.Update"), 0u);
   EXPECT_EQ(journal.Count("child.OnDestroy"), 1u);
+}
+
+// ---------------------------------------------------------------- activation of a subtree
+
+namespace {
+// Counts what the root's callbacks can see below it: a nav surface built in
+// Awake or a cache of child parts needs the whole active subtree.
+struct Part : Component {};
+struct Assembly : Component {
+  size_t inAwake = 0, inEnable = 0, inStart = 0;
+  bool childActiveInAwake = false;
+  void Awake() override {
+    inAwake = GetGameObject().GetComponentsInChildren<Part>().size();
+    childActiveInAwake = GetTransform().GetChild(0)->GetGameObject().ActiveInHierarchy();
+  }
+  void OnEnable() override { inEnable = GetGameObject().GetComponentsInChildren<Part>().size(); }
+  void Start() override { inStart = GetGameObject().GetComponentsInChildren<Part>().size(); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, ChildrenReadActiveFromTheirParentsAwakeAndOnEnable) {
+  TypeRegistry::Instance().RegisterComponent<Part>("LifecycleTestPart");
+  TypeRegistry::Instance().RegisterComponent<Assembly>("LifecycleTestAssembly");
+  // A root with a Part, two active children with a Part each (one with a
+  // grandchild) and an inactive child that must stay out.
+  auto build = [&](GameObject* root) {
+    root->AddComponent<Part>();
+    root->AddComponent<Assembly>();
+    for (const char* name : {"Left", "Right"}) {
+      GameObject* child = world->CreateHeldGameObject(name);
+      child->GetTransform().SetParent(&root->GetTransform(), false);
+      child->AddComponent<Part>();
+    }
+    GameObject* grandchild = world->CreateHeldGameObject("Tip");
+    grandchild->GetTransform().SetParent(root->GetTransform().GetChild(1), false);
+    grandchild->AddComponent<Part>();
+    GameObject* off = world->CreateHeldGameObject("Off");
+    off->SetActive(false);
+    off->GetTransform().SetParent(&root->GetTransform(), false);
+    off->AddComponent<Part>();
+  };
+  struct Way {
+    const char* name;
+    std::function<GameObject*()> activate;
+  };
+  const Way ways[] = {
+      {"scene release",
+       [&] {
+         GameObject* root = world->CreateHeldGameObject("Root");
+         build(root);
+         world->ReleaseHeld(*root, world->CreateScene("Level"));
+         return root;
+       }},
+      {"SetActive(true)",
+       [&] {
+         GameObject* root = Make("Root");
+         root->SetActive(false);
+         build(root);
+         root->SetActive(true);
+         return root;
+       }},
+      {"re-parented under an active object",
+       [&] {
+         GameObject* root = world->CreateHeldGameObject("Root");
+         build(root);
+         root->GetTransform().SetParent(&Make("Holder")->GetTransform(), false);
+         return root;
+       }},
+      {"Instantiate",
+       [&] {
+         GameObject* original = world->CreateHeldGameObject("Template");
+         build(original);
+         return Instantiate(*original);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    GameObject* root = way.activate();
+    ASSERT_NE(root, nullptr);
+    auto* assembly = root->GetComponent<Assembly>();
+    ASSERT_NE(assembly, nullptr);
+    Step();
+    EXPECT_TRUE(assembly->childActiveInAwake);
+    EXPECT_EQ(assembly->inAwake, 4u);
+    EXPECT_EQ(assembly->inEnable, 4u);
+    EXPECT_EQ(assembly->inStart, 4u);
+  }
+}
+
+TEST_F(LifecycleTest, ChildSwitchedOffOrDestroyedByItsParentsAwakeIsNeverWoken) {
+  struct Pruner : Component {
+    std::function<void(Pruner&)> onAwake;
+    void Awake() override { onAwake(*this); }
+  };
+  const std::function<void(GameObject&)> actions[] = {
+      [](GameObject& child) { child.SetActive(false); },
+      [](GameObject& child) { DestroyImmediate(&child); },
+      [](GameObject& child) { child.GetTransform().SetParent(nullptr); child.SetActive(false); },
+  };
+  for (const auto& act : actions) {
+    journal.lines.clear();
+    GameObject* root = world->CreateHeldGameObject("Root");
+    GameObject* child = world->CreateHeldGameObject("Child");
+    child->GetTransform().SetParent(&root->GetTransform(), false);
+    AddRecorder(child, journal, "child");
+    GameObject* grandchild = world->CreateHeldGameObject("Grandchild");
+    grandchild->GetTransform().SetParent(&child->GetTransform(), false);
+    AddRecorder(grandchild, journal, "grandchild");
+    Ref<GameObject> childRef = child;
+    // The pruner sits first, so it runs before anything below it is woken.
+    auto pruner = std::make_unique<Pruner>();
+    pruner->onAwake = [childRef, &act](Pruner&) { act(*childRef.Get()); };
+    root->AttachComponent(std::move(pruner), 0, 0);
+    world->ReleaseHeld(*root, world->CreateScene("Level"));
+    Step();
+    EXPECT_EQ(journal.Count("child.Awake"), 0u);
+    EXPECT_EQ(journal.Count("grandchild.Awake"), 0u);
+    EXPECT_EQ(journal.Count("grandchild.OnDisable"), 0u);
+    if (childRef) {
+      EXPECT_FALSE(childRef->ActiveInHierarchy());
+      EXPECT_FALSE(grandchild->ActiveInHierarchy());
+    }
+  }
+}
+
+// ---------------------------------------------------------------- phase lists
+
+namespace {
+struct Tagged : Component {
+  Journal* journal = nullptr;
+  std::string id;
+  std::function<void(Tagged&)> onUpdate;
+  void Update() override {
+    journal->Add(id);
+    if (onUpdate) onUpdate(*this);
+  }
+};
+struct OtherTagged : Tagged {
+  void Update() override { Tagged::Update(); }
+};
+struct FirstTagged : Tagged {
+  static constexpr int kExecutionOrder = -5;
+  void Update() override { Tagged::Update(); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, SameOrderRunsTypeByTypeEachInStartOrder) {
+  auto add = [&](auto* component, const char* id) {
+    component->journal = &journal;
+    component->id = id;
+  };
+  // Started in this order; the types first joined as Tagged, OtherTagged, FirstTagged.
+  add(Make("1")->AddComponent<Tagged>(), "t1");
+  add(Make("2")->AddComponent<OtherTagged>(), "o1");
+  add(Make("3")->AddComponent<Tagged>(), "t2");
+  add(Make("4")->AddComponent<FirstTagged>(), "f1");
+  add(Make("5")->AddComponent<OtherTagged>(), "o2");
+  add(Make("6")->AddComponent<Tagged>(), "t3");
+  Step();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"f1", "t1", "t2", "t3", "o1", "o2"}));
+}
+
+TEST_F(LifecycleTest, PhaseListsKeepOrderThroughChurnInsideAndBetweenPasses) {
+  std::vector<Ref<Tagged>> all;
+  for (int i = 0; i < 200; ++i) {
+    auto* t = (i % 2 ? Make("odd")->AddComponent<OtherTagged>() : Make("even")->AddComponent<Tagged>());
+    t->journal = &journal;
+    t->id = std::to_string(i);
+    all.push_back(t);
+  }
+  Step();
+  // Between passes: most leave at once (the lists close their gaps as they go).
+  for (int i = 0; i < 200; ++i) {
+    if (i % 10 != 0) DestroyImmediate(&all[static_cast<size_t>(i)]->GetGameObject());
+  }
+  // Inside a pass: "0" switches "20" off (not called again), adds a newcomer
+  // (first called next pass) and brings a disabled one back (also next pass).
+  Tagged* twenty = all[20].Get();
+  Tagged* thirty = all[30].Get();
+  thirty->SetEnabled(false);
+  all[0]->onUpdate = [&, twenty, thirty](Tagged&) {
+    twenty->SetEnabled(false);
+    thirty->SetEnabled(true);
+    auto* late = Make("late")->AddComponent<Tagged>();
+    late->journal = &journal;
+    late->id = "late";
+  };
+  journal.lines.clear();
+  Step();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"0", "10", "40", "50", "60", "70", "80", "90", "100", "110",
+                                                     "120", "130", "140", "150", "160", "170", "180", "190"}));
+  journal.lines.clear();
+  Step();
+  // One that comes back joins behind the others of its kind, as a newcomer does.
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"0", "10", "40", "50", "60", "70", "80", "90", "100", "110", "120",
+                                                     "130", "140", "150", "160", "170", "180", "190", "30", "late"}));
+  EXPECT_EQ(world->PhaseListSize(Phase::Update), 19u + 1u);
 }

@@ -46,13 +46,9 @@ engine::Routine TAd::BlockRoutine(float duration) {
 bool TAd::ScheduleRetry() {
   if (_currentRetry >= _maxRetry) return false;
   _currentRetry += 1;
-  StartCoroutine(RetryRoutine(GetRetryDuration()));
+  // Stops with this component, so `this` outlives the call.
+  CallAfter(GetRetryDuration(), [this] { Load(); });
   return true;
-}
-
-engine::Routine TAd::RetryRoutine(float delay) {
-  co_await engine::WaitForSeconds(delay);
-  Load();
 }
 
 AdResult TAd::MakeResult(AdResultType type) const {

@@ -103,7 +103,6 @@ class TAd : public engine::Component {
 
  private:
   engine::Routine BlockRoutine(float duration);
-  engine::Routine RetryRoutine(float delay);
   void EndFullScreenShow(const AdResult& result);
 };
 
