@@ -1,6 +1,8 @@
 #include "engine/animation/AnimatorController.h"
 
 #include "engine/animation/AnimatorHash.h"
+#include "engine/core/Log.h"
+#include "engine/core/serialization/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,15 +28,13 @@ class FieldReader {
     if (!object_.contains(key)) return;
     const json& v = object_[key];
     if (!v.is_number()) return Fail(key, "a number");
-    const double d = v.get<double>();
-    if (!std::isfinite(d)) return Fail(key, "a finite number");
-    out = static_cast<float>(d);
+    if (!JsonToFloat(v, out)) return Fail(key, "a number within a float's range");
   }
   void Int(const char* key, int& out) {
     if (!object_.contains(key)) return;
     const json& v = object_[key];
     if (!v.is_number_integer()) return Fail(key, "an integer");
-    out = v.get<int>();
+    if (!JsonToInteger(v, out)) return Fail(key, "an integer within 32 bits");
   }
   void Bool(const char* key, bool& out) {
     if (!object_.contains(key)) return;
@@ -269,20 +269,36 @@ bool Resolve(const std::vector<AnimatorControllerParameter>& parameters, std::ve
 }  // namespace
 
 AnimatorControllerLoadResult AnimatorController::LoadFromJson(const std::string& text, const std::string& sourceName) {
-  AnimatorControllerLoadResult result;
   auto controller = std::make_unique<AnimatorController>();
-  if (controller->ParseJson(text, sourceName, result.error, &result.warnings)) result.controller = std::move(controller);
-  return result;
+  std::string error;
+  std::vector<std::string> warnings;
+  if (!controller->ParseJson(text, sourceName, error, &warnings)) return AnimatorControllerLoadResult::Failure(error);
+  for (const std::string& warning : warnings) Log::Warning("{}", warning);
+  return AnimatorControllerLoadResult(std::move(controller));
 }
 
 bool AnimatorController::ParseJson(const std::string& text, const std::string& sourceName, std::string& error,
                                    std::vector<std::string>* warnings) {
   error.clear();
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  Result<json> parsed = ParseJsonSafely<json>(text, sourceName);
+  if (!parsed) {
+    error = parsed.Error();
+    return false;
+  }
+  if (!parsed->is_object()) {
     error = sourceName + ": not a JSON object";
     return false;
   }
+  try {
+    return ParseDocument(*parsed, sourceName, error, warnings);
+  } catch (const std::exception& e) {
+    error = sourceName + ": damaged: " + e.what();
+    return false;
+  }
+}
+
+bool AnimatorController::ParseDocument(const nlohmann::json& root, const std::string& sourceName, std::string& error,
+                                       std::vector<std::string>* warnings) {
   std::string fieldError;
   FieldReader r(root, sourceName, fieldError);
   std::string name = GetName();

@@ -52,8 +52,8 @@ TEST_F(BehaviorTreeLoadTest, FaultsFailTheLoadNamingFileAndNode) {
     SCOPED_TRACE(c.what);
     BehaviorTreeAssetResult r = BehaviorTreeAsset::LoadFromJson(c.json, "enemy.json");
     EXPECT_FALSE(r.Ok());
-    EXPECT_EQ(r.error.rfind("enemy.json", 0), 0u) << r.error;
-    for (const std::string& fragment : c.expect) EXPECT_NE(r.error.find(fragment), std::string::npos) << r.error;
+    EXPECT_EQ(r.Error().rfind("enemy.json", 0), 0u) << r.Error();
+    for (const std::string& fragment : c.expect) EXPECT_NE(r.Error().find(fragment), std::string::npos) << r.Error();
   }
 }
 
@@ -61,7 +61,7 @@ TEST_F(BehaviorTreeLoadTest, UnknownFieldsAndKeysOnlyWarn) {
   LogCapture capture;
   BehaviorTreeAssetResult r =
       BehaviorTreeAsset::LoadFromJson(R"({"root": {"type": "Script", "colour": 1, "fields": {"speeed": 2}}})", "enemy.json");
-  EXPECT_TRUE(r.Ok()) << r.error;
+  EXPECT_TRUE(r.Ok()) << r.Error();
   EXPECT_TRUE(capture.Contains("unknown field 'speeed'"));
   EXPECT_TRUE(capture.Contains("unknown key 'colour'"));
 }
@@ -76,12 +76,12 @@ TEST_F(BehaviorTreeLoadTest, VariablesAndValuesOfEveryBuiltInKind) {
       {"name": "g", "type": "GameObject", "value": null}, {"name": "t", "type": "Transform"},
       {"name": "gl", "type": "GameObjectList", "value": []}, {"name": "tl", "type": "TransformList"}],
     "root": {"type": "Script"}})", "kinds.json");
-  ASSERT_TRUE(r.Ok()) << r.error;
-  EXPECT_EQ(r.asset->Variables().size(), 10u);
-  EXPECT_EQ(static_cast<const SharedVariable<int>*>(r.asset->FindVariable("i"))->value, -4);
-  EXPECT_EQ(static_cast<const SharedVariable<Vector3>*>(r.asset->FindVariable("v"))->value, Vector3(1, 0, -1));
-  EXPECT_EQ(static_cast<const SharedVariable<LayerMask>*>(r.asset->FindVariable("m"))->value.value, (1 << 0) | (1 << 4));
-  EXPECT_EQ(r.asset->NodeCount(), 1u);
+  ASSERT_TRUE(r.Ok()) << r.Error();
+  EXPECT_EQ((*r)->Variables().size(), 10u);
+  EXPECT_EQ(static_cast<const SharedVariable<int>*>((*r)->FindVariable("i"))->value, -4);
+  EXPECT_EQ(static_cast<const SharedVariable<Vector3>*>((*r)->FindVariable("v"))->value, Vector3(1, 0, -1));
+  EXPECT_EQ(static_cast<const SharedVariable<LayerMask>*>((*r)->FindVariable("m"))->value.value, (1 << 0) | (1 << 4));
+  EXPECT_EQ((*r)->NodeCount(), 1u);
 }
 
 TEST_F(BehaviorTreeLoadTest, ResetDefaultsRunTheResetHookBeforeFields) {
@@ -90,10 +90,10 @@ TEST_F(BehaviorTreeLoadTest, ResetDefaultsRunTheResetHookBeforeFields) {
   BehaviorTreeAssetResult r = BehaviorTreeAsset::LoadFromJson(
       R"({"root": {"type": "Sequence", "children": [{"type": "Script", "name": "r", "defaults": "reset"},
           {"type": "Script", "name": "k", "defaults": "reset", "fields": {"pattern": "R"}}]}})", "reset.json");
-  ASSERT_TRUE(r.Ok()) << r.error;
+  ASSERT_TRUE(r.Ok()) << r.Error();
   GameObject* go = world.CreateGameObject("Owner");
   auto* tree = go->AddComponent<BehaviorTree>();
-  tree->SetAsset(r.asset);
+  tree->SetAsset(r.Ok() ? *r : nullptr);
   tree->EnableBehavior();
   EXPECT_EQ(dynamic_cast<aitest::Script*>(tree->FindTask("r"))->pattern, "F");  // the reset value
   EXPECT_EQ(dynamic_cast<aitest::Script*>(tree->FindTask("k"))->pattern, "R");  // data wins over reset

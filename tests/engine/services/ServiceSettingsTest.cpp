@@ -18,9 +18,9 @@ const std::string kContentSettings = std::string(GAME_CONTENT_DIR) + "/settings/
 TEST(ServiceSettings, TheContentFileLoadsCleanly) {
   LogCapture capture;
   const ServiceSettingsResult result = LoadServiceSettings(kContentSettings);
-  ASSERT_TRUE(result.Ok()) << result.error;
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
-  const ServiceSettings& s = result.settings;
+  const ServiceSettings& s = *result;
   EXPECT_FALSE(s.adNetworkA.sdkKey.empty());
   EXPECT_EQ(s.adNetworkA.unitIds.size(), 5u);
   EXPECT_EQ(s.adNetworkB.unitIds.count(AdFormat::CollapsibleBanner), 1u);
@@ -37,8 +37,8 @@ TEST(ServiceSettings, AMissingFileGivesDefaultsWithAWarning) {
   const ServiceSettingsResult result = LoadServiceSettings("/nonexistent/services.json");
   EXPECT_TRUE(result.Ok());
   EXPECT_TRUE(capture.Contains("/nonexistent/services.json"));
-  EXPECT_EQ(result.settings.adNetworkA.formats.size(), 5u);
-  EXPECT_EQ(result.settings.adNetworkB.formats.count(AdFormat::MediumRectangle), 0u);
+  EXPECT_EQ(result->adNetworkA.formats.size(), 5u);
+  EXPECT_EQ(result->adNetworkB.formats.count(AdFormat::MediumRectangle), 0u);
 }
 
 TEST(ServiceSettings, ErrorsNameTheFileAndTheField) {
@@ -72,14 +72,12 @@ TEST(ServiceSettings, ErrorsNameTheFileAndTheField) {
     LogCapture capture(LogLevel::Error);
     const ServiceSettingsResult result = LoadServiceSettings(folder.File("services.json"));
     ASSERT_FALSE(result.Ok());
-    EXPECT_NE(result.error.find(folder.File("services.json")), std::string::npos) << result.error;
-    EXPECT_NE(result.error.find(std::string("'") + c.field + "'"), std::string::npos) << result.error;
+    EXPECT_NE(result.Error().find(folder.File("services.json")), std::string::npos) << result.Error();
+    EXPECT_NE(result.Error().find(std::string("'") + c.field + "'"), std::string::npos) << result.Error();
     EXPECT_TRUE(capture.Contains(c.field, LogLevel::Error));
-    EXPECT_EQ(result.settings.adNetworkA.formats.at(AdFormat::Interstitial).fillRate, 1.0)
-        << "defaults on error";
   }
   folder.Write("services.json", "{not json");
-  EXPECT_NE(LoadServiceSettings(folder.File("services.json")).error.find("not valid JSON"),
+  EXPECT_NE(LoadServiceSettings(folder.File("services.json")).Error().find("not valid JSON"),
             std::string::npos);
 }
 
@@ -89,10 +87,10 @@ TEST(ServiceSettings, UnknownFieldsWarnAndPartialObjectsKeepDefaults) {
       nlohmann::json::parse(R"({"adNetworkA": {"formats": {"inter": {"fillRate": 0.25, "fillrate": 1}}},
                               "colour": "blue"})"),
       "inline");
-  ASSERT_TRUE(result.Ok()) << result.error;
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_TRUE(capture.Contains("inline: unknown field 'adNetworkA.formats.inter.fillrate'"));
   EXPECT_TRUE(capture.Contains("unknown field 'colour'"));
-  const AdFormatSettings& inter = result.settings.adNetworkA.formats.at(AdFormat::Interstitial);
+  const AdFormatSettings& inter = result->adNetworkA.formats.at(AdFormat::Interstitial);
   EXPECT_DOUBLE_EQ(inter.fillRate, 0.25);
   EXPECT_DOUBLE_EQ(inter.loadLatencySeconds, AdFormatSettings{}.loadLatencySeconds);
   EXPECT_EQ(inter.loadFailureCode, static_cast<int>(NetworkAErrorCode::LoadFailed));
@@ -105,8 +103,8 @@ TEST(Services, StartFromContentSettingsAndKeepUnitIdsAndKeysOutOfLogsAndFiles) {
   const ServiceSettingsResult loaded = LoadServiceSettings(kContentSettings);
   ASSERT_TRUE(loaded.Ok());
   LogCapture capture(LogLevel::Debug);
-  Services services(loaded.settings, folder.Path());
-  const AdNetworkSettings& a = loaded.settings.adNetworkA;
+  Services services(*loaded, folder.Path());
+  const AdNetworkSettings& a = loaded->adNetworkA;
   const std::string inter = a.unitIds.at(AdFormat::Interstitial);
 
   bool analyticsReady = false;
