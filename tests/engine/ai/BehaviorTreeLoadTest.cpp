@@ -1,6 +1,7 @@
 #include "TestTasks.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/serialization/JsonText.h"
 
 using namespace engine;
 
@@ -47,6 +48,17 @@ TEST_F(BehaviorTreeLoadTest, FaultsFailTheLoadNamingFileAndNode) {
        {"only resolved inside scene data"}},
       {"no root", R"({"variables": []})", {"'root' node missing"}},
       {"not json", R"({"root": )", {"not valid JSON"}},
+      {"name of another type", R"({"root": {"type": "Script", "name": 5}})", {"node #0: 'name' must be a string"}},
+      {"number beyond double range", R"({"root": {"type": "Script", "fields": {"speed": 1e400}}})",
+       {"not valid JSON", "number overflow"}},
+      {"integer beyond 32 bits", R"({"variables": [{"name": "A", "type": "Int", "value": 4294967296}], "root": {"type": "Script"}})",
+       {"variable 'A'", "4294967296 is out of range for an integer"}},
+      {"number beyond a float", R"({"variables": [{"name": "F", "type": "Float", "value": 1e39}], "root": {"type": "Script"}})",
+       {"variable 'F'", "beyond the range of a float"}},
+      {"vector beyond a float", R"({"variables": [{"name": "V", "type": "Vector3", "value": [0, 1e39, 0]}], "root": {"type": "Script"}})",
+       {"variable 'V'", "within a float's range"}},
+      {"mask beyond 32 bits", R"({"variables": [{"name": "M", "type": "LayerMask", "value": 8589934592}], "root": {"type": "Script"}})",
+       {"variable 'M'", "does not fit 32 bits"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -55,6 +67,39 @@ TEST_F(BehaviorTreeLoadTest, FaultsFailTheLoadNamingFileAndNode) {
     EXPECT_EQ(r.Error().rfind("enemy.json", 0), 0u) << r.Error();
     for (const std::string& fragment : c.expect) EXPECT_NE(r.Error().find(fragment), std::string::npos) << r.Error();
   }
+}
+
+// One node inside the next: {"root": {"type": "Inverter", "child": {...}}} nests one level per node.
+std::string Nested(int depth) {
+  std::string text = R"({"root": )";
+  for (int i = 0; i < depth; ++i) text += R"({"type": "Inverter", "child": )";
+  text += R"({"type": "Sequence"})";
+  for (int i = 0; i < depth; ++i) text += "}";
+  return text + "}";
+}
+
+TEST_F(BehaviorTreeLoadTest, TreeNestedPastTheLimitIsDamaged) {
+  BehaviorTreeAssetResult r = BehaviorTreeAsset::LoadFromJson(Nested(2000), "deep.json");
+  ASSERT_FALSE(r.Ok());
+  EXPECT_EQ(r.Error().rfind("deep.json: damaged: nested deeper than 256", 0), 0u) << r.Error();
+}
+
+TEST_F(BehaviorTreeLoadTest, TreeAtTheLimitLoadsAndRuns) {
+  // The document and the innermost node take two levels; 254 inverters the rest.
+  const std::string text = Nested(254);
+  ASSERT_TRUE(CheckJsonNesting(text).empty());
+  ASSERT_FALSE(CheckJsonNesting(text, kMaxJsonDepth - 1).empty()) << "the tree must sit exactly at the limit";
+  BehaviorTreeAssetResult r = BehaviorTreeAsset::LoadFromJson(text, "deep.json");
+  ASSERT_TRUE(r.Ok()) << r.Error();
+  EXPECT_EQ((*r)->NodeCount(), 255u);
+  World world;
+  world.MakeCurrent();
+  auto* tree = world.CreateGameObject("Owner")->AddComponent<BehaviorTree>();
+  tree->SetAsset(*r);
+  tree->EnableBehavior();
+  ASSERT_NE(tree->Root(), nullptr);
+  tree->Tick();
+  EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Success) << "an even number of inverters around a success";
 }
 
 TEST_F(BehaviorTreeLoadTest, UnknownFieldsAndKeysOnlyWarn) {

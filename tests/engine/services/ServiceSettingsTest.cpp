@@ -81,6 +81,35 @@ TEST(ServiceSettings, ErrorsNameTheFileAndTheField) {
             std::string::npos);
 }
 
+TEST(ServiceSettings, DamagedFilesAreErrorsNamingTheFile) {
+  test::TempFolder folder;
+  struct Case {
+    std::string text;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {R"({"screen": {"dpi": 1e400}})", "not valid JSON"},
+      {R"({"screen": )" + std::string(10000, '['), "damaged: nested deeper than 256"},
+      {R"({"screen": {"width": 4294967297}})", "field 'screen.width'"},
+      {R"({"adNetworkA": {"seed": 18446744073709551616}})", "field 'adNetworkA.seed'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fragment);
+    folder.Write("services.json", c.text);
+    LogCapture capture(LogLevel::Error);
+    const ServiceSettingsResult result = LoadServiceSettings(folder.File("services.json"));
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error().rfind(folder.File("services.json"), 0), 0u) << result.Error();
+    EXPECT_NE(result.Error().find(c.fragment), std::string::npos) << result.Error();
+  }
+  // A folder in the file's place is not "missing": it is refused, not read as defaults.
+  std::filesystem::create_directories(folder.File("folder.json"));
+  LogCapture capture(LogLevel::Error);
+  const ServiceSettingsResult folderResult = LoadServiceSettings(folder.File("folder.json"));
+  ASSERT_FALSE(folderResult.Ok());
+  EXPECT_NE(folderResult.Error().find("not a regular file"), std::string::npos) << folderResult.Error();
+}
+
 TEST(ServiceSettings, UnknownFieldsWarnAndPartialObjectsKeepDefaults) {
   LogCapture capture;
   const ServiceSettingsResult result = ParseServiceSettings(

@@ -15,10 +15,13 @@ namespace engine {
 bool ReadFieldsGuarded(const TypeInfo& type, void* self, const Json& fields, LoadContext& ctx) {
   // Field readers are written per type, some by hand; whatever one of them
   // lets escape from the JSON library is still an error of this file.
+  ctx.ClearUnwinding();
   try {
     return type.ReadFields(self, fields, ctx);
   } catch (const std::exception& e) {
-    ctx.Error(std::string("damaged: ") + e.what());
+    const std::string where = ctx.UnwoundLocation().empty() ? ctx.Location() : ctx.UnwoundLocation();
+    ctx.ClearUnwinding();
+    ctx.ErrorAt(where, std::string("damaged: ") + e.what());
     return false;
   }
 }
