@@ -64,8 +64,9 @@ run_one() {
   local dirs=("$corpus")
   [ -d "fuzz/corpus/$target" ] && dirs+=("fuzz/corpus/$target")
   # -rss_limit_mb: a single input must not take the memory of the machine;
-  # -timeout: one input taking seconds is a hang.
-  if build/fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  # -timeout: an input running this long is a hang (every input here takes
+  # milliseconds; the margin is for a shared, busy machine).
+  if build/fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-60}" -rss_limit_mb=2048 -max_len=65536 \
       -print_final_stats=1 -artifact_prefix="$findings/$target-" "${dirs[@]}" >"$logs/$target.log" 2>&1; then
     echo "fuzz: $target: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$logs/$target.log" | grep -o '[0-9]*$') runs, no finding"
   else

@@ -266,6 +266,27 @@ bool Resolve(const std::vector<AnimatorControllerParameter>& parameters, std::ve
   return true;
 }
 
+// The parser names a field by its JSON path after the source
+// ("hero.json.layers[0].states[1].length: what", "hero.json: layers: what");
+// messages read "hero.json: field 'layers[0].states[1].length': what", as
+// every loader's do.
+std::string AsFieldMessage(const std::string& source, const std::string& raw) {
+  if (raw.compare(0, source.size(), source) != 0) return raw;
+  size_t start = source.size();
+  if (raw.compare(start, 2, ": ") == 0) {
+    start += 2;
+  } else if (raw.compare(start, 1, ".") == 0) {
+    start += 1;
+  } else {
+    return raw;
+  }
+  const size_t colon = raw.find(": ", start);
+  if (colon == std::string::npos) return raw;
+  const std::string path = raw.substr(start, colon - start);
+  if (path.empty() || path.find(' ') != std::string::npos) return raw;
+  return source + ": field '" + path + "': " + raw.substr(colon + 2);
+}
+
 }  // namespace
 
 AnimatorControllerLoadResult AnimatorController::LoadFromJson(const std::string& text, const std::string& sourceName) {
@@ -290,7 +311,13 @@ bool AnimatorController::ParseJson(const std::string& text, const std::string& s
     return false;
   }
   try {
-    return ParseDocument(*parsed, sourceName, error, warnings);
+    const size_t earlierWarnings = warnings ? warnings->size() : 0;
+    const bool ok = ParseDocument(*parsed, sourceName, error, warnings);
+    if (!ok) error = AsFieldMessage(sourceName, error);
+    for (size_t i = earlierWarnings; warnings && i < warnings->size(); ++i) {
+      (*warnings)[i] = AsFieldMessage(sourceName, (*warnings)[i]);
+    }
+    return ok;
   } catch (const std::exception& e) {
     error = sourceName + ": damaged: " + e.what();
     return false;

@@ -22,7 +22,14 @@ Status AudioMixer::Load(const std::string& text, const std::string& sourceName) 
   Result<nlohmann::json> root = ParseJsonSafely<nlohmann::json>(text, sourceName);
   if (!root) return Status::Failure(root.Error());
   try {
-    return LoadDocument(*root, sourceName);
+    Status loaded = LoadDocument(*root, sourceName);
+    if (loaded) return loaded;
+    // "main.mixer.groups[1].parent: what" reads "main.mixer: field 'groups[1].parent': what".
+    const std::string& raw = loaded.Error();
+    const size_t colon = raw.find(": ", sourceName.size());
+    if (raw.compare(0, sourceName.size() + 1, sourceName + ".") != 0 || colon == std::string::npos) return loaded;
+    const size_t start = sourceName.size() + 1;
+    return Status::Failure(sourceName + ": field '" + raw.substr(start, colon - start) + "': " + raw.substr(colon + 2));
   } catch (const std::exception& e) {
     return Status::Failure(sourceName + ": damaged: " + e.what());
   }

@@ -47,6 +47,7 @@ DataAsset* AssetDatabase::Load(const std::string& id) {
     assets_.erase(id);
     return nullptr;
   };
+  if (!IsContentId(id)) return fail(file + ": not an asset id (a path inside assets/, without '..')");
   Json document;
   std::string error;
   if (!ReadJsonFile(path, file, document, error)) return fail(error);

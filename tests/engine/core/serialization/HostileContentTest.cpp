@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/serialization/AssetDatabase.h"
+#include "engine/core/serialization/ContentFile.h"
 #include "engine/core/serialization/Instantiate.h"
 #include "engine/core/serialization/JsonText.h"
 #include "engine/core/serialization/PrefabLibrary.h"
@@ -110,6 +111,21 @@ TEST_F(HostileContentTest, AFieldReaderThatThrowsFailsTheLoadAtItsField) {
             std::string::npos)
       << op->Error();
   EXPECT_EQ(GameObject::Find("A"), nullptr);
+}
+
+TEST_F(HostileContentTest, IdsCannotNameFilesOutsideTheContentFolders) {
+  // A real file one folder up from assets/ and prefabs/: reachable only by climbing out.
+  content.Write("Outside.json", R"({"type": "TestAsset", "fields": {"number": 5}})");
+  LogCapture capture;
+  EXPECT_EQ(AssetDatabase::Current().Find("../Outside"), nullptr);
+  EXPECT_TRUE(capture.Contains("assets/../Outside.json: not an asset id", LogLevel::Error));
+  EXPECT_EQ(PrefabLibrary::Current().Get("prefabs/../Outside"), nullptr);
+  EXPECT_TRUE(capture.Contains("prefabs/../Outside.json: not a prefab id", LogLevel::Error));
+  for (const char* id : {"", "/etc/passwd", "a//b", "./a", "a/..", "a\\..\\b"}) {
+    EXPECT_FALSE(IsContentId(id)) << id;
+  }
+  EXPECT_TRUE(IsContentId("shared/LaunchCount"));
+  EXPECT_TRUE(IsContentId("a..b/c"));
 }
 
 }  // namespace
