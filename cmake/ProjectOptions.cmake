@@ -9,6 +9,14 @@ if(ENGINE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzzing: every library carries libFuzzer's coverage hooks and the
+# sanitizers; only the fuzz targets link the fuzzer's main (fuzz/CMakeLists.txt).
+if(ENGINE_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 function(project_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
     $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)

@@ -3,26 +3,38 @@
 # second run costs a few dpkg queries and nothing else.
 set -euo pipefail
 
+# clang builds the fuzz targets (the `fuzz` preset); libFuzzer's runtime comes
+# with clang's runtime library package, named after clang's major version.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   nlohmann-json3-dev libglm-dev libbullet-dev librecast-dev
   libspdlog-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+  clang
 )
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
+apt_install() {
+  echo "setup: installing $*" >&2
+  local sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  export DEBIAN_FRONTEND=noninteractive
+  if [ -z "${apt_updated:-}" ]; then
+    "${sudo_cmd[@]}" apt-get update -qq
+    apt_updated=1
+  fi
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$@"
+}
 
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  installed "$p" || missing+=("$p")
 done
+if [ ${#missing[@]} -gt 0 ]; then apt_install "${missing[@]}"; fi
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+# The fuzzer runtime for the clang just checked (or installed).
+clang_major="$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n1)"
+if [ -n "$clang_major" ] && ! installed "libclang-rt-${clang_major}-dev"; then
+  apt_install "libclang-rt-${clang_major}-dev"
 fi
-
-echo "setup: installing ${missing[*]}" >&2
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+exit 0

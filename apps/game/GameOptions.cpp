@@ -32,10 +32,10 @@ bool ApplyInputScript(const GameOptions& options, engine::World& world, std::str
   if (options.inputScript.empty()) return true;
   engine::InputScriptResult loaded = engine::InputScript::LoadFromFile(options.inputScript);
   if (!loaded.Ok()) {
-    error = "input script: " + loaded.error;
+    error = "input script: " + loaded.Error();
     return false;
   }
-  world.GetOrAddSystem<engine::InputSystem>().PlayScript(std::move(loaded.script));
+  world.GetOrAddSystem<engine::InputSystem>().PlayScript(std::move(loaded).Value());
   return true;
 }
 
@@ -48,9 +48,9 @@ bool ApplyServices(const GameOptions& options, const std::string& dataFolder, st
   }
   engine::ServiceSettingsResult loaded = engine::LoadServiceSettings(path);
   if (!loaded.Ok()) {
-    error = loaded.error;
+    error = loaded.Error();
     return false;
   }
-  engine::ServicesSystem::AttachToCurrentWorld(std::make_shared<engine::Services>(loaded.settings, dataFolder));
+  engine::ServicesSystem::AttachToCurrentWorld(std::make_shared<engine::Services>(*loaded, dataFolder));
   return true;
 }

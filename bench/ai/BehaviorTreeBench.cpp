@@ -59,7 +59,7 @@ void BM_Tick100Trees(benchmark::State& state) {
   (void)registered;
   BehaviorTreeAssetResult loaded = BehaviorTreeAsset::LoadFromJson(kTree, "bench tree");
   if (!loaded.Ok()) {
-    state.SkipWithError(loaded.error.c_str());
+    state.SkipWithError(loaded.Error().c_str());
     return;
   }
   World world;
@@ -68,7 +68,7 @@ void BM_Tick100Trees(benchmark::State& state) {
   for (int i = 0; i < 100; ++i) {
     GameObject* go = world.CreateGameObject("Enemy");
     auto* tree = go->AddComponent<BehaviorTree>();
-    tree->SetAsset(loaded.asset);
+    tree->SetAsset(*loaded);
     tree->EnableBehavior();
     trees.push_back(tree);
   }
@@ -86,7 +86,7 @@ void BM_Tick100Trees(benchmark::State& state) {
     system.TickAll();
   }
   state.counters["running_trees"] = static_cast<double>(system.RunningCount());
-  state.counters["nodes_per_tree"] = static_cast<double>(loaded.asset->NodeCount());
+  state.counters["nodes_per_tree"] = static_cast<double>((*loaded)->NodeCount());
 }
 BENCHMARK(BM_Tick100Trees)->Unit(benchmark::kMicrosecond);
 

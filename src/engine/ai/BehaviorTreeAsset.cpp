@@ -4,12 +4,11 @@
 #include "engine/ai/Decorator.h"
 #include "engine/ai/TaskRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/serialization/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -73,26 +72,29 @@ BehaviorTreeAssetResult BehaviorTreeAsset::LoadFromJson(std::string_view text, s
 }
 
 BehaviorTreeAssetResult BehaviorTreeAsset::LoadFromFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    BehaviorTreeAssetResult r;
-    r.error = fmt::format("{}: cannot open behaviour tree", path);
-    return r;
-  }
-  std::stringstream text;
-  text << file.rdbuf();
-  return LoadFromJson(text.str(), path);
+  Result<std::string> text = ReadRegularFile(path, path);
+  if (!text) return BehaviorTreeAssetResult::Failure(text.Error());
+  return LoadFromJson(*text, path);
 }
 
 BehaviorTreeAssetResult BehaviorTreeAsset::LoadFromJson(std::string_view text, std::string_view sourceName,
                                                         const TaskRegistry& registry, VariableDecodeContext context) {
-  BehaviorTreeAssetResult result;
+  Result<json> doc = ParseJsonSafely<json>(text, std::string(sourceName));
+  if (!doc) return BehaviorTreeAssetResult::Failure(doc.Error());
+  // Task and variable decoders are written per game type; whatever one of them
+  // lets escape from the JSON library is still this file's error.
+  try {
+    return Build(*doc, sourceName, registry, std::move(context));
+  } catch (const std::exception& e) {
+    return BehaviorTreeAssetResult::Failure(fmt::format("{}: damaged: {}", sourceName, e.what()));
+  }
+}
+
+BehaviorTreeAssetResult BehaviorTreeAsset::Build(const json& doc, std::string_view sourceName,
+                                                 const TaskRegistry& registry, VariableDecodeContext context) {
   auto fail = [&](const std::string& why) {
-    result.error = fmt::format("{}: {}", sourceName, why);
-    return result;
+    return BehaviorTreeAssetResult::Failure(fmt::format("{}: {}", sourceName, why));
   };
-  const json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) return fail("not valid JSON");
   if (!doc.is_object()) return fail("a behaviour tree is a JSON object");
 
   std::shared_ptr<BehaviorTreeAsset> asset(new BehaviorTreeAsset());
@@ -133,7 +135,10 @@ BehaviorTreeAssetResult BehaviorTreeAsset::LoadFromJson(std::string_view text, s
     Node& n = *node;
     n.index = static_cast<int>(asset->nodes_.size());
     if (!j.is_object()) return error = fmt::format("node #{} is not an object", n.index), false;
-    n.name = j.value("name", std::string());
+    if (auto name = j.find("name"); name != j.end()) {
+      if (!name->is_string()) return error = fmt::format("node #{}: 'name' must be a string", n.index), false;
+      n.name = name->get<std::string>();
+    }
     if (!j.value("type", json()).is_string()) return error = fmt::format("{} has no 'type'", n.Describe()), false;
     n.type = j["type"].get<std::string>();
     n.info = registry.FindTask(n.type);
@@ -216,8 +221,7 @@ BehaviorTreeAssetResult BehaviorTreeAsset::LoadFromJson(std::string_view text, s
     }
   }
   if (!asset->MakeTask(0, nullptr, asset->variables_, error)) return fail(error);
-  result.asset = std::move(asset);
-  return result;
+  return BehaviorTreeAssetResult(std::shared_ptr<const BehaviorTreeAsset>(std::move(asset)));
 }
 
 std::unique_ptr<Task> BehaviorTreeAsset::Instantiate(BehaviorTree& owner,

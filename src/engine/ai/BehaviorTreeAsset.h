@@ -6,6 +6,7 @@
 
 #include "engine/ai/SharedVariable.h"
 #include "engine/ai/VariableKind.h"
+#include "engine/core/Result.h"
 
 #include <memory>
 #include <string>
@@ -19,18 +20,17 @@ class BehaviorTreeAsset;
 class Task;
 class TaskRegistry;
 
-struct BehaviorTreeAssetResult {
-  std::shared_ptr<const BehaviorTreeAsset> asset;
-  std::string error;  // names the source and the node or variable at fault
-  bool Ok() const { return asset != nullptr; }
-};
+// The asset, or an error naming the source and the node or variable at fault.
+using BehaviorTreeAssetResult = Result<std::shared_ptr<const BehaviorTreeAsset>>;
 
 class BehaviorTreeAsset {
  public:
   ~BehaviorTreeAsset();
 
   // Every task type, field, variable and binding is checked here, so a tree
-  // that loads always instantiates.
+  // that loads always instantiates. Text nested deeper than kMaxJsonDepth is
+  // refused before parsing, which also bounds the recursive walks of the
+  // nodes here, in Instantiate and in the running tree.
   static BehaviorTreeAssetResult LoadFromJson(std::string_view text, std::string_view sourceName);
   static BehaviorTreeAssetResult LoadFromJson(std::string_view text, std::string_view sourceName,
                                               const TaskRegistry& registry, VariableDecodeContext context = {});
@@ -52,6 +52,8 @@ class BehaviorTreeAsset {
  private:
   struct Node;
   BehaviorTreeAsset() = default;
+  static BehaviorTreeAssetResult Build(const nlohmann::json& doc, std::string_view sourceName,
+                                       const TaskRegistry& registry, VariableDecodeContext context);
   std::unique_ptr<Task> MakeTask(size_t nodeIndex, BehaviorTree* owner,
                                  const std::vector<std::unique_ptr<SharedVariableBase>>& variables,
                                  std::string& error) const;

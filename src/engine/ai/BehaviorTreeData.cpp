@@ -11,10 +11,10 @@ BehaviorTreeData::~BehaviorTreeData() = default;
 bool BehaviorTreeData::LoadDefinition(const Json& definition, const std::string& sourceName, std::string& error) {
   BehaviorTreeAssetResult result = BehaviorTreeAsset::LoadFromJson(definition.dump(), sourceName);
   if (!result.Ok()) {
-    error = result.error;
+    error = result.Error();
     return false;
   }
-  tree_ = std::move(result.asset);
+  tree_ = std::move(result).Value();
   definition_ = definition;
   return true;
 }

@@ -12,10 +12,12 @@
 #include "engine/ai/UntilFailure.h"
 #include "engine/ai/UntilSuccess.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/serialization/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -67,12 +69,12 @@ void TaskRegistry::RegisterBuiltins() {
   });
   RegisterVariableKind<int>("Int", [](const json& j, int& out, const VariableDecodeContext&, std::string& error) {
     if (!j.is_number_integer()) return error = "expected an integer", false;
-    out = j.get<int>();
+    if (!JsonToInteger(j, out)) return error = fmt::format("{} is out of range for an integer", j.dump()), false;
     return true;
   });
   RegisterVariableKind<float>("Float", [](const json& j, float& out, const VariableDecodeContext&, std::string& error) {
     if (!j.is_number()) return error = "expected a number", false;
-    out = j.get<float>();
+    if (!JsonToFloat(j, out)) return error = fmt::format("{} is beyond the range of a float", j.dump()), false;
     return true;
   });
   RegisterVariableKind<std::string>(
@@ -83,13 +85,15 @@ void TaskRegistry::RegisterBuiltins() {
       });
   RegisterVariableKind<Vector3>("Vector3", [](const json& j, Vector3& out, const VariableDecodeContext&,
                                               std::string& error) {
-    if (j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number()) {
-      out = Vector3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
-      return true;
-    }
-    if (j.is_object() && j.value("x", json()).is_number() && j.value("y", json()).is_number() &&
-        j.value("z", json()).is_number()) {
-      out = Vector3(j["x"].get<float>(), j["y"].get<float>(), j["z"].get<float>());
+    const bool list = j.is_array() && j.size() == 3;
+    const bool named = j.is_object() && j.contains("x") && j.contains("y") && j.contains("z");
+    if (list || named) {
+      Vector3 v;
+      if (!JsonToFloat(list ? j[0] : j["x"], v.x) || !JsonToFloat(list ? j[1] : j["y"], v.y) ||
+          !JsonToFloat(list ? j[2] : j["z"], v.z)) {
+        return error = "expected [x, y, z] of numbers within a float's range", false;
+      }
+      out = v;
       return true;
     }
     error = "expected [x, y, z] or {\"x\", \"y\", \"z\"}";
@@ -98,7 +102,12 @@ void TaskRegistry::RegisterBuiltins() {
   RegisterVariableKind<LayerMask>("LayerMask", [](const json& j, LayerMask& out, const VariableDecodeContext&,
                                                   std::string& error) {
     if (j.is_number_integer()) {
-      out = LayerMask(static_cast<int32_t>(j.get<int64_t>()));
+      int64_t bits = 0;
+      if (!JsonToInteger(j, bits) || bits < std::numeric_limits<int32_t>::min() ||
+          bits > static_cast<int64_t>(std::numeric_limits<uint32_t>::max())) {
+        return error = fmt::format("layer mask {} does not fit 32 bits", j.dump()), false;
+      }
+      out = LayerMask(static_cast<int32_t>(static_cast<uint32_t>(bits)));
       return true;
     }
     if (j.is_array()) {

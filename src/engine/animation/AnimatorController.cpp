@@ -3,6 +3,8 @@
 #include "engine/animation/AnimatorHash.h"
 #include "engine/animation/RootMotionCurveJson.h"
 #include "engine/core/serialization/TypeBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/core/serialization/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,15 +30,13 @@ class FieldReader {
     if (!object_.contains(key)) return;
     const json& v = object_[key];
     if (!v.is_number()) return Fail(key, "a number");
-    const double d = v.get<double>();
-    if (!std::isfinite(d)) return Fail(key, "a finite number");
-    out = static_cast<float>(d);
+    if (!JsonToFloat(v, out)) return Fail(key, "a number within a float's range");
   }
   void Int(const char* key, int& out) {
     if (!object_.contains(key)) return;
     const json& v = object_[key];
     if (!v.is_number_integer()) return Fail(key, "an integer");
-    out = v.get<int>();
+    if (!JsonToInteger(v, out)) return Fail(key, "an integer within 32 bits");
   }
   void Bool(const char* key, bool& out) {
     if (!object_.contains(key)) return;
@@ -271,23 +271,66 @@ bool Resolve(const std::vector<AnimatorControllerParameter>& parameters, std::ve
   return true;
 }
 
+// The parser names a field by its JSON path after the source
+// ("hero.json.layers[0].states[1].length: what", "hero.json: layers: what");
+// messages read "hero.json: field 'layers[0].states[1].length': what", as
+// every loader's do.
+std::string AsFieldMessage(const std::string& source, const std::string& raw) {
+  if (raw.compare(0, source.size(), source) != 0) return raw;
+  size_t start = source.size();
+  if (raw.compare(start, 2, ": ") == 0) {
+    start += 2;
+  } else if (raw.compare(start, 1, ".") == 0) {
+    start += 1;
+  } else {
+    return raw;
+  }
+  const size_t colon = raw.find(": ", start);
+  if (colon == std::string::npos) return raw;
+  const std::string path = raw.substr(start, colon - start);
+  if (path.empty() || path.find(' ') != std::string::npos) return raw;
+  return source + ": field '" + path + "': " + raw.substr(colon + 2);
+}
+
 }  // namespace
 
 AnimatorControllerLoadResult AnimatorController::LoadFromJson(const std::string& text, const std::string& sourceName) {
-  AnimatorControllerLoadResult result;
   auto controller = std::make_unique<AnimatorController>();
-  if (controller->ParseJson(text, sourceName, result.error, &result.warnings)) result.controller = std::move(controller);
-  return result;
+  std::string error;
+  std::vector<std::string> warnings;
+  if (!controller->ParseJson(text, sourceName, error, &warnings)) return AnimatorControllerLoadResult::Failure(error);
+  for (const std::string& warning : warnings) Log::Warning("{}", warning);
+  return AnimatorControllerLoadResult(std::move(controller));
 }
 
 bool AnimatorController::ParseJson(const std::string& text, const std::string& sourceName, std::string& error,
                                    std::vector<std::string>* warnings) {
   error.clear();
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  Result<json> parsed = ParseJsonSafely<json>(text, sourceName);
+  if (!parsed) {
+    error = parsed.Error();
+    return false;
+  }
+  if (!parsed->is_object()) {
     error = sourceName + ": not a JSON object";
     return false;
   }
+  try {
+    const size_t earlierWarnings = warnings ? warnings->size() : 0;
+    const bool ok = ParseDocument(*parsed, sourceName, error, warnings);
+    if (!ok) error = AsFieldMessage(sourceName, error);
+    for (size_t i = earlierWarnings; warnings && i < warnings->size(); ++i) {
+      (*warnings)[i] = AsFieldMessage(sourceName, (*warnings)[i]);
+    }
+    return ok;
+  } catch (const std::exception& e) {
+    error = sourceName + ": damaged: " + e.what();
+    return false;
+  }
+}
+
+bool AnimatorController::ParseDocument(const nlohmann::json& root, const std::string& sourceName, std::string& error,
+                                       std::vector<std::string>* warnings) {
   std::string fieldError;
   FieldReader r(root, sourceName, fieldError);
   std::string name = GetName();

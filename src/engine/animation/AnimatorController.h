@@ -5,8 +5,11 @@
 // As an asset file: {"type": "AnimatorController", "fields": {"definition": <that JSON>}}.
 
 #include "engine/animation/AnimatorControllerData.h"
+#include "engine/core/Result.h"
 #include "engine/core/serialization/DataAsset.h"
 #include "engine/core/serialization/TypeBuilderFwd.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>
@@ -16,20 +19,18 @@ namespace engine {
 
 class AnimatorController;
 
-struct AnimatorControllerLoadResult {
-  std::unique_ptr<AnimatorController> controller;  // null on error
-  std::string error;                               // names the source and the field
-  std::vector<std::string> warnings;
-  bool Ok() const { return controller != nullptr; }
-};
+// The controller, or an error naming the source and the field.
+using AnimatorControllerLoadResult = Result<std::unique_ptr<AnimatorController>>;
 
 class AnimatorController : public DataAsset {
  public:
   static void Describe(TypeBuilder<AnimatorController>& type);
   AnimatorController() = default;
 
+  // Warnings (transitions that can never fire) are logged.
   static AnimatorControllerLoadResult LoadFromJson(const std::string& text, const std::string& sourceName);
   // Replaces this controller's contents; on error the controller is left unchanged.
+  // Never throws: damaged text (too deep, numbers out of range) is an error.
   bool ParseJson(const std::string& text, const std::string& sourceName, std::string& error,
                  std::vector<std::string>* warnings = nullptr);
 
@@ -46,6 +47,9 @@ class AnimatorController : public DataAsset {
              const std::string& sourceName, std::string& error);
 
  private:
+  bool ParseDocument(const nlohmann::json& root, const std::string& sourceName, std::string& error,
+                     std::vector<std::string>* warnings);
+
   std::vector<AnimatorControllerParameter> parameters_;
   std::vector<AnimatorLayerDefinition> layers_;
   unsigned revision_ = 0;

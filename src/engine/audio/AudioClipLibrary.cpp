@@ -1,9 +1,9 @@
 #include "engine/audio/AudioClipLibrary.h"
 
+#include "engine/core/serialization/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 #include <unordered_set>
 
 namespace engine {
@@ -11,8 +11,13 @@ namespace engine {
 bool AudioClipLibrary::LoadFromJson(const std::string& text, const std::string& sourceName, std::string& error) {
   using nlohmann::json;
   error.clear();
-  const json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  Result<json> parsed = ParseJsonSafely<json>(text, sourceName);
+  if (!parsed) {
+    error = parsed.Error();
+    return false;
+  }
+  const json& root = *parsed;
+  if (!root.is_object()) {
     error = sourceName + ": not a JSON object";
     return false;
   }
@@ -40,41 +45,38 @@ bool AudioClipLibrary::LoadFromJson(const std::string& text, const std::string& 
       error = path + ".name: duplicate clip '" + name + "'";
       return false;
     }
-    if (!c.contains("length") || !c["length"].is_number() || !(c["length"].get<double>() > 0.0)) {
+    float length = 0.0f;
+    if (!c.contains("length") || !JsonToFloat(c["length"], length) || !(length > 0.0f)) {
       error = path + ".length: expected seconds above 0";
       return false;
     }
     int frequency = 44100;
     int channels = 2;
     if (c.contains("frequency")) {
-      if (!c["frequency"].is_number_integer() || c["frequency"].get<int>() <= 0) {
+      if (!JsonToInteger(c["frequency"], frequency) || frequency <= 0) {
         error = path + ".frequency: expected a positive integer";
         return false;
       }
-      frequency = c["frequency"].get<int>();
     }
     if (c.contains("channels")) {
-      if (!c["channels"].is_number_integer() || c["channels"].get<int>() < 1 || c["channels"].get<int>() > 8) {
+      if (!JsonToInteger(c["channels"], channels) || channels < 1 || channels > 8) {
         error = path + ".channels: expected 1 to 8";
         return false;
       }
-      channels = c["channels"].get<int>();
     }
-    loaded.push_back(std::make_unique<AudioClip>(name, c["length"].get<float>(), frequency, channels));
+    loaded.push_back(std::make_unique<AudioClip>(name, length, frequency, channels));
   }
   for (auto& clip : loaded) clips_.push_back(std::move(clip));
   return true;
 }
 
 bool AudioClipLibrary::LoadFromFile(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot open";
+  Result<std::string> text = ReadRegularFile(path, path);
+  if (!text) {
+    error = text.Error();
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return LoadFromJson(text.str(), path, error);
+  return LoadFromJson(*text, path, error);
 }
 
 AudioClip* AudioClipLibrary::Find(std::string_view name) const {

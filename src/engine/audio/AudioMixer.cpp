@@ -1,10 +1,12 @@
 #include "engine/audio/AudioMixer.h"
 
 #include "engine/core/serialization/TypeBuilder.h"
+#include "engine/core/serialization/JsonText.h"
 #include "engine/math/Mathf.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -12,13 +14,31 @@ namespace engine {
 AudioMixer::AudioMixer() { groups_.push_back(std::make_unique<AudioMixerGroup>(*this, "Master", -1)); }
 
 bool AudioMixer::LoadFromJson(const std::string& text, const std::string& sourceName, std::string& error) {
-  using nlohmann::json;
-  error.clear();
-  const json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    error = sourceName + ": not a JSON object";
-    return false;
+  Status loaded = Load(text, sourceName);
+  error = loaded ? std::string() : loaded.Error();
+  return loaded.Ok();
+}
+
+Status AudioMixer::Load(const std::string& text, const std::string& sourceName) {
+  Result<nlohmann::json> root = ParseJsonSafely<nlohmann::json>(text, sourceName);
+  if (!root) return Status::Failure(root.Error());
+  try {
+    Status loaded = LoadDocument(*root, sourceName);
+    if (loaded) return loaded;
+    // "main.mixer.groups[1].parent: what" reads "main.mixer: field 'groups[1].parent': what".
+    const std::string& raw = loaded.Error();
+    const size_t colon = raw.find(": ", sourceName.size());
+    if (raw.compare(0, sourceName.size() + 1, sourceName + ".") != 0 || colon == std::string::npos) return loaded;
+    const size_t start = sourceName.size() + 1;
+    return Status::Failure(sourceName + ": field '" + raw.substr(start, colon - start) + "': " + raw.substr(colon + 2));
+  } catch (const std::exception& e) {
+    return Status::Failure(sourceName + ": damaged: " + e.what());
   }
+}
+
+Status AudioMixer::LoadDocument(const nlohmann::json& root, const std::string& sourceName) {
+  using nlohmann::json;
+  if (!root.is_object()) return Status::Failure(sourceName + ": not a JSON object");
   std::vector<std::unique_ptr<AudioMixerGroup>> groups;
   std::map<std::string, Exposed, std::less<>> exposed;
   auto findGroup = [&](const std::string& name) -> int {
@@ -29,36 +49,32 @@ bool AudioMixer::LoadFromJson(const std::string& text, const std::string& source
   };
   if (root.contains("groups")) {
     if (!root["groups"].is_array()) {
-      error = sourceName + ".groups: expected an array";
-      return false;
+      return Status::Failure(sourceName + ".groups: expected an array");
     }
     const json& list = root["groups"];
     for (size_t i = 0; i < list.size(); ++i) {
       const std::string path = sourceName + ".groups[" + std::to_string(i) + "]";
       const json& g = list[i];
       if (!g.is_object() || !g.contains("name") || !g["name"].is_string()) {
-        error = path + ".name: expected a string";
-        return false;
+        return Status::Failure(path + ".name: expected a string");
       }
       const std::string name = g["name"].get<std::string>();
       if (findGroup(name) >= 0) {
-        error = path + ".name: duplicate group '" + name + "'";
-        return false;
+        return Status::Failure(path + ".name: duplicate group '" + name + "'");
       }
       int parent = groups.empty() ? -1 : 0;
       if (g.contains("parent")) {
         if (!g["parent"].is_string() || (parent = findGroup(g["parent"].get<std::string>())) < 0) {
-          error = path + ".parent: expected the name of a group listed before it";
-          return false;
+          return Status::Failure(path + ".parent: expected the name of a group listed before it");
         }
       }
       float volume = 0.0f;
       if (g.contains("volume")) {
         if (!g["volume"].is_number()) {
-          error = path + ".volume: expected decibels";
-          return false;
+          return Status::Failure(path + ".volume: expected decibels");
         }
-        volume = Mathf::Clamp(g["volume"].get<float>(), kMinDb, kMaxDb);
+        // Clamped as a double: a huge number must not overflow a float first.
+        volume = static_cast<float>(std::clamp(g["volume"].get<double>(), double{kMinDb}, double{kMaxDb}));
       }
       auto group = std::make_unique<AudioMixerGroup>(*this, name, parent);
       group->volumeDb_ = group->defaultVolumeDb_ = volume;
@@ -68,32 +84,28 @@ bool AudioMixer::LoadFromJson(const std::string& text, const std::string& source
   if (groups.empty()) groups.push_back(std::make_unique<AudioMixerGroup>(*this, "Master", -1));
   if (root.contains("exposed")) {
     if (!root["exposed"].is_array()) {
-      error = sourceName + ".exposed: expected an array";
-      return false;
+      return Status::Failure(sourceName + ".exposed: expected an array");
     }
     const json& list = root["exposed"];
     for (size_t i = 0; i < list.size(); ++i) {
       const std::string path = sourceName + ".exposed[" + std::to_string(i) + "]";
       const json& e = list[i];
       if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || e["name"].get<std::string>().empty()) {
-        error = path + ".name: expected a non-empty string";
-        return false;
+        return Status::Failure(path + ".name: expected a non-empty string");
       }
       Exposed entry;
       if (!e.contains("group") || !e["group"].is_string() || (entry.group = findGroup(e["group"].get<std::string>())) < 0) {
-        error = path + ".group: expected the name of a group";
-        return false;
+        return Status::Failure(path + ".group: expected the name of a group");
       }
       if (!exposed.emplace(e["name"].get<std::string>(), entry).second) {
-        error = path + ".name: duplicate exposed parameter";
-        return false;
+        return Status::Failure(path + ".name: duplicate exposed parameter");
       }
     }
   }
   if (root.contains("name") && root["name"].is_string()) SetName(root["name"].get<std::string>());
   groups_ = std::move(groups);
   exposed_ = std::move(exposed);
-  return true;
+  return Success();
 }
 
 bool AudioMixer::SetFloat(std::string_view name, float valueDb) {

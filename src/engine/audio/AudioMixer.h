@@ -11,8 +11,11 @@
 // a source names one of its groups as {"asset": "<mixer id>", "group": "Music"}.
 
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/core/Result.h"
 #include "engine/core/serialization/DataAsset.h"
 #include "engine/core/serialization/TypeBuilderFwd.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <map>
 #include <memory>
@@ -30,7 +33,10 @@ class AudioMixer : public DataAsset {
 
   AudioMixer();
 
-  // Replaces the mixer's contents; on error it is left unchanged.
+  // Replaces the mixer's contents; on error (naming the source and the field)
+  // it is left unchanged. Never throws.
+  Status Load(const std::string& text, const std::string& sourceName);
+  // The same for the asset's field reader, which reports through its context.
   bool LoadFromJson(const std::string& text, const std::string& sourceName, std::string& error);
 
   // Exposed parameters. False (and nothing changes) for a name the mixer does not expose.
@@ -54,6 +60,7 @@ class AudioMixer : public DataAsset {
   static float LinearToDb(float linear);
 
  private:
+  Status LoadDocument(const nlohmann::json& root, const std::string& sourceName);
   struct Exposed {
     int group = -1;
   };

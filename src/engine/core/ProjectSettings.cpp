@@ -1,10 +1,10 @@
 #include "engine/core/ProjectSettings.h"
 
+#include "engine/core/serialization/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -24,19 +24,22 @@ void ProjectSettings::Reset() {
 }
 
 bool ProjectSettings::LoadFromFile(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot open project settings '" + path + "'";
+  Result<std::string> text = ReadRegularFile(path, path);
+  if (!text) {
+    error = text.Error();
     return false;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return LoadFromJsonText(buffer.str(), path, error);
+  return LoadFromJsonText(*text, path, error);
 }
 
 bool ProjectSettings::LoadFromJsonText(const std::string& text, const std::string& sourceName, std::string& error) {
-  nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  Result<nlohmann::json> parsed = ParseJsonSafely<nlohmann::json>(text, sourceName);
+  if (!parsed) {
+    error = parsed.Error();
+    return false;
+  }
+  const nlohmann::json& root = *parsed;
+  if (!root.is_object()) {
     error = sourceName + ": not a JSON object";
     return false;
   }
@@ -75,7 +78,7 @@ bool ProjectSettings::LoadFromJsonText(const std::string& text, const std::strin
         error = sourceName + ": every entry of 'tags' must be a name";
         return false;
       }
-      if (std::find(tags.begin(), tags.end(), tag.get<std::string>()) == tags.end()) tags.push_back(tag);
+      if (std::find(tags.begin(), tags.end(), tag.get<std::string>()) == tags.end()) tags.push_back(tag.get<std::string>());
     }
   }
   layers_ = layers;

@@ -1,8 +1,10 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/core/serialization/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -25,14 +27,14 @@ struct LineParser {
     auto it = obj.find(field);
     if (it == obj.end()) return required ? Fail(field, "missing") : true;
     if (!it->is_number()) return Fail(field, "expected a number");
-    out = it->get<float>();
+    if (!JsonToFloat(*it, out)) return Fail(field, it->dump() + " is beyond the range of a float");
     return true;
   }
   bool Int(const Json& obj, const char* field, bool required, int& out) {
     auto it = obj.find(field);
     if (it == obj.end()) return required ? Fail(field, "missing") : true;
     if (!it->is_number_integer()) return Fail(field, "expected an integer");
-    out = it->get<int>();
+    if (!JsonToInteger(*it, out)) return Fail(field, it->dump() + " is out of range for a 32-bit integer");
     return true;
   }
 };
@@ -40,20 +42,15 @@ struct LineParser {
 }  // namespace
 
 InputScriptResult InputScript::LoadFromFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    InputScriptResult result;
-    result.error = path + ": cannot open input script";
-    return result;
-  }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return Parse(buffer.str(), path);
+  Result<std::string> text = ReadRegularFile(path, path);
+  if (!text) return InputScriptResult::Failure(text.Error());
+  return Parse(*text, path);
 }
 
 InputScriptResult InputScript::Parse(const std::string& text, const std::string& sourceName) {
   static const std::set<std::string> kKnownFields = {"frame", "time", "event", "finger", "x", "y", "key", "button"};
-  InputScriptResult result;
+  constexpr uint64_t kMaxFrame = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+  InputScript script;
   std::istringstream lines(text);
   std::string raw;
   int lineNumber = 0;
@@ -64,18 +61,16 @@ InputScriptResult InputScript::Parse(const std::string& text, const std::string&
     const size_t first = raw.find_first_not_of(" \t\r");
     if (first == std::string::npos || raw[first] == '#') continue;
     LineParser p{sourceName, lineNumber, {}};
-    auto bail = [&] {
-      result.error = p.error;
-      result.script.entries_.clear();
-      return result;
-    };
+    auto bail = [&] { return InputScriptResult::Failure(p.error); };
     auto fail = [&](const std::string& field, const std::string& what) {
       p.Fail(field, what);
       return bail();
     };
 
-    Json obj = Json::parse(raw, nullptr, false);
-    if (obj.is_discarded()) return fail("", "not valid JSON");
+    static const std::string kLine = "line";
+    Result<Json> parsed = ParseJsonSafely<Json>(raw, kLine);
+    if (!parsed) return fail("", parsed.Error().substr(kLine.size() + 2));  // without "line: "
+    const Json& obj = *parsed;
     if (!obj.is_object()) return fail("", "expected a JSON object");
     for (auto it = obj.begin(); it != obj.end(); ++it) {
       if (!kKnownFields.count(it.key())) return fail(it.key(), "unknown field");
@@ -88,9 +83,14 @@ InputScriptResult InputScript::Parse(const std::string& text, const std::string&
     if (hasFrame == hasTime) return fail("frame", "give exactly one of 'frame' and 'time'");
     if (hasFrame) {
       const Json& f = obj["frame"];
-      if (!f.is_number_integer() || f.get<int64_t>() < 0) return fail("frame", "expected a non-negative integer");
+      if (!f.is_number_integer() || (!f.is_number_unsigned() && f.get<int64_t>() < 0)) {
+        return fail("frame", "expected a non-negative integer");
+      }
       entry.byFrame = true;
       entry.frame = f.get<uint64_t>();
+      if (entry.frame > kMaxFrame) {
+        return fail("frame", f.dump() + " is out of range 0.." + std::to_string(kMaxFrame));
+      }
       if (entry.frame < lastFrame) return fail("frame", "goes back in frame order");
       lastFrame = entry.frame;
     } else {
@@ -157,9 +157,9 @@ InputScriptResult InputScript::Parse(const std::string& text, const std::string&
       if (!p.Int(obj, "button", false, e.button)) return bail();
       if (e.button < 0 || e.button > 2) return fail("button", "expected 0, 1 or 2");
     }
-    result.script.entries_.push_back(entry);
+    script.entries_.push_back(entry);
   }
-  return result;
+  return InputScriptResult(std::move(script));
 }
 
 }  // namespace engine

@@ -13,8 +13,11 @@
 // x/y optional for up and cancel), key_down, key_up (key by KeyCode name),
 // mouse_move (x, y), mouse_down, mouse_up (button 0-2, default 0; x, y optional).
 // Frame-timed events must not go back in frame order, time-timed ones not
-// back in time; an unknown field is an error (it is usually a typo).
+// back in time; an unknown field is an error (it is usually a typo), and so
+// is a number the event cannot hold (a finger beyond 32 bits, a position
+// beyond a float, a frame beyond 2^63 - 1).
 
+#include "engine/core/Result.h"
 #include "engine/input/InputEvent.h"
 
 #include <cstdint>
@@ -31,10 +34,13 @@ struct InputScriptEntry {
   InputEvent event;
 };
 
-struct InputScriptResult;
+class InputScript;
+// The script, or the error text ("file:line: field 'x': expected a number").
+using InputScriptResult = Result<InputScript>;
 
 class InputScript {
  public:
+  // Only a regular file is read (a folder or a device is an error).
   static InputScriptResult LoadFromFile(const std::string& path);
   // `sourceName` prefixes error texts (usually the file path).
   static InputScriptResult Parse(const std::string& text, const std::string& sourceName);
@@ -45,14 +51,6 @@ class InputScript {
 
  private:
   std::vector<InputScriptEntry> entries_;
-};
-
-// The script, or the error text ("file:line: field 'x': expected a number").
-struct InputScriptResult {
-  InputScript script;
-  std::string error;
-  bool Ok() const { return error.empty(); }
-  explicit operator bool() const { return Ok(); }
 };
 
 }  // namespace engine

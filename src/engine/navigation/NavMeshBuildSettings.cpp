@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/serialization/TypeBuilder.h"
+#include "engine/core/serialization/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,13 +25,14 @@ std::string NavMeshBuildSettings::Validate() const {
 }
 
 NavMeshBuildSettingsResult ParseNavMeshBuildSettings(std::string_view jsonText, std::string_view sourceName) {
-  NavMeshBuildSettingsResult result;
-  nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    result.error = fmt::format("{}: navigation build settings are not a JSON object", sourceName);
-    return result;
+  using R = NavMeshBuildSettingsResult;
+  Result<nlohmann::json> parsed = ParseJsonSafely<nlohmann::json>(jsonText, std::string(sourceName));
+  if (!parsed) return R::Failure(parsed.Error());
+  const nlohmann::json& doc = *parsed;
+  if (!doc.is_object()) {
+    return R::Failure(fmt::format("{}: navigation build settings are not a JSON object", sourceName));
   }
-  NavMeshBuildSettings& s = result.settings;
+  NavMeshBuildSettings s;
   struct FloatField {
     const char* key;
     float* member;
@@ -54,25 +56,25 @@ NavMeshBuildSettingsResult ParseNavMeshBuildSettings(std::string_view jsonText, 
     for (const FloatField& f : floats) {
       if (key != f.key) continue;
       known = true;
-      if (!value.is_number()) {
-        result.error = fmt::format("{}: field '{}' must be a number", sourceName, key);
-        return result;
+      if (!value.is_number()) return R::Failure(fmt::format("{}: field '{}' must be a number", sourceName, key));
+      if (!JsonToFloat(value, *f.member)) {
+        return R::Failure(fmt::format("{}: field '{}': {} is beyond the range of a float", sourceName, key, value.dump()));
       }
-      *f.member = value.get<float>();
     }
     if (key == "tileSize") {
       known = true;
       if (!value.is_number_integer()) {
-        result.error = fmt::format("{}: field 'tileSize' must be an integer", sourceName);
-        return result;
+        return R::Failure(fmt::format("{}: field 'tileSize' must be an integer", sourceName));
       }
-      s.tileSize = value.get<int>();
+      if (!JsonToInteger(value, s.tileSize)) {
+        return R::Failure(fmt::format("{}: field 'tileSize': {} is out of range", sourceName, value.dump()));
+      }
     }
     if (!known) Log::Warning("{}: unknown navigation build setting '{}' ignored", sourceName, key);
   }
   std::string invalid = s.Validate();
-  if (!invalid.empty()) result.error = fmt::format("{}: {}", sourceName, invalid);
-  return result;
+  if (!invalid.empty()) return R::Failure(fmt::format("{}: {}", sourceName, invalid));
+  return R(s);
 }
 
 void NavMeshBuildSettings::Describe(TypeBuilder<NavMeshBuildSettings>& type) {

@@ -2,6 +2,8 @@
 // How a navigation mesh is voxelised and simplified. Distances are metres,
 // the slope is degrees. The defaults suit a human-sized agent.
 
+#include "engine/core/Result.h"
+
 #include <string>
 #include <string_view>
 #include "engine/core/serialization/TypeBuilderFwd.h"
@@ -28,14 +30,11 @@ struct NavMeshBuildSettings {
   std::string Validate() const;
 };
 
-struct NavMeshBuildSettingsResult {
-  NavMeshBuildSettings settings;
-  std::string error;  // empty on success
-  bool Ok() const { return error.empty(); }
-};
+using NavMeshBuildSettingsResult = Result<NavMeshBuildSettings>;
 
 // Reads settings from a JSON object whose keys are the member names above;
-// missing keys keep their defaults, unknown keys are logged as warnings.
+// missing keys keep their defaults, unknown keys are logged as warnings; a
+// value of the wrong type or beyond its field's range is an error naming it.
 NavMeshBuildSettingsResult ParseNavMeshBuildSettings(std::string_view jsonText, std::string_view sourceName);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/navigation/NavMeshData.h"
 
+#include "engine/core/serialization/JsonText.h"
+
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
 
@@ -214,13 +216,14 @@ NavMeshDataResult NavMeshData::Deserialize(const std::vector<uint8_t>& bytes, st
 }
 
 NavMeshDataResult NavMeshData::LoadFromFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  // A regular file only: a FIFO or a device in its place must not block or fill memory.
+  Result<std::string> text = ReadRegularFile(path, path);
+  if (!text) {
     NavMeshDataResult result;
-    result.error = fmt::format("{}: cannot open baked navigation mesh", path);
+    result.error = fmt::format("cannot read baked navigation mesh: {}", text.Error());
     return result;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::vector<uint8_t> bytes(text->begin(), text->end());
   return Deserialize(bytes, path);
 }
 

@@ -1,17 +1,16 @@
 #include "engine/physics/PhysicsSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/LayerMask.h"
+#include "engine/core/serialization/JsonText.h"
 
 namespace engine {
 namespace {
 
 bool ParseLayer(const nlohmann::json& value, int& layer) {
   if (value.is_number_integer()) {
-    layer = value.get<int>();
+    if (!JsonToInteger(value, layer)) return false;
   } else if (value.is_string()) {
     layer = LayerMask::NameToLayer(value.get<std::string>());
   } else {
@@ -50,29 +49,32 @@ bool PhysicsSettings::GetIgnoreLayerCollision(int layerA, int layerB) const {
 }
 
 bool PhysicsSettings::LoadFromFile(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = path + ": cannot open";
+  Result<std::string> text = ReadRegularFile(path, path);
+  if (!text) {
+    error = text.Error();
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return LoadFromJsonText(text.str(), path, error);
+  return LoadFromJsonText(*text, path, error);
 }
 
 bool PhysicsSettings::LoadFromJsonText(const std::string& text, const std::string& sourceName, std::string& error) {
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  Result<nlohmann::json> parsed = ParseJsonSafely<nlohmann::json>(text, sourceName);
+  if (!parsed) {
+    error = parsed.Error();
+    return false;
+  }
+  const nlohmann::json& doc = *parsed;
+  if (!doc.is_object()) {
     error = sourceName + ": not a JSON object";
     return false;
   }
   PhysicsSettings next = *this;
   if (auto it = doc.find("gravity"); it != doc.end()) {
-    if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number()) {
-      error = sourceName + ": field 'gravity' must be an array of three numbers";
+    if (!it->is_array() || it->size() != 3 || !JsonToFloat((*it)[0], next.gravity.x) ||
+        !JsonToFloat((*it)[1], next.gravity.y) || !JsonToFloat((*it)[2], next.gravity.z)) {
+      error = sourceName + ": field 'gravity' must be an array of three numbers within a float's range";
       return false;
     }
-    next.gravity = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
   }
   if (auto it = doc.find("queriesHitTriggers"); it != doc.end()) {
     if (!it->is_boolean()) {

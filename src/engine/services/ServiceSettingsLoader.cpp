@@ -1,10 +1,10 @@
 #include "engine/services/ServiceSettingsLoader.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/serialization/JsonText.h"
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <set>
 
@@ -53,6 +53,7 @@ class SettingsReader {
     out = node->get<double>();
   }
 
+  // `min` and `max` lie within a float's range, so the narrowing is exact enough.
   void Float(const Json& object, const std::string& path, const char* key, float& out, double min,
              double max) {
     double value = out;
@@ -261,9 +262,8 @@ void ReadScreen(SettingsReader& r, const Json& root, ScreenSettings& s) {
 
 ServiceSettingsResult ParseServiceSettings(const nlohmann::json& root, const std::string& sourceName,
                                            const std::string& baseFolder) {
-  ServiceSettingsResult result;
+  ServiceSettings s;
   SettingsReader r(sourceName);
-  ServiceSettings& s = result.settings;
   if (r.IsObject(root, "",
                  {"adNetworkA", "adNetworkB", "analytics", "remoteConfig", "storeReview", "screen",
                   "appVersion", "writeAdJournal"})) {
@@ -303,28 +303,35 @@ ServiceSettingsResult ParseServiceSettings(const nlohmann::json& root, const std
   }
   if (r.Failed()) {
     Log::Error("{}", r.Error());
-    return {ServiceSettings{}, r.Error()};
+    return ServiceSettingsResult::Failure(r.Error());
   }
   std::string& values = s.remoteConfig.valuesFile;
   if (!values.empty() && !baseFolder.empty() && std::filesystem::path(values).is_relative()) {
     values = (std::filesystem::path(baseFolder) / values).lexically_normal().string();
   }
-  return result;
+  return ServiceSettingsResult(std::move(s));
 }
 
 ServiceSettingsResult LoadServiceSettings(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) && !std::filesystem::is_symlink(path, ec)) {
     Log::Warning("Service settings '{}' not found; the services run on their defaults", path);
-    return {};
+    ServiceSettings defaults;
+    return ServiceSettingsResult(std::move(defaults));
   }
-  const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
-  if (root.is_discarded()) {
-    const std::string error = fmt::format("{}: not valid JSON", path);
+  auto fail = [](const std::string& error) {
     Log::Error("{}", error);
-    return {ServiceSettings{}, error};
+    return ServiceSettingsResult::Failure(error);
+  };
+  Result<std::string> text = ReadRegularFile(path, path);
+  if (!text) return fail(text.Error());
+  Result<Json> root = ParseJsonSafely<Json>(*text, path);
+  if (!root) return fail(root.Error());
+  try {
+    return ParseServiceSettings(*root, path, std::filesystem::path(path).parent_path().string());
+  } catch (const std::exception& e) {
+    return fail(path + ": damaged: " + e.what());
   }
-  return ParseServiceSettings(root, path, std::filesystem::path(path).parent_path().string());
 }
 
 }  // namespace engine

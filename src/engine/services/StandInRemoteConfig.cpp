@@ -1,6 +1,7 @@
 #include "engine/services/StandInRemoteConfig.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/serialization/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,17 +37,22 @@ void StandInRemoteConfig::SetDefaultsAsync(const std::map<std::string, RemoteCon
 
 bool StandInRemoteConfig::ReadValuesFile(std::map<std::string, std::string>& out) const {
   if (settings_.valuesFile.empty()) return true;  // a service with no remote values
-  std::ifstream in(settings_.valuesFile);
-  if (!in) {
-    Log::Warning("RemoteConfig: cannot read remote values file '{}'", settings_.valuesFile);
+  const std::string& file = settings_.valuesFile;
+  Result<std::string> text = ReadRegularFile(file, file);
+  if (!text) {
+    Log::Warning("RemoteConfig: cannot read remote values: {}", text.Error());
     return false;
   }
-  const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    Log::Warning("RemoteConfig: '{}' is not a JSON object of remote values", settings_.valuesFile);
+  Result<nlohmann::json> root = ParseJsonSafely<nlohmann::json>(*text, file);
+  if (!root) {
+    Log::Warning("RemoteConfig: {}", root.Error());
     return false;
   }
-  for (const auto& [key, value] : root.items()) {
+  if (!root->is_object()) {
+    Log::Warning("RemoteConfig: '{}' is not a JSON object of remote values", file);
+    return false;
+  }
+  for (const auto& [key, value] : root->items()) {
     out[key] = value.is_string() ? value.get<std::string>() : value.dump();
   }
   return true;

@@ -295,7 +295,9 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnterRa
 }
 
 void EventSystem::ReleaseAll() {
-  for (auto& [id, data] : pointers_) {
+  for (auto& entry : pointers_) {
+    // Not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
+    PointerEventData& data = entry.second;
     const Ref<GameObject> press = data.pointerPress;
     const Ref<GameObject> drag = data.pointerDrag;
     ExecuteEvents::Execute<IPointerUpHandler>(press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });

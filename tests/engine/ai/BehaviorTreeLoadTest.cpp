@@ -1,6 +1,7 @@
 #include "TestTasks.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/serialization/JsonText.h"
 
 using namespace engine;
 
@@ -47,21 +48,65 @@ TEST_F(BehaviorTreeLoadTest, FaultsFailTheLoadNamingFileAndNode) {
        {"only resolved inside scene data"}},
       {"no root", R"({"variables": []})", {"'root' node missing"}},
       {"not json", R"({"root": )", {"not valid JSON"}},
+      {"name of another type", R"({"root": {"type": "Script", "name": 5}})", {"node #0: 'name' must be a string"}},
+      {"number beyond double range", R"({"root": {"type": "Script", "fields": {"speed": 1e400}}})",
+       {"not valid JSON", "number overflow"}},
+      {"integer beyond 32 bits", R"({"variables": [{"name": "A", "type": "Int", "value": 4294967296}], "root": {"type": "Script"}})",
+       {"variable 'A'", "4294967296 is out of range for an integer"}},
+      {"number beyond a float", R"({"variables": [{"name": "F", "type": "Float", "value": 1e39}], "root": {"type": "Script"}})",
+       {"variable 'F'", "beyond the range of a float"}},
+      {"vector beyond a float", R"({"variables": [{"name": "V", "type": "Vector3", "value": [0, 1e39, 0]}], "root": {"type": "Script"}})",
+       {"variable 'V'", "within a float's range"}},
+      {"mask beyond 32 bits", R"({"variables": [{"name": "M", "type": "LayerMask", "value": 8589934592}], "root": {"type": "Script"}})",
+       {"variable 'M'", "does not fit 32 bits"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     BehaviorTreeAssetResult r = BehaviorTreeAsset::LoadFromJson(c.json, "enemy.json");
     EXPECT_FALSE(r.Ok());
-    EXPECT_EQ(r.error.rfind("enemy.json", 0), 0u) << r.error;
-    for (const std::string& fragment : c.expect) EXPECT_NE(r.error.find(fragment), std::string::npos) << r.error;
+    EXPECT_EQ(r.Error().rfind("enemy.json", 0), 0u) << r.Error();
+    for (const std::string& fragment : c.expect) EXPECT_NE(r.Error().find(fragment), std::string::npos) << r.Error();
   }
+}
+
+// One node inside the next: {"root": {"type": "Inverter", "child": {...}}} nests one level per node.
+std::string Nested(int depth) {
+  std::string text = R"({"root": )";
+  for (int i = 0; i < depth; ++i) text += R"({"type": "Inverter", "child": )";
+  text += R"({"type": "Sequence"})";
+  for (int i = 0; i < depth; ++i) text += "}";
+  return text + "}";
+}
+
+TEST_F(BehaviorTreeLoadTest, TreeNestedPastTheLimitIsDamaged) {
+  BehaviorTreeAssetResult r = BehaviorTreeAsset::LoadFromJson(Nested(2000), "deep.json");
+  ASSERT_FALSE(r.Ok());
+  EXPECT_EQ(r.Error().rfind("deep.json: damaged: nested deeper than 256", 0), 0u) << r.Error();
+}
+
+TEST_F(BehaviorTreeLoadTest, TreeAtTheLimitLoadsAndRuns) {
+  // The document and the innermost node take two levels; 254 inverters the rest.
+  const std::string text = Nested(254);
+  ASSERT_TRUE(CheckJsonNesting(text).empty());
+  ASSERT_FALSE(CheckJsonNesting(text, kMaxJsonDepth - 1).empty()) << "the tree must sit exactly at the limit";
+  BehaviorTreeAssetResult r = BehaviorTreeAsset::LoadFromJson(text, "deep.json");
+  ASSERT_TRUE(r.Ok()) << r.Error();
+  EXPECT_EQ((*r)->NodeCount(), 255u);
+  World world;
+  world.MakeCurrent();
+  auto* tree = world.CreateGameObject("Owner")->AddComponent<BehaviorTree>();
+  tree->SetAsset(*r);
+  tree->EnableBehavior();
+  ASSERT_NE(tree->Root(), nullptr);
+  tree->Tick();
+  EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Success) << "an even number of inverters around a success";
 }
 
 TEST_F(BehaviorTreeLoadTest, UnknownFieldsAndKeysOnlyWarn) {
   LogCapture capture;
   BehaviorTreeAssetResult r =
       BehaviorTreeAsset::LoadFromJson(R"({"root": {"type": "Script", "colour": 1, "fields": {"speeed": 2}}})", "enemy.json");
-  EXPECT_TRUE(r.Ok()) << r.error;
+  EXPECT_TRUE(r.Ok()) << r.Error();
   EXPECT_TRUE(capture.Contains("unknown field 'speeed'"));
   EXPECT_TRUE(capture.Contains("unknown key 'colour'"));
 }
@@ -76,12 +121,12 @@ TEST_F(BehaviorTreeLoadTest, VariablesAndValuesOfEveryBuiltInKind) {
       {"name": "g", "type": "GameObject", "value": null}, {"name": "t", "type": "Transform"},
       {"name": "gl", "type": "GameObjectList", "value": []}, {"name": "tl", "type": "TransformList"}],
     "root": {"type": "Script"}})", "kinds.json");
-  ASSERT_TRUE(r.Ok()) << r.error;
-  EXPECT_EQ(r.asset->Variables().size(), 10u);
-  EXPECT_EQ(static_cast<const SharedVariable<int>*>(r.asset->FindVariable("i"))->value, -4);
-  EXPECT_EQ(static_cast<const SharedVariable<Vector3>*>(r.asset->FindVariable("v"))->value, Vector3(1, 0, -1));
-  EXPECT_EQ(static_cast<const SharedVariable<LayerMask>*>(r.asset->FindVariable("m"))->value.value, (1 << 0) | (1 << 4));
-  EXPECT_EQ(r.asset->NodeCount(), 1u);
+  ASSERT_TRUE(r.Ok()) << r.Error();
+  EXPECT_EQ((*r)->Variables().size(), 10u);
+  EXPECT_EQ(static_cast<const SharedVariable<int>*>((*r)->FindVariable("i"))->value, -4);
+  EXPECT_EQ(static_cast<const SharedVariable<Vector3>*>((*r)->FindVariable("v"))->value, Vector3(1, 0, -1));
+  EXPECT_EQ(static_cast<const SharedVariable<LayerMask>*>((*r)->FindVariable("m"))->value.value, (1 << 0) | (1 << 4));
+  EXPECT_EQ((*r)->NodeCount(), 1u);
 }
 
 TEST_F(BehaviorTreeLoadTest, ResetDefaultsRunTheResetHookBeforeFields) {
@@ -90,10 +135,10 @@ TEST_F(BehaviorTreeLoadTest, ResetDefaultsRunTheResetHookBeforeFields) {
   BehaviorTreeAssetResult r = BehaviorTreeAsset::LoadFromJson(
       R"({"root": {"type": "Sequence", "children": [{"type": "Script", "name": "r", "defaults": "reset"},
           {"type": "Script", "name": "k", "defaults": "reset", "fields": {"pattern": "R"}}]}})", "reset.json");
-  ASSERT_TRUE(r.Ok()) << r.error;
+  ASSERT_TRUE(r.Ok()) << r.Error();
   GameObject* go = world.CreateGameObject("Owner");
   auto* tree = go->AddComponent<BehaviorTree>();
-  tree->SetAsset(r.asset);
+  tree->SetAsset(r.Ok() ? *r : nullptr);
   tree->EnableBehavior();
   EXPECT_EQ(dynamic_cast<aitest::Script*>(tree->FindTask("r"))->pattern, "F");  // the reset value
   EXPECT_EQ(dynamic_cast<aitest::Script*>(tree->FindTask("k"))->pattern, "R");  // data wins over reset

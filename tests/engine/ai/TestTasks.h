@@ -94,12 +94,12 @@ class TreeFixture : public enginetest::WorldFixture {
 
   engine::BehaviorTree* MakeTree(const std::string& json, bool start = true) {
     engine::BehaviorTreeAssetResult r = engine::BehaviorTreeAsset::LoadFromJson(json, "test.json");
-    EXPECT_TRUE(r.Ok()) << r.error;
+    EXPECT_TRUE(r.Ok()) << r.Error();
     engine::GameObject* go = Make("Enemy");
     go->SetActive(false);
     auto* tree = go->AddComponent<engine::BehaviorTree>();
     tree->startWhenEnabled = start;
-    tree->SetAsset(r.asset);
+    tree->SetAsset(r.Ok() ? *r : nullptr);
     go->SetActive(true);
     return tree;
   }

@@ -38,11 +38,11 @@ TEST_F(AnimationTypesTest, ClipEventCallsARegisteredOperationByName) {
   auto result = AnimatorController::LoadFromJson(R"({"layers": [{"states": [{"name": "Throw", "length": 1,
       "events": [{"time": 0.3, "function": "SelfStartCustomTime"}, {"time": 0.4, "function": "Power", "float": 2.5},
                  {"time": 0.5, "function": "Nobody"}]}]}]})", "throw.json");
-  ASSERT_TRUE(result.Ok()) << result.error;
+  ASSERT_TRUE(result.Ok()) << result.Error();
   GameObject* go = Make("Trident");
   auto* thrower = go->AddComponent<Thrower>();
   auto* animator = go->AddComponent<Animator>();
-  animator->SetRuntimeAnimatorController(result.controller.get());
+  animator->SetRuntimeAnimatorController(result->get());
   LogCapture capture;
   for (int i = 0; i < 6; ++i) Step(0.1f);
   EXPECT_EQ(thrower->starts, 1);

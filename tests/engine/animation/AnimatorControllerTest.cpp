@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorHash.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,8 @@ constexpr const char* kGood = R"({
 
 TEST(AnimatorControllerTest, LoadsStatesParametersAndSortsEvents) {
   auto result = AnimatorController::LoadFromJson(kGood, "hero.json");
-  ASSERT_TRUE(result.Ok()) << result.error;
-  const AnimatorController& c = *result.controller;
+  ASSERT_TRUE(result.Ok()) << result.Error();
+  const AnimatorController& c = **result;
   EXPECT_EQ(c.GetName(), "Hero");
   ASSERT_EQ(c.Parameters().size(), 3u);
   EXPECT_FLOAT_EQ(c.Parameters()[0].defaultFloat, 0.5f);
@@ -62,22 +63,29 @@ class AnimatorControllerErrorTest : public ::testing::TestWithParam<BadCase> {};
 TEST_P(AnimatorControllerErrorTest, NamesSourceAndField) {
   auto result = AnimatorController::LoadFromJson(GetParam().json, "bad.json");
   EXPECT_FALSE(result.Ok());
-  EXPECT_NE(result.error.find("bad.json"), std::string::npos) << result.error;
-  EXPECT_NE(result.error.find(GetParam().fragment), std::string::npos) << result.error;
+  EXPECT_NE(result.Error().find("bad.json"), std::string::npos) << result.Error();
+  EXPECT_NE(result.Error().find(GetParam().fragment), std::string::npos) << result.Error();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnimatorControllerErrorTest,
     ::testing::Values(
-        BadCase{"NotJson", "{", "not a JSON object"},
-        BadCase{"NoLayers", R"({"layers": []})", "at least one layer"},
+        BadCase{"NotJson", "{", "not valid JSON"},
+        BadCase{"NumberBeyondDouble", R"({"layers": [{"states": [{"name": "A", "speed": 1e400}]}]})", "not valid JSON"},
+        BadCase{"NumberBeyondFloat", R"({"layers": [{"states": [{"name": "A", "speed": 1e39}]}]})",
+                "bad.json: field 'layers[0].states[0].speed': expected a number within a float's range"},
+        BadCase{"IntegerBeyond32Bits",
+                R"({"parameters": [{"name": "N", "type": "int", "default": 4294967296}], "layers": [{"states": [{"name": "A"}]}]})",
+                "bad.json: field 'parameters[0].default': expected an integer within 32 bits"},
+        BadCase{"NoLayers", R"({"layers": []})", "bad.json: field 'layers': a controller needs at least one layer"},
         BadCase{"UnknownDestination",
                 R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "Nope", "hasExitTime": true}]}]}]})",
-                "no state 'Nope'"},
+                "bad.json: field 'layers[0].states[0].transitions[0].to': no state 'Nope'"},
         BadCase{"UnknownParameter",
                 R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"parameter": "P"}]}]}]}]})",
                 "unknown parameter 'P'"},
-        BadCase{"WrongFieldType", R"({"layers": [{"states": [{"name": "A", "length": "long"}]}]})", "states[0].length"},
+        BadCase{"WrongFieldType", R"({"layers": [{"states": [{"name": "A", "length": "long"}]}]})",
+                "bad.json: field 'layers[0].states[0].length': expected a number"},
         BadCase{"ZeroLength", R"({"layers": [{"states": [{"name": "A", "length": 0}]}]})", "must be above 0"},
         BadCase{"DuplicateState", R"({"layers": [{"states": [{"name": "A"}, {"name": "A"}]}]})", "duplicate state 'A'"},
         BadCase{"BadMode",
@@ -99,11 +107,18 @@ TEST(AnimatorControllerTest, FailedParseKeepsPreviousContents) {
   EXPECT_EQ(c.Revision(), revision);
 }
 
+TEST(AnimatorControllerTest, TextNestedTooDeepIsDamaged) {
+  const std::string text = R"({"layers": [{"states": [{"name": "A", "tag": )" + std::string(2000, '[');
+  auto result = AnimatorController::LoadFromJson(text, "deep.json");
+  ASSERT_FALSE(result.Ok());
+  EXPECT_EQ(result.Error().rfind("deep.json: damaged: nested deeper than 256", 0), 0u) << result.Error();
+}
+
 TEST(AnimatorControllerTest, TransitionThatCanNeverFireIsAWarning) {
+  engine::LogCapture capture;
   auto result = AnimatorController::LoadFromJson(R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A"}]}]}]})", "w.json");
-  ASSERT_TRUE(result.Ok()) << result.error;
-  ASSERT_EQ(result.warnings.size(), 1u);
-  EXPECT_NE(result.warnings[0].find("never fires"), std::string::npos);
+  ASSERT_TRUE(result.Ok()) << result.Error();
+  EXPECT_TRUE(capture.Contains("never fires"));
 }
 
 }  // namespace

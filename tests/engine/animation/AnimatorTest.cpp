@@ -48,8 +48,8 @@ class AnimatorTest : public WorldFixture {
   void SetUp() override {
     WorldFixture::SetUp();
     auto result = AnimatorController::LoadFromJson(kController, "hero.json");
-    ASSERT_TRUE(result.Ok()) << result.error;
-    controller = std::move(result.controller);
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    controller = std::move(result).Value();
     go = Make("Hero");
     animator = go->AddComponent<Animator>();
     animator->SetRuntimeAnimatorController(controller.get());
@@ -325,12 +325,12 @@ TEST_F(AnimatorTest, ControllerSwapRebuildsParametersAndState) {
   StateMachineBehaviour::RegisterType("TestEnterCounter", [] { return std::make_unique<TestEnterCounter>(); });
   g_sitEnters = 0;
   auto other = AnimatorController::LoadFromJson(kOther, "boat.json");
-  ASSERT_TRUE(other.Ok()) << other.error;
+  ASSERT_TRUE(other.Ok()) << other.Error();
   animator->SetFloat("Speed", 1.0f);
   Step(0.1f);
   ASSERT_TRUE(Current("Run"));
-  animator->SetRuntimeAnimatorController(other.controller.get());
-  EXPECT_EQ(animator->GetRuntimeAnimatorController(), other.controller.get());
+  animator->SetRuntimeAnimatorController(other->get());
+  EXPECT_EQ(animator->GetRuntimeAnimatorController(), other->get());
   EXPECT_TRUE(Current("Sit"));
   EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 3.0f);
   EXPECT_TRUE(animator->GetBool("Row"));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -54,10 +56,55 @@ TEST(AudioMixerTest, LoadErrorsNameTheField) {
   AudioMixer mixer;
   std::string error;
   EXPECT_FALSE(mixer.LoadFromJson(R"({"groups": [{"name": "A"}, {"name": "B", "parent": "C"}]})", "m.json", error));
-  EXPECT_NE(error.find("m.json.groups[1].parent"), std::string::npos) << error;
+  EXPECT_NE(error.find("m.json: field 'groups[1].parent': expected the name of a group"), std::string::npos) << error;
   EXPECT_FALSE(mixer.LoadFromJson(R"({"exposed": [{"name": "x", "group": "Nope"}]})", "m.json", error));
-  EXPECT_NE(error.find("exposed[0].group"), std::string::npos) << error;
+  EXPECT_NE(error.find("m.json: field 'exposed[0].group'"), std::string::npos) << error;
   EXPECT_NE(mixer.GetMasterGroup(), nullptr) << "left as it was";
+}
+
+TEST(AudioMixerTest, DamagedTextIsAnErrorAndTheMixerStaysAsItWas) {
+  AudioMixer mixer;
+  ASSERT_TRUE(mixer.Load(kMixer, "main.mixer").Ok());
+  struct Case {
+    std::string text;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {R"({"groups": [{"name": "A", "volume": 1e400}]})", "m.json: not valid JSON"},
+      {R"({"groups": )" + std::string(5000, '['), "m.json: damaged: nested deeper than 256"},
+      {R"({"groups": {"name": "A"}})", "m.json: field 'groups': expected an array"},
+      {R"({"groups": [{"name": 3}]})", "m.json: field 'groups[0].name': expected a string"},
+      {R"({"groups": [{"name": "A", "volume": "loud"}]})", "m.json: field 'groups[0].volume': expected decibels"},
+      {R"({"exposed": [{"name": "x", "group": 0}]})", "m.json: field 'exposed[0].group'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fragment);
+    Status loaded = mixer.Load(c.text, "m.json");
+    ASSERT_FALSE(loaded.Ok());
+    EXPECT_EQ(loaded.Error().rfind(c.fragment, 0), 0u) << loaded.Error();
+  }
+  float db = 0.0f;
+  EXPECT_TRUE(mixer.GetFloat("music", db));
+  EXPECT_EQ(db, -6.0f);
+  // A volume far beyond a float is clamped as a number, never turned into infinity first.
+  ASSERT_TRUE(mixer.Load(R"({"groups": [{"name": "M", "volume": -1e300}], "exposed": [{"name": "m", "group": "M"}]})",
+                         "m.json").Ok());
+  EXPECT_TRUE(mixer.GetFloat("m", db));
+  EXPECT_EQ(db, AudioMixer::kMinDb);
+}
+
+TEST(AudioClipLibraryTest, ValuesBeyondTheirTypeAreErrors) {
+  for (const char* text : {R"({"clips": [{"name": "a", "length": 1e39}]})",
+                           R"({"clips": [{"name": "a", "length": 1, "frequency": 4294967297}]})",
+                           R"({"clips": [{"name": "a", "length": 1, "channels": 4294967298}]})",
+                           R"({"clips": [{"name": "a", "length": 1e400}]})"}) {
+    SCOPED_TRACE(text);
+    AudioClipLibrary library;
+    std::string error;
+    EXPECT_FALSE(library.LoadFromJson(text, "clips.json", error));
+    EXPECT_EQ(error.rfind("clips.json", 0), 0u) << error;
+    EXPECT_EQ(library.Count(), 0u);
+  }
 }
 
 TEST(AudioClipLibraryTest, LoadsAListAndRejectsBadEntriesWhole) {

@@ -21,13 +21,13 @@ TEST(InputScript, ReplaysByFrameAndByTime) {
       "{\"frame\": 4, \"event\": \"touch_up\", \"finger\": 0}\n"
       "{\"frame\": 4, \"event\": \"key_down\", \"key\": \"P\"}\n";
   InputScriptResult result = InputScript::Parse(text, "tap.jsonl");
-  ASSERT_TRUE(result.Ok()) << result.error;
-  ASSERT_EQ(result.script.Entries().size(), 4u);
-  EXPECT_EQ(result.script.Entries()[1].line, 4);
+  ASSERT_TRUE(result.Ok()) << result.Error();
+  ASSERT_EQ(result->Entries().size(), 4u);
+  EXPECT_EQ(result->Entries()[1].line, 4);
 
   World world;
   InputSystem& input = world.GetOrAddSystem<InputSystem>();
-  input.PlayScript(result.script);
+  input.PlayScript(*result);
   world.Frame(0.02f);  // frame 0, t = 0.02
   EXPECT_EQ(Input::TouchCount(), 0);
   world.Frame(0.02f);  // frame 1, t = 0.04
@@ -54,8 +54,7 @@ class InputScriptErrors : public ::testing::TestWithParam<BadScript> {};
 TEST_P(InputScriptErrors, NameLineAndField) {
   const InputScriptResult result = InputScript::Parse(GetParam().text, "s.jsonl");
   EXPECT_FALSE(result.Ok());
-  EXPECT_NE(result.error.find(GetParam().expected), std::string::npos) << result.error;
-  EXPECT_TRUE(result.script.Empty());
+  EXPECT_NE(result.Error().find(GetParam().expected), std::string::npos) << result.Error();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,7 +76,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"{\"time\": 1, \"event\": \"key_down\", \"key\": \"Q1\"}\n", "field 'key': unknown key 'Q1'"},
         BadScript{"{\"time\": 1, \"event\": \"mouse_down\", \"button\": 5}\n", "field 'button'"},
         BadScript{"{\"time\": 1, \"event\": \"key_down\", \"key\": \"P\", \"fingr\": 0}\n",
-                  "field 'fingr': unknown field"}));
+                  "field 'fingr': unknown field"},
+        // Numbers the event cannot hold are refused, not wrapped or turned into infinity.
+        BadScript{"{\"time\": 1, \"event\": \"touch_down\", \"finger\": 4294967296, \"x\": 1, \"y\": 2}\n",
+                  "s.jsonl:1: field 'finger': 4294967296 is out of range"},
+        BadScript{"{\"time\": 1, \"event\": \"touch_down\", \"finger\": 0, \"x\": 1e39, \"y\": 2}\n",
+                  "s.jsonl:1: field 'x': 1e+39 is beyond the range of a float"},
+        BadScript{"{\"time\": 1, \"event\": \"mouse_move\", \"x\": \"NaN\", \"y\": 2}\n",
+                  "s.jsonl:1: field 'x': expected a number"},
+        BadScript{"{\"time\": 1, \"event\": \"mouse_move\", \"x\": 1e400, \"y\": 2}\n",
+                  "s.jsonl:1: not valid JSON"},
+        BadScript{"{\"frame\": 18446744073709551615, \"event\": \"key_down\", \"key\": \"P\"}\n",
+                  "s.jsonl:1: field 'frame': 18446744073709551615 is out of range"}));
+
+TEST(InputScript, DeeplyNestedLineIsDamagedNotACrash) {
+  const std::string line = "{\"time\": 1, \"event\": \"key_down\", \"key\": " + std::string(10000, '[') + "}\n";
+  const InputScriptResult result = InputScript::Parse(line, "s.jsonl");
+  ASSERT_FALSE(result.Ok());
+  EXPECT_NE(result.Error().find("s.jsonl:1: damaged: nested deeper than 256"), std::string::npos) << result.Error();
+}
 
 TEST(InputScript, LoadFromFileReadsAndReportsMissingFiles) {
   const std::string path = ::testing::TempDir() + "input_script_test.jsonl";
@@ -86,13 +103,18 @@ TEST(InputScript, LoadFromFileReadsAndReportsMissingFiles) {
     out << "{\"frame\": 0, \"event\": \"mouse_move\", \"x\": 5, \"y\": 6}\n";
   }
   InputScriptResult ok = InputScript::LoadFromFile(path);
-  ASSERT_TRUE(ok.Ok()) << ok.error;
-  EXPECT_EQ(ok.script.Entries().front().event.type, InputEventType::MouseMove);
+  ASSERT_TRUE(ok.Ok()) << ok.Error();
+  EXPECT_EQ(ok->Entries().front().event.type, InputEventType::MouseMove);
   std::remove(path.c_str());
 
   InputScriptResult missing = InputScript::LoadFromFile(path);
   EXPECT_FALSE(missing.Ok());
-  EXPECT_NE(missing.error.find("cannot open"), std::string::npos);
+  EXPECT_NE(missing.Error().find("not found"), std::string::npos) << missing.Error();
+
+  // A folder opens as a stream and reads as nothing: it must not replay as an empty script.
+  InputScriptResult folder = InputScript::LoadFromFile(::testing::TempDir());
+  EXPECT_FALSE(folder.Ok());
+  EXPECT_NE(folder.Error().find("not a regular file"), std::string::npos) << folder.Error();
 }
 
 }  // namespace

@@ -64,15 +64,15 @@ TEST(NavMeshBuild, WindingOfSourceTrianglesDoesNotMatter) {
 
 TEST(NavMeshBuild, SettingsParseFromJsonAndReportBadValues) {
   NavMeshBuildSettingsResult ok = ParseNavMeshBuildSettings(R"({"agentRadius": 0.3, "tileSize": 64})", "nav.json");
-  ASSERT_TRUE(ok.Ok()) << ok.error;
-  EXPECT_FLOAT_EQ(ok.settings.agentRadius, 0.3f);
-  EXPECT_EQ(ok.settings.tileSize, 64);
-  EXPECT_FLOAT_EQ(ok.settings.agentHeight, 2.0f);
+  ASSERT_TRUE(ok.Ok()) << ok.Error();
+  EXPECT_FLOAT_EQ(ok->agentRadius, 0.3f);
+  EXPECT_EQ(ok->tileSize, 64);
+  EXPECT_FLOAT_EQ(ok->agentHeight, 2.0f);
 
   NavMeshBuildSettingsResult wrongType = ParseNavMeshBuildSettings(R"({"cellSize": "big"})", "nav.json");
   EXPECT_FALSE(wrongType.Ok());
-  EXPECT_NE(wrongType.error.find("nav.json"), std::string::npos);
-  EXPECT_NE(wrongType.error.find("cellSize"), std::string::npos);
+  EXPECT_NE(wrongType.Error().find("nav.json"), std::string::npos);
+  EXPECT_NE(wrongType.Error().find("cellSize"), std::string::npos);
 
   NavMeshBuildSettingsResult slope = ParseNavMeshBuildSettings(R"({"agentSlope": 95})", "nav.json");
   EXPECT_FALSE(slope.Ok());
@@ -81,6 +81,14 @@ TEST(NavMeshBuild, SettingsParseFromJsonAndReportBadValues) {
   NavMeshBuildSettingsResult unknown = ParseNavMeshBuildSettings(R"({"agentRadiu": 1})", "nav.json");
   EXPECT_TRUE(unknown.Ok());
   EXPECT_TRUE(capture.Contains("agentRadiu"));
+
+  // Values that would wrap or overflow on the way into the settings.
+  for (const char* text : {R"({"tileSize": 4294967360})", R"({"mergeRegionArea": 1e39})", R"({"cellSize": 1e400})",
+                           R"({"cellSize": [[[[1]]]]})"}) {
+    NavMeshBuildSettingsResult bad = ParseNavMeshBuildSettings(text, "nav.json");
+    EXPECT_FALSE(bad.Ok()) << text;
+    EXPECT_EQ(bad.Error().rfind("nav.json", 0), 0u) << bad.Error();
+  }
 }
 
 }  // namespace

@@ -52,8 +52,12 @@ TEST_P(PhysicsSettingsErrorTest, RefusesAndNamesTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PhysicsSettingsErrorTest,
-                         ::testing::Values(BadCase{"[1, 2]", "JSON object"}, BadCase{"{not json", "JSON object"},
+                         ::testing::Values(BadCase{"[1, 2]", "JSON object"}, BadCase{"{not json", "not valid JSON"},
                                            BadCase{R"({"gravity": [0, -9.81]})", "gravity"},
+                                           BadCase{R"({"gravity": [0, -1e39, 0]})", "gravity"},
+                                           BadCase{R"({"gravity": [0, -1e400, 0]})", "not valid JSON"},
+                                           BadCase{R"({"ignoreLayerCollisions": [[4294967296, 1]]})",
+                                                   "ignoreLayerCollisions[0]"},
                                            BadCase{R"({"queriesHitTriggers": 1})", "queriesHitTriggers"},
                                            BadCase{R"({"ignoreLayerCollisions": [["NoSuchLayer", 1]]})",
                                                    "ignoreLayerCollisions[0]"},

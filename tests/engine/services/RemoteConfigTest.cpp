@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 namespace engine {
@@ -121,19 +122,25 @@ TEST_F(RemoteConfigTest, AFreshCacheAnswersWithoutReadingTheFileAgain) {
 }
 
 TEST_F(RemoteConfigTest, AnUnreadableValuesFileFailsTheFetchNamingTheFile) {
-  for (const char* text : {"", "[1, 2]", "{broken"}) {
-    SCOPED_TRACE(text);
+  const std::string deep = R"({"a": )" + std::string(10000, '[');
+  for (const std::string& text : {std::string(), std::string("[1, 2]"), std::string("{broken"),
+                                  std::string(R"({"big": 1e400})"), deep}) {
+    SCOPED_TRACE(text.substr(0, 40));
     folder.Write("remote.json", text);
     StandInRemoteConfig rc(clock, settings);
     LogCapture capture;
     EXPECT_EQ(Fetch(rc), RemoteFetchStatus::Failure);
     EXPECT_TRUE(capture.Contains(settings.valuesFile));
   }
-  settings.valuesFile = folder.File("missing.json");
-  StandInRemoteConfig rc(clock, settings);
-  LogCapture capture;
-  EXPECT_EQ(Fetch(rc), RemoteFetchStatus::Failure);
-  EXPECT_TRUE(capture.Contains("missing.json"));
+  for (const char* name : {"missing.json", "folder.json"}) {
+    SCOPED_TRACE(name);
+    if (std::string(name) == "folder.json") std::filesystem::create_directories(folder.File(name));
+    settings.valuesFile = folder.File(name);
+    StandInRemoteConfig rc(clock, settings);
+    LogCapture capture;
+    EXPECT_EQ(Fetch(rc), RemoteFetchStatus::Failure);
+    EXPECT_TRUE(capture.Contains(name));
+  }
 }
 
 TEST(RemoteConfigValue, TypedReadingsOfTexts) {

@@ -18,9 +18,9 @@ const std::string kContentSettings = std::string(GAME_CONTENT_DIR) + "/settings/
 TEST(ServiceSettings, TheContentFileLoadsCleanly) {
   LogCapture capture;
   const ServiceSettingsResult result = LoadServiceSettings(kContentSettings);
-  ASSERT_TRUE(result.Ok()) << result.error;
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
-  const ServiceSettings& s = result.settings;
+  const ServiceSettings& s = *result;
   EXPECT_FALSE(s.adNetworkA.sdkKey.empty());
   EXPECT_EQ(s.adNetworkA.unitIds.size(), 5u);
   EXPECT_EQ(s.adNetworkB.unitIds.count(AdFormat::CollapsibleBanner), 1u);
@@ -37,8 +37,8 @@ TEST(ServiceSettings, AMissingFileGivesDefaultsWithAWarning) {
   const ServiceSettingsResult result = LoadServiceSettings("/nonexistent/services.json");
   EXPECT_TRUE(result.Ok());
   EXPECT_TRUE(capture.Contains("/nonexistent/services.json"));
-  EXPECT_EQ(result.settings.adNetworkA.formats.size(), 5u);
-  EXPECT_EQ(result.settings.adNetworkB.formats.count(AdFormat::MediumRectangle), 0u);
+  EXPECT_EQ(result->adNetworkA.formats.size(), 5u);
+  EXPECT_EQ(result->adNetworkB.formats.count(AdFormat::MediumRectangle), 0u);
 }
 
 TEST(ServiceSettings, ErrorsNameTheFileAndTheField) {
@@ -72,15 +72,42 @@ TEST(ServiceSettings, ErrorsNameTheFileAndTheField) {
     LogCapture capture(LogLevel::Error);
     const ServiceSettingsResult result = LoadServiceSettings(folder.File("services.json"));
     ASSERT_FALSE(result.Ok());
-    EXPECT_NE(result.error.find(folder.File("services.json")), std::string::npos) << result.error;
-    EXPECT_NE(result.error.find(std::string("'") + c.field + "'"), std::string::npos) << result.error;
+    EXPECT_NE(result.Error().find(folder.File("services.json")), std::string::npos) << result.Error();
+    EXPECT_NE(result.Error().find(std::string("'") + c.field + "'"), std::string::npos) << result.Error();
     EXPECT_TRUE(capture.Contains(c.field, LogLevel::Error));
-    EXPECT_EQ(result.settings.adNetworkA.formats.at(AdFormat::Interstitial).fillRate, 1.0)
-        << "defaults on error";
   }
   folder.Write("services.json", "{not json");
-  EXPECT_NE(LoadServiceSettings(folder.File("services.json")).error.find("not valid JSON"),
+  EXPECT_NE(LoadServiceSettings(folder.File("services.json")).Error().find("not valid JSON"),
             std::string::npos);
+}
+
+TEST(ServiceSettings, DamagedFilesAreErrorsNamingTheFile) {
+  test::TempFolder folder;
+  struct Case {
+    std::string text;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {R"({"screen": {"dpi": 1e400}})", "not valid JSON"},
+      {R"({"screen": )" + std::string(10000, '['), "damaged: nested deeper than 256"},
+      {R"({"screen": {"width": 4294967297}})", "field 'screen.width'"},
+      {R"({"adNetworkA": {"seed": 18446744073709551616}})", "field 'adNetworkA.seed'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fragment);
+    folder.Write("services.json", c.text);
+    LogCapture capture(LogLevel::Error);
+    const ServiceSettingsResult result = LoadServiceSettings(folder.File("services.json"));
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error().rfind(folder.File("services.json"), 0), 0u) << result.Error();
+    EXPECT_NE(result.Error().find(c.fragment), std::string::npos) << result.Error();
+  }
+  // A folder in the file's place is not "missing": it is refused, not read as defaults.
+  std::filesystem::create_directories(folder.File("folder.json"));
+  LogCapture capture(LogLevel::Error);
+  const ServiceSettingsResult folderResult = LoadServiceSettings(folder.File("folder.json"));
+  ASSERT_FALSE(folderResult.Ok());
+  EXPECT_NE(folderResult.Error().find("not a regular file"), std::string::npos) << folderResult.Error();
 }
 
 TEST(ServiceSettings, UnknownFieldsWarnAndPartialObjectsKeepDefaults) {
@@ -89,10 +116,10 @@ TEST(ServiceSettings, UnknownFieldsWarnAndPartialObjectsKeepDefaults) {
       nlohmann::json::parse(R"({"adNetworkA": {"formats": {"inter": {"fillRate": 0.25, "fillrate": 1}}},
                               "colour": "blue"})"),
       "inline");
-  ASSERT_TRUE(result.Ok()) << result.error;
+  ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_TRUE(capture.Contains("inline: unknown field 'adNetworkA.formats.inter.fillrate'"));
   EXPECT_TRUE(capture.Contains("unknown field 'colour'"));
-  const AdFormatSettings& inter = result.settings.adNetworkA.formats.at(AdFormat::Interstitial);
+  const AdFormatSettings& inter = result->adNetworkA.formats.at(AdFormat::Interstitial);
   EXPECT_DOUBLE_EQ(inter.fillRate, 0.25);
   EXPECT_DOUBLE_EQ(inter.loadLatencySeconds, AdFormatSettings{}.loadLatencySeconds);
   EXPECT_EQ(inter.loadFailureCode, static_cast<int>(NetworkAErrorCode::LoadFailed));
@@ -105,8 +132,8 @@ TEST(Services, StartFromContentSettingsAndKeepUnitIdsAndKeysOutOfLogsAndFiles) {
   const ServiceSettingsResult loaded = LoadServiceSettings(kContentSettings);
   ASSERT_TRUE(loaded.Ok());
   LogCapture capture(LogLevel::Debug);
-  Services services(loaded.settings, folder.Path());
-  const AdNetworkSettings& a = loaded.settings.adNetworkA;
+  Services services(*loaded, folder.Path());
+  const AdNetworkSettings& a = loaded->adNetworkA;
   const std::string inter = a.unitIds.at(AdFormat::Interstitial);
 
   bool analyticsReady = false;

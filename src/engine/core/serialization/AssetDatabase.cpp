@@ -6,6 +6,7 @@
 #include "engine/core/serialization/ContentFile.h"
 #include "engine/core/serialization/LoadContext.h"
 #include "engine/core/serialization/PrefabLibrary.h"
+#include "engine/core/serialization/SceneBuilder.h"
 #include "engine/core/serialization/TypeRegistry.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ DataAsset* AssetDatabase::Load(const std::string& id) {
     assets_.erase(id);
     return nullptr;
   };
+  if (!IsContentId(id)) return fail(file + ": not an asset id (a path inside assets/, without '..')");
   Json document;
   std::string error;
   if (!ReadJsonFile(path, file, document, error)) return fail(error);
@@ -76,7 +78,7 @@ DataAsset* AssetDatabase::Load(const std::string& id) {
   for (const auto& [key, value] : document.items()) {
     if (key != "type" && key != "fields") ctx.Warning("unknown key '" + key + "' of a data asset; ignored");
   }
-  if (document.contains("fields")) type->ReadFields(type->SelfOf(*asset), document["fields"], ctx);
+  if (document.contains("fields")) ReadFieldsGuarded(*type, type->SelfOf(*asset), document["fields"], ctx);
   if (ctx.HasErrors()) {
     failures_[id] = ctx.ErrorSummary();
     assets_.erase(id);

@@ -25,6 +25,21 @@ bool ParseJsonText(const std::string& text, const std::string& displayName, Json
   return true;
 }
 
+bool IsContentId(const std::string& id) {
+  if (id.empty()) return false;
+  size_t start = 0;
+  while (start <= id.size()) {
+    const size_t end = std::min(id.find('/', start), id.size());
+    const std::string_view part(id.data() + start, end - start);
+    if (part.empty() || part == "." || part == ".." || part.find('\\') != std::string_view::npos ||
+        part.find('\0') != std::string_view::npos) {
+      return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
 std::vector<std::string> ListContentIds(const std::filesystem::path& folder, const std::string& prefix) {
   namespace fs = std::filesystem;
   std::vector<std::string> ids;

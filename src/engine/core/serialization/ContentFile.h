@@ -16,5 +16,9 @@ bool ParseJsonText(const std::string& text, const std::string& displayName, Json
 // Ids of every .json file below `folder` (path without extension, '/'-separated,
 // after `prefix`), sorted; empty when the folder does not exist.
 std::vector<std::string> ListContentIds(const std::filesystem::path& folder, const std::string& prefix = {});
+// True when `id` names a file inside its content folder: relative, '/'-separated
+// names, none empty, "." or "..". An id read from a file is checked before it
+// becomes a path, so no content can reach a file outside the content folders.
+bool IsContentId(const std::string& id);
 
 }  // namespace engine

@@ -77,12 +77,28 @@ bool ReadFloatValue(const Json& value, double& out, LoadContext& ctx) {
   }
   if (value.is_string()) {
     const std::string& text = value.get_ref<const std::string&>();
+    // Infinity is a designer's value (a step tangent, an unlimited distance);
+    // NaN never is: it poisons every sum it enters. Only a clone carries one
+    // over, as the original held it.
     if (text == "Infinity") return out = std::numeric_limits<double>::infinity(), true;
     if (text == "-Infinity") return out = -std::numeric_limits<double>::infinity(), true;
-    if (text == "NaN") return out = std::numeric_limits<double>::quiet_NaN(), true;
+    if (text == "NaN") {
+      if (ctx.allowHandles) return out = std::numeric_limits<double>::quiet_NaN(), true;
+      ctx.Error("NaN is not a value a field may hold");
+      return false;
+    }
   }
   ctx.Error("expected a number, got " + JsonKindName(value));
   return false;
+}
+
+bool NarrowToFloat(double value, float& out, LoadContext& ctx) {
+  if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+    ctx.Error("value " + Json(value).dump() + " is beyond the range of a float");
+    return false;
+  }
+  out = static_cast<float>(value);
+  return true;
 }
 
 void WriteFloatValue(Json& out, double value) {
@@ -119,6 +135,10 @@ void WriteRegisteredRecord(Json& out, const void* self, std::type_index type, Wr
 }
 
 bool ReadEnumValue(const Json& value, std::type_index type, int64_t& out, LoadContext& ctx) {
+  if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+    ctx.Error("value " + value.dump() + " is out of range for " + ctx.Registry().DisplayName(type));
+    return false;
+  }
   if (value.is_number_integer() || value.is_number_unsigned()) {
     out = value.get<int64_t>();
     return true;
@@ -166,8 +186,7 @@ bool ReadFloats(const Json& value, float* out, size_t count, size_t minCount, co
     for (size_t i = 0; i < value.size(); ++i) {
       double d = 0.0;
       FieldScope scope(ctx, i);
-      if (!ReadFloatValue(value[i], d, ctx)) return false;
-      out[i] = static_cast<float>(d);
+      if (!ReadFloatValue(value[i], d, ctx) || !NarrowToFloat(d, out[i], ctx)) return false;
     }
     return true;
   }
@@ -183,8 +202,7 @@ bool ReadFloats(const Json& value, float* out, size_t count, size_t minCount, co
         continue;
       }
       double d = 0.0;
-      if (!ReadFloatValue(item, d, ctx)) return false;
-      out[index] = static_cast<float>(d);
+      if (!ReadFloatValue(item, d, ctx) || !NarrowToFloat(d, out[index], ctx)) return false;
     }
     return true;
   }

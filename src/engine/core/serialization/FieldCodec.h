@@ -21,7 +21,8 @@
 //   Ref<T>          null | {"ref": "localId"} | {"asset": "path/id"} | {"prefab": "prefabs/Name"}
 //   Event<...>      [{"target": <Ref form>, "operation": "Name"
 //                     (, "bool"|"int"|"float"|"string"|"object": value | , "dynamic": true)}]
-//   floats          numbers, or "Infinity", "-Infinity", "NaN"
+//   floats          numbers, or "Infinity", "-Infinity"; a number beyond a
+//                   float's range and "NaN" are errors (a clone keeps a NaN)
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -56,7 +57,10 @@ namespace engine {
 std::string JsonKindName(const Json& value);
 bool ReadInteger(const Json& value, int64_t min, uint64_t max, int64_t& outSigned, uint64_t& outUnsigned,
                  bool& isUnsigned, LoadContext& ctx);
+// A number, "Infinity" or "-Infinity" ("NaN" only inside a clone).
 bool ReadFloatValue(const Json& value, double& out, LoadContext& ctx);
+// False, with an error, for a finite value a float cannot hold.
+bool NarrowToFloat(double value, float& out, LoadContext& ctx);
 void WriteFloatValue(Json& out, double value);
 bool ReadRegisteredRecord(const Json& value, void* self, std::type_index type, LoadContext& ctx);
 void WriteRegisteredRecord(Json& out, const void* self, std::type_index type, WriteContext& ctx);
@@ -130,8 +134,12 @@ struct Codec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
   static bool Read(const Json& value, V& out, LoadContext& ctx) {
     double d = 0.0;
     if (!ReadFloatValue(value, d, ctx)) return false;
-    out = static_cast<V>(d);
-    return true;
+    if constexpr (std::is_same_v<V, float>) {
+      return NarrowToFloat(d, out, ctx);
+    } else {
+      out = static_cast<V>(d);
+      return true;
+    }
   }
   static void Write(Json& out, const V& value, WriteContext&) { WriteFloatValue(out, static_cast<double>(value)); }
 };
@@ -139,9 +147,17 @@ struct Codec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
 template <class V>
 struct Codec<V, std::enable_if_t<std::is_enum_v<V>>> {
   static bool Read(const Json& value, V& out, LoadContext& ctx) {
+    using U = std::underlying_type_t<V>;
     int64_t n = 0;
     if (!ReadEnumValue(value, typeid(V), n, ctx)) return false;
-    out = static_cast<V>(static_cast<std::underlying_type_t<V>>(n));
+    const bool fits = std::is_signed_v<U> ? n >= static_cast<int64_t>(std::numeric_limits<U>::min()) &&
+                                                n <= static_cast<int64_t>(std::numeric_limits<U>::max())
+                                          : n >= 0 && static_cast<uint64_t>(n) <= static_cast<uint64_t>(std::numeric_limits<U>::max());
+    if (!fits) {
+      ctx.Error("value " + std::to_string(n) + " is out of range for " + TypeDisplayName(typeid(V), ctx));
+      return false;
+    }
+    out = static_cast<V>(static_cast<U>(n));
     return true;
   }
   static void Write(Json& out, const V& value, WriteContext& ctx) {

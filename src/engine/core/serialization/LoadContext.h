@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,13 @@ class LoadContext {
   void PopField();
   // "file: object 'A/B', component 'T', field 'list[2].name'"
   std::string Location() const;
+  // Where the innermost field scope was when an exception unwound it (empty
+  // when none did): an exception's error is reported at the field it left.
+  const std::string& UnwoundLocation() const { return unwoundLocation_; }
+  void NoteUnwinding() {
+    if (unwoundLocation_.empty()) unwoundLocation_ = Location();
+  }
+  void ClearUnwinding() { unwoundLocation_.clear(); }
 
   // Errors are logged at once and kept; a load with errors does not go live.
   void Error(const std::string& message);
@@ -70,6 +78,7 @@ class LoadContext {
   std::string objectPath_;
   std::string component_;
   std::vector<std::string> fieldPath_;
+  std::string unwoundLocation_;
   std::vector<std::string> errors_;
   size_t warnings_ = 0;
   std::vector<PendingReference> pending_;
@@ -80,12 +89,16 @@ class FieldScope {
  public:
   FieldScope(LoadContext& ctx, std::string_view name) : ctx_(ctx) { ctx_.PushField(name); }
   FieldScope(LoadContext& ctx, size_t index) : ctx_(ctx) { ctx_.PushIndex(index); }
-  ~FieldScope() { ctx_.PopField(); }
+  ~FieldScope() {
+    if (std::uncaught_exceptions() > exceptions_) ctx_.NoteUnwinding();
+    ctx_.PopField();
+  }
   FieldScope(const FieldScope&) = delete;
   FieldScope& operator=(const FieldScope&) = delete;
 
  private:
   LoadContext& ctx_;
+  int exceptions_ = std::uncaught_exceptions();
 };
 
 }  // namespace engine

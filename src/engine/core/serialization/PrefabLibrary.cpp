@@ -44,6 +44,10 @@ GameObject* PrefabLibrary::Get(const std::string& rawId) {
     failures_[id] = error;
     return nullptr;
   };
+  if (!IsContentId(id.substr(8))) {
+    Log::Error("{}: not a prefab id (a path inside prefabs/, without '..')", file);
+    return fail(file + ": not a prefab id (a path inside prefabs/, without '..')");
+  }
   Json document;
   std::string error;
   const std::string path = (std::filesystem::path(PrefabsFolder()) / (id.substr(8) + ".json")).string();

@@ -12,6 +12,20 @@
 
 namespace engine {
 
+bool ReadFieldsGuarded(const TypeInfo& type, void* self, const Json& fields, LoadContext& ctx) {
+  // Field readers are written per type, some by hand; whatever one of them
+  // lets escape from the JSON library is still an error of this file.
+  ctx.ClearUnwinding();
+  try {
+    return type.ReadFields(self, fields, ctx);
+  } catch (const std::exception& e) {
+    const std::string where = ctx.UnwoundLocation().empty() ? ctx.Location() : ctx.UnwoundLocation();
+    ctx.ClearUnwinding();
+    ctx.ErrorAt(where, std::string("damaged: ") + e.what());
+    return false;
+  }
+}
+
 SceneBuilder::SceneBuilder(World& world, LoadContext& ctx) : world_(world), ctx_(ctx) {}
 
 bool SceneBuilder::AddLocal(const std::string& id, Object& object) {
@@ -222,7 +236,9 @@ void SceneBuilder::BuildComponent(const Json& entry, GameObject& go) {
       ctx_.Warning("unknown key of a component entry; ignored");
     }
   }
-  if (auto it = entry.find("fields"); it != entry.end()) type->ReadFields(type->SelfOf(*component), *it, ctx_);
+  if (auto it = entry.find("fields"); it != entry.end()) {
+    if (!ReadFieldsGuarded(*type, type->SelfOf(*component), *it, ctx_)) return;
+  }
   go.AttachComponent(std::move(owned), type->PhaseMask(), type->ExecutionOrder());
 }
 

@@ -14,7 +14,8 @@
 // or a placed prefab: {"prefab": "prefabs/Name", "id", "name", "tag", "layer",
 //    "active", "position", "rotation", "scale"} (only the root is overridden).
 // Every key is optional; ids are unique within the file and name objects and
-// components alike.
+// components alike. "children" recurse: the nesting limit of the JSON text
+// (kMaxJsonDepth, two levels per generation) bounds the depth of the walk.
 
 #include "engine/core/Ref.h"
 #include "engine/core/serialization/Json.h"
@@ -27,7 +28,13 @@ namespace engine {
 
 class GameObject;
 class LoadContext;
+class TypeInfo;
 class World;
+
+// TypeInfo::ReadFields with no exception let out: one escaping a field reader
+// becomes an error at the context's location. Scenes, prefabs, clones and
+// data assets read their fields through it.
+bool ReadFieldsGuarded(const TypeInfo& type, void* self, const Json& fields, LoadContext& ctx);
 
 class SceneBuilder {
  public:

@@ -261,6 +261,18 @@ TEST_F(CodecTest, WrongValueTypesAreErrorsNamingTheField) {
       {R"({"triple": [1, 2]})", "field 'triple': expected a list of 3 elements"},
       {R"({"inner": {"hp": "many"}})", "field 'inner.hp': expected an integer"},
       {R"({"inners": [{}, {"label": false}]})", "field 'inners[1].label': expected a string"},
+      // Values the field cannot hold: refused, never wrapped, never infinity or NaN.
+      {R"({"f": 1e39})", "field 'f': value 1e+39 is beyond the range of a float"},
+      {R"({"f": "NaN"})", "field 'f': NaN is not a value a field may hold"},
+      {R"({"d": "NaN"})", "field 'd': NaN is not a value a field may hold"},
+      {R"({"v3": [0, -1e39, 0]})", "field 'v3[1]': value -1e+39 is beyond the range of a float"},
+      {R"({"v2": {"x": "NaN"}})", "field 'v2.x': NaN is not a value a field may hold"},
+      {R"({"curve": {"keys": [[0, 1e39]]}})", "field 'curve[0][1]': value 1e+39 is beyond the range of a float"},
+      {R"({"i32": 4294967296})", "field 'i32': value 4294967296 is out of range"},
+      {R"({"u64": -1})", "field 'u64': value -1 is out of range"},
+      {R"({"plain": 256})", "field 'plain': value 256 is out of range for"},
+      {R"({"mood": 18446744073709551615})", "field 'mood': value 18446744073709551615 is out of range for"},
+      {R"({"mask": 4294967296})", "field 'mask': layer mask 4294967296 does not fit 32 bits"},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.json);
@@ -270,6 +282,23 @@ TEST_F(CodecTest, WrongValueTypesAreErrorsNamingTheField) {
     EXPECT_TRUE(capture.Contains("test.json", LogLevel::Error));
     EXPECT_TRUE(capture.Contains(c.fragment, LogLevel::Error)) << (capture.Records().empty() ? "" : capture.Records()[0].text);
   }
+}
+
+TEST_F(CodecTest, InfinityIsADesignersValueAndDoublesKeepTheirRange) {
+  Everything back;
+  ASSERT_TRUE(Read(Json::parse(R"({"f": "-Infinity", "d": 1e300, "curve": {"keys": [[0, 0, 0, "Infinity"]]}})"), back));
+  EXPECT_TRUE(std::isinf(back.f) && back.f < 0);
+  EXPECT_EQ(back.d, 1e300);
+  EXPECT_TRUE(std::isinf(back.curve.keys[0].outTangent));
+}
+
+TEST_F(CodecTest, AClonesNaNIsCopiedAsItWas) {
+  LoadContext ctx(registry, "clone of 'X'");
+  ctx.allowHandles = true;  // what Instantiate's reader sets
+  Everything back;
+  EXPECT_TRUE(Codec<Everything>::Read(Json::parse(R"({"f": "NaN"})"), back, ctx));
+  EXPECT_FALSE(ctx.HasErrors());
+  EXPECT_TRUE(std::isnan(back.f));
 }
 
 TEST_F(CodecTest, UnknownFieldIsAWarningAndTheRestStillReads) {

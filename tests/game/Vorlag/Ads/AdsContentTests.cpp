@@ -49,7 +49,7 @@ TEST_F(AdsContentTest, EveryFormatHasItsResultChannels) {
 
 TEST_F(AdsContentTest, NetworkConfigurationsNameTheUnitsTheServicesServe) {
   const auto loaded = engine::LoadServiceSettings(std::string(GAME_CONTENT_DIR) + "/settings/services.json");
-  ASSERT_TRUE(loaded.error.empty()) << loaded.error;
+  ASSERT_TRUE(loaded.Ok()) << loaded.Error();
   auto unit = [](const engine::AdNetworkSettings& network, engine::AdFormat format) {
     auto found = network.unitIds.find(format);
     return found == network.unitIds.end() ? std::string() : found->second;
@@ -57,7 +57,7 @@ TEST_F(AdsContentTest, NetworkConfigurationsNameTheUnitsTheServicesServe) {
 
   const auto* a = assets().Find<game::SOAdConfig>("ads/AdConfigNetworkA");
   ASSERT_NE(a, nullptr);
-  const engine::AdNetworkSettings& na = loaded.settings.adNetworkA;
+  const engine::AdNetworkSettings& na = loaded->adNetworkA;
   EXPECT_EQ(a->sdkKey, na.sdkKey);
   EXPECT_EQ(a->appOpenId, unit(na, engine::AdFormat::AppOpen));
   EXPECT_EQ(a->interstitialId, unit(na, engine::AdFormat::Interstitial));
@@ -68,7 +68,7 @@ TEST_F(AdsContentTest, NetworkConfigurationsNameTheUnitsTheServicesServe) {
 
   const auto* b = assets().Find<game::SOAdConfig>("ads/AdConfigNetworkB");
   ASSERT_NE(b, nullptr);
-  const engine::AdNetworkSettings& nb = loaded.settings.adNetworkB;
+  const engine::AdNetworkSettings& nb = loaded->adNetworkB;
   EXPECT_EQ(b->appOpenId, unit(nb, engine::AdFormat::AppOpen));
   EXPECT_EQ(b->interstitialId, unit(nb, engine::AdFormat::Interstitial));
   EXPECT_EQ(b->rewardedAdId, unit(nb, engine::AdFormat::Rewarded));
