@@ -1,9 +1,10 @@
 #pragma once
 // A shared value of T: clamped or read-only on set, saved under a key when
-// allowed, raised as a channel on every set.
+// allowed, raised as a channel on every set. The element types are a closed
+// list (SharedValueTypes.h), compiled once each; the save code and the JSON
+// library behind it stay out of the files that only use shared values.
 
 #include "Vorlag/Events/BaseVariable.h"
-#include "Vorlag/Events/SaveValue.h"
 #include "Vorlag/Events/ValueTraits.h"
 #include "engine/core/Log.h"
 
@@ -68,12 +69,9 @@ class BaseVariableOf : public BaseVariable {
     Raise();
   }
   bool SaveLoadAllow() const override { return _saveLoadAllow; }
-  void Save() override { SaveSharedValue(_saveLoadKey, _value, GetName()); }
-  void Load() override {
-    T loaded = _saveLoadDefaultValue;
-    LoadSharedValue(_saveLoadKey, loaded);
-    _value = loaded;
-  }
+  // Defined in SharedValueSaving.inl, compiled once per element type.
+  void Save() override;
+  void Load() override;
 };
 
 // Adds the typed change event, invoked with the new value when a set changes it.
