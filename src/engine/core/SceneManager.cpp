@@ -19,7 +19,6 @@
 namespace engine {
 namespace {
 constexpr float kParsedProgress = 0.45f;
-constexpr float kHeldProgress = 0.9f;
 
 std::string SceneFileName(const std::string& name) { return "scenes/" + name + ".json"; }
 }  // namespace
@@ -255,7 +254,7 @@ void SceneManager::Build(PendingLoad& load) {
   }
   load.roots = builder.Roots();
   load.stage = Stage::Built;
-  load.op->SetProgress(kHeldProgress);
+  load.op->SetProgress(AsyncOperation::kHeldProgress);
 }
 
 void SceneManager::Activate(PendingLoad& load) {
