@@ -2,6 +2,7 @@
 
 #include "engine/ai/AISystem.h"
 #include "engine/ai/BehaviorTreeAsset.h"
+#include "engine/ai/BehaviorTreeData.h"
 #include "engine/ai/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -11,7 +11,6 @@
 // Stopping aborts the running tasks (OnEnd) and calls OnBehaviorComplete on
 // every task; so does completion.
 
-#include "engine/ai/BehaviorTreeData.h"
 #include "engine/ai/SharedVariable.h"
 #include "engine/ai/TaskRegistry.h"
 #include "engine/ai/TaskStatus.h"
@@ -29,6 +28,7 @@
 namespace engine {
 
 class BehaviorTreeAsset;
+class BehaviorTreeData;  // held by handle only; its JSON stays out of this header
 class Task;
 
 class BehaviorTree final : public Component {

@@ -1,24 +1,12 @@
 #pragma once
-// A Sequence that runs its children in a fresh random order each run; seeded
-// like RandomSelector.
+// A Sequence that runs its children in a fresh random order each run, seeded
+// as RandomOrder describes.
 
+#include "engine/ai/RandomOrder.h"
 #include "engine/ai/Sequence.h"
-#include "engine/math/RandomSource.h"
 
 namespace engine {
 
-class RandomSequence : public Sequence {
- public:
-  int seed = 0;
-  bool useSeed = false;
-
-  void OnAwake() override;
-
- protected:
-  void ChooseOrder(std::vector<size_t>& order) override;
-
- private:
-  RandomSource random_;
-};
+class RandomSequence final : public RandomOrder<Sequence> {};
 
 }  // namespace engine

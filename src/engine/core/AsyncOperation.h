@@ -15,6 +15,9 @@ namespace engine {
 
 class AsyncOperation {
  public:
+  // The progress of a load that is read and built and waits for activation.
+  static constexpr float kHeldProgress = 0.9f;
+
   explicit AsyncOperation(std::string sceneName) : sceneName_(std::move(sceneName)) {}
 
   const std::string& SceneName() const { return sceneName_; }

@@ -1,8 +1,11 @@
 #include "engine/core/Log.h"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 
 namespace engine {
 namespace {

@@ -1,11 +1,16 @@
 #pragma once
-// Engine-wide logging: human-readable lines on stderr through spdlog, plus an
-// in-memory capture so tests can assert the warnings and errors a path raises.
+// Engine-wide logging: human-readable lines on stderr, plus an in-memory
+// capture so tests can assert the warnings and errors a path raises.
+//
+// Callers see only the formatting API (fmt's core, checked at compile time);
+// the logger behind it (spdlog) is private to Log.cpp, so its headers stay out
+// of every file that logs.
 
-#include <spdlog/spdlog.h>
+#include <fmt/core.h>
 
-#include <mutex>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -20,20 +25,20 @@ struct LogRecord {
 class Log {
  public:
   template <class... Args>
-  static void Debug(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-    Write(LogLevel::Debug, fmt::format(fmt, std::forward<Args>(args)...));
+  static void Debug(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
   }
   template <class... Args>
-  static void Info(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-    Write(LogLevel::Info, fmt::format(fmt, std::forward<Args>(args)...));
+  static void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
   }
   template <class... Args>
-  static void Warning(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-    Write(LogLevel::Warning, fmt::format(fmt, std::forward<Args>(args)...));
+  static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
   }
   template <class... Args>
-  static void Error(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-    Write(LogLevel::Error, fmt::format(fmt, std::forward<Args>(args)...));
+  static void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
   }
 
   static void Write(LogLevel level, const std::string& text);

@@ -10,6 +10,7 @@
 #include "engine/core/serialization/LoadContext.h"
 #include "engine/core/serialization/PrefabLibrary.h"
 #include "engine/core/serialization/SceneBuilder.h"
+#include "engine/core/serialization/Json.h"
 #include "engine/core/serialization/TypeRegistry.h"
 
 #include <algorithm>
@@ -18,10 +19,20 @@
 namespace engine {
 namespace {
 constexpr float kParsedProgress = 0.45f;
-constexpr float kHeldProgress = 0.9f;
 
 std::string SceneFileName(const std::string& name) { return "scenes/" + name + ".json"; }
 }  // namespace
+
+struct SceneManager::PendingLoad {
+  AsyncOperationPtr op;
+  std::string name;
+  int buildIndex = -1;
+  LoadSceneMode mode = LoadSceneMode::Single;
+  Stage stage = Stage::Queued;
+  bool immediate = false;
+  Json document;
+  std::vector<Ref<GameObject>> roots;
+};
 
 SceneManager::SceneManager(World& world) : world_(world), registry_(&TypeRegistry::Instance()) {}
 SceneManager::~SceneManager() = default;
@@ -243,7 +254,7 @@ void SceneManager::Build(PendingLoad& load) {
   }
   load.roots = builder.Roots();
   load.stage = Stage::Built;
-  load.op->SetProgress(kHeldProgress);
+  load.op->SetProgress(AsyncOperation::kHeldProgress);
 }
 
 void SceneManager::Activate(PendingLoad& load) {

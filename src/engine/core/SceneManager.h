@@ -22,7 +22,6 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/core/serialization/Json.h"
 
 #include <deque>
 #include <memory>
@@ -90,16 +89,9 @@ class SceneManager {
 
  private:
   enum class Stage { Queued, Parsed, Built };
-  struct PendingLoad {
-    AsyncOperationPtr op;
-    std::string name;
-    int buildIndex = -1;
-    LoadSceneMode mode = LoadSceneMode::Single;
-    Stage stage = Stage::Queued;
-    bool immediate = false;
-    Json document;
-    std::vector<Ref<GameObject>> roots;
-  };
+  // Defined in SceneManager.cpp: it holds the parsed scene document, and the
+  // JSON library stays out of every file that only loads scenes by name.
+  struct PendingLoad;
   struct PendingUnload {
     AsyncOperationPtr op;
     std::string name;

@@ -47,6 +47,15 @@ AdCallResult StandInAdNetworkA::CheckFormat(AdFormat format, bool fullScreen) co
   return {};
 }
 
+AdFormatBehaviour::Decision StandInAdNetworkA::DecideLoad(AdFormat format) {
+  AdFormatBehaviour& behaviour = *Behaviour(format);
+  if (behaviour.Settings().neverAnswers) return {AdFormatBehaviour::Kind::Never, 0};
+  if (!initialized_) {
+    return {AdFormatBehaviour::Kind::Failure, static_cast<int>(NetworkAErrorCode::NotInitialized)};
+  }
+  return behaviour.DecideLoad(static_cast<int>(NetworkAErrorCode::NoFill));
+}
+
 NetworkAAdInfo StandInAdNetworkA::Info(AdFormat format, const std::string& unitId,
                                        const std::string& placement) const {
   const AdFormatSettings& s = behaviours_[static_cast<size_t>(format)]->Settings();
@@ -101,14 +110,7 @@ AdCallResult StandInAdNetworkA::Load(AdFormat format, const std::string& unitId)
   }
   Journal("load", format, unitId);
   AdFormatBehaviour& behaviour = *Behaviour(format);
-  AdFormatBehaviour::Decision decision;
-  if (behaviour.Settings().neverAnswers) {
-    decision.kind = AdFormatBehaviour::Kind::Never;
-  } else if (!initialized_) {
-    decision = {AdFormatBehaviour::Kind::Failure, static_cast<int>(NetworkAErrorCode::NotInitialized)};
-  } else {
-    decision = behaviour.DecideLoad(static_cast<int>(NetworkAErrorCode::NoFill));
-  }
+  const AdFormatBehaviour::Decision decision = DecideLoad(format);
   unit.ready = false;
   if (decision.kind == AdFormatBehaviour::Kind::Never) return {};
   unit.loading = true;
@@ -252,14 +254,7 @@ void StandInAdNetworkA::StartViewLoad(const UnitKey& key) {
   View& view = views_.at(key);
   const AdFormat format = key.first;
   AdFormatBehaviour& behaviour = *Behaviour(format);
-  AdFormatBehaviour::Decision decision;
-  if (behaviour.Settings().neverAnswers) {
-    decision.kind = AdFormatBehaviour::Kind::Never;
-  } else if (!initialized_) {
-    decision = {AdFormatBehaviour::Kind::Failure, static_cast<int>(NetworkAErrorCode::NotInitialized)};
-  } else {
-    decision = behaviour.DecideLoad(static_cast<int>(NetworkAErrorCode::NoFill));
-  }
+  const AdFormatBehaviour::Decision decision = DecideLoad(format);
   Journal("load", format, key.second);
   if (decision.kind == AdFormatBehaviour::Kind::Never) return;  // and so no refresh either
   view.loading = true;

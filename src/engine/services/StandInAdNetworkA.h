@@ -75,6 +75,8 @@ class StandInAdNetworkA final : public IAdNetworkA {
 
   AdCallResult Refuse(AdCallStatus status, const std::string& message) const;
   AdCallResult CheckFormat(AdFormat format, bool fullScreen) const;
+  // What a load of `format` will do: swallowed, refused before initialisation, or the behaviour's pick.
+  AdFormatBehaviour::Decision DecideLoad(AdFormat format);
   NetworkAAdInfo Info(AdFormat format, const std::string& unitId, const std::string& placement) const;
   void StartViewLoad(const UnitKey& key);
   void ScheduleRefresh(const UnitKey& key);

@@ -11,7 +11,7 @@
 
 namespace game {
 
-void AppOpenLoading::Start() { SetProgress(0.0f); }
+void AppOpenLoading::Start() { Progress::Write(progress, 0.0f); }
 
 void AppOpenLoading::Update() {
   if (!waiting) return;
@@ -20,7 +20,7 @@ void AppOpenLoading::Update() {
     return;
   }
   waitedDuration += engine::Time::DeltaTime();
-  SetProgress(waitedDuration / waitTotalDuration);
+  Progress::Write(progress, waitedDuration / waitTotalDuration);
 }
 
 void AppOpenLoading::OnLocalDataLoaded() {
@@ -60,12 +60,8 @@ void AppOpenLoading::OnAppOpenAdShowed(const AdResult& result) {
 void AppOpenLoading::DoneTry() {
   waiting = false;
   eventDoneTry.Invoke();
-  SetProgress(1.0f);
+  Progress::Write(progress, 1.0f);
   GetGameObject().SetActive(false);
-}
-
-void AppOpenLoading::SetProgress(float value) {
-  if (Progress* bar = progress.Get()) bar->Value(value);
 }
 
 void AppOpenLoading::Describe(engine::TypeBuilder<AppOpenLoading>& type) {

@@ -35,9 +35,6 @@ class AppOpenLoading final : public engine::Component {
   void OnAppOpenLoaded(const AdResult& result);
   void OnAppOpenAdShowed(const AdResult& result);
   void DoneTry();
-
- private:
-  void SetProgress(float value);
 };
 
 }  // namespace game

@@ -6,10 +6,6 @@
 #include "engine/core/serialization/TypeBuilder.h"
 
 namespace game {
-namespace {
-constexpr float kPreloadedProgress = 0.9f;
-}  // namespace
-
 void SceneLoading::Start() { StartCoroutine(LoadSceneAsync(sceneToLoad)); }
 
 void SceneLoading::ShowScene() {
@@ -17,19 +13,15 @@ void SceneLoading::ShowScene() {
   if (asyncOperation) asyncOperation->SetAllowSceneActivation(true);
 }
 
-void SceneLoading::SetProgress(float value) {
-  if (Progress* bar = progress.Get()) bar->Value(value);
-}
-
 engine::Routine SceneLoading::LoadSceneAsync(std::string name) {
   if (name.empty()) co_return;
-  SetProgress(0.0f);
+  Progress::Write(progress, 0.0f);
   asyncOperation = engine::SceneManager::Current().LoadSceneAsync(name, engine::LoadSceneMode::Single);
   asyncOperation->SetAllowSceneActivation(false);
   engine::AsyncOperationPtr op = asyncOperation;
   while (true) {
-    SetProgress(op->Progress());
-    if (op->Progress() >= kPreloadedProgress) {
+    Progress::Write(progress, op->Progress());
+    if (op->Progress() >= engine::AsyncOperation::kHeldProgress) {
       onSceneReady.Invoke();
       co_return;
     }

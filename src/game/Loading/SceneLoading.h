@@ -28,7 +28,6 @@ class SceneLoading final : public engine::Component {
 
  private:
   engine::Routine LoadSceneAsync(std::string name);
-  void SetProgress(float value);
 };
 
 }  // namespace game

@@ -6,18 +6,9 @@
 #include "engine/core/serialization/TypeBuilder.h"
 
 namespace game {
-namespace {
-// A held load stops here; it marks the scene as preloaded.
-constexpr float kPreloadedProgress = 0.9f;
-}  // namespace
-
 void SceneLoadingAdditive::Start() { StartCoroutine(LoadScenesAsync(scenesToLoad)); }
 
 void SceneLoadingAdditive::ShowAllScenes() { StartCoroutine(LoadScenes()); }
-
-void SceneLoadingAdditive::SetProgress(float value) {
-  if (Progress* bar = progress.Get()) bar->Value(value);
-}
 
 void SceneLoadingAdditive::Fail(const std::string& text) {
   engine::Log::Error("SceneLoadingAdditive on '{}': {}", GetGameObject().GetName(), text);
@@ -37,7 +28,7 @@ engine::Routine SceneLoadingAdditive::LoadScenesAsync(std::vector<std::string> n
     Fail("the first entry of scenesToLoad is empty; it must name the scene revealed first");
     co_return;
   }
-  SetProgress(0.0f);
+  Progress::Write(progress, 0.0f);
   asyncOperations.assign(names.size(), nullptr);
   const float count = static_cast<float>(names.size());
   for (size_t i = 0; i < names.size(); ++i) {
@@ -45,9 +36,9 @@ engine::Routine SceneLoadingAdditive::LoadScenesAsync(std::vector<std::string> n
     engine::AsyncOperationPtr op = engine::SceneManager::Current().LoadSceneAsync(names[i], engine::LoadSceneMode::Additive);
     asyncOperations[i] = op;
     op->SetAllowSceneActivation(false);
-    while (op->Progress() < kPreloadedProgress && !op->IsDone()) {
+    while (op->Progress() < engine::AsyncOperation::kHeldProgress && !op->IsDone()) {
       co_await engine::NextFrame{};
-      SetProgress((static_cast<float>(i) + op->Progress()) / count);
+      Progress::Write(progress, (static_cast<float>(i) + op->Progress()) / count);
     }
     if (op->Failed()) {
       Fail("scene '" + names[i] + "' (scenesToLoad[" + std::to_string(i) + "]) failed to load: " + op->Error());

@@ -45,7 +45,6 @@ class SceneLoadingAdditive final : public engine::Component {
  private:
   engine::Routine LoadScenesAsync(std::vector<std::string> names);
   engine::Routine LoadScenes();
-  void SetProgress(float value);
   void Fail(const std::string& text);
 
   bool failed_ = false;

@@ -276,10 +276,15 @@ engine::Routine DontDestroyGameManager::TextSizeRoutine(engine::Ref<engine::Hori
                                                         engine::Ref<engine::Text> text, bool autoSized) {
   co_await engine::NextFrame();
   // One frame later: keep the size auto-sizing reached, and lay out only once.
+  // The fitted font size is read before auto-size goes off and becomes the
+  // text's own size; otherwise the text would fall back to its base size and
+  // overflow the box it was just fitted to.
   if (autoSized) {
     if (engine::Text* t = text.Get()) {
       if (engine::RectTransform* rect = t->GetRectTransform()) textSize = rect->GetSize();
+      const float fitted = t->GetFontSize();
       t->SetAutoSize(false);
+      t->SetFontSize(fitted);
     }
   }
   if (engine::HorizontalLayoutGroup* g = group.Get()) g->SetEnabled(false);

@@ -361,6 +361,36 @@ TEST_F(GameManagerTest, TextSizingFitsShortTextsAndAutoSizesLongOnesForOneFrameO
   EXPECT_FALSE(group->IsEnabled());
 }
 
+// A price too wide for its button shrinks once and stays shrunk: turning
+// auto-size off afterwards must not hand the text back its base size.
+TEST_F(GameManagerTest, TextSizingKeepsTheFontSizeAutoSizeChose) {
+  MakeAds(false);
+  MakeManager();
+  engine::GameObject* button = Make("Buy Button");
+  button->AddComponent<engine::RectTransform>();
+  auto* group = button->AddComponent<engine::HorizontalLayoutGroup>();
+  group->SetEnabled(false);
+  engine::GameObject* label = Make("Price", button);
+  auto* rect = label->AddComponent<engine::RectTransform>();
+  rect->SetSizeDelta({80.0f, 30.0f});
+  auto* text = label->AddComponent<engine::Text>();
+  text->SetFontSize(20);
+  text->SetFontSizeRange(8, 20);
+  text->SetText("999.999.999 gold");  // 160 px wide at 20: far past the 80 px box
+
+  manager->UpdateTextSize(group, text, 100.0f, 30.0f, 60.0f);
+  ASSERT_TRUE(text->GetAutoSize());
+  // Two lines of 12 fill the 30 px box; 13 would not.
+  ASSERT_EQ(text->GetFontSize(), 12.0f);
+  Step();
+  Step();
+  EXPECT_FALSE(text->GetAutoSize());
+  EXPECT_EQ(text->GetFontSize(), 12.0f) << "the fitted size stays once auto-size is off";
+  EXPECT_EQ(text->GetBaseFontSize(), 12.0f);
+  EXPECT_EQ(manager->textSize, rect->GetSize()) << "the box keeps the size it reached";
+  EXPECT_LE(text->GetPreferredHeight(), rect->GetSize().y) << "and the text still fits its box";
+}
+
 TEST_F(GameManagerTest, RespawnEffectPlaysTheFirstEffectAtThePoint) {
   MakeAds(false);
   MakeManager();

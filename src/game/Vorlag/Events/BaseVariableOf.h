@@ -1,9 +1,10 @@
 #pragma once
 // A shared value of T: clamped or read-only on set, saved under a key when
-// allowed, raised as a channel on every set.
+// allowed, raised as a channel on every set. The element types are a closed
+// list (SharedValueTypes.h), compiled once each; the save code and the JSON
+// library behind it stay out of the files that only use shared values.
 
 #include "Vorlag/Events/BaseVariable.h"
-#include "Vorlag/Events/SaveValue.h"
 #include "Vorlag/Events/ValueTraits.h"
 #include "engine/core/Log.h"
 #include "engine/core/serialization/TypeBuilderFwd.h"
@@ -69,18 +70,10 @@ class BaseVariableOf : public BaseVariable {
     Raise();
   }
   bool SaveLoadAllow() const override { return _saveLoadAllow; }
-  void OnEnable() override { RefuseUnkeptSaving<T>(_saveLoadAllow, AssetId()); }
-  void Save() override { SaveSharedValue(_saveLoadKey, _value, GetName()); }
-  void Load() override {
-    T loaded = _saveLoadDefaultValue;
-    // A clamped value outside its bounds was never written by a set: the entry is damaged.
-    LoadSharedValue(_saveLoadKey, loaded, [this](const T& v, std::string& why) {
-      if (!Clampable() || !IsClamped() || SameValue(ClampValue(v), v)) return true;
-      why = "outside the value's bounds";
-      return false;
-    });
-    _value = loaded;
-  }
+  // Defined in SharedValueSaving.inl, compiled once per element type.
+  void OnEnable() override;
+  void Save() override;
+  void Load() override;
 };
 
 // Adds the typed change event, invoked with the new value when a set changes it.

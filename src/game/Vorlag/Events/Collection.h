@@ -1,8 +1,8 @@
 #pragma once
 // A shared list that can be saved whole under a key, like a shared value.
 
-#include "Vorlag/Events/SaveValue.h"
 #include "Vorlag/Events/ValueTraits.h"
+#include "engine/core/Log.h"
 #include "engine/core/serialization/DataAsset.h"
 #include "engine/core/serialization/TypeBuilderFwd.h"
 
@@ -37,7 +37,8 @@ class Collection : public BaseCollection {
   bool _saveLoadAllow = false;
   std::string _saveLoadKey;
 
-  const T& operator[](size_t index) const { return _list.at(index); }
+  // const_reference, not const T&: a list of bool hands out its bits by value.
+  typename std::vector<T>::const_reference operator[](size_t index) const { return _list.at(index); }
   // Stores, then saves when allowed.
   void Set(size_t index, const T& value) {
     if (index >= _list.size()) {
@@ -86,19 +87,16 @@ class Collection : public BaseCollection {
   }
 
   bool SaveLoadAllow() const override { return _saveLoadAllow; }
-  void OnEnable() override { RefuseUnkeptSaving<std::vector<T>>(_saveLoadAllow, AssetId()); }
+  void OnEnable() override;  // SharedValueSaving.inl
   std::type_index Type() const override { return typeid(T); }
   std::any Get(size_t index) const override { return index < _list.size() ? std::any(_list[index]) : std::any(); }
   void SetBase(size_t index, const std::any& value) override {
     const T* typed = std::any_cast<T>(&value);
     if (typed && index < _list.size()) _list[index] = *typed;
   }
-  void Save() override { SaveSharedValue(_saveLoadKey, _list, GetName()); }
-  void Load() override {
-    std::vector<T> loaded;
-    if (!LoadSharedValue(_saveLoadKey, loaded)) loaded.clear();
-    _list = std::move(loaded);
-  }
+  // Defined in SharedValueSaving.inl, compiled once per element type.
+  void Save() override;
+  void Load() override;
 
  private:
   void SaveIfAllowed() {

@@ -15,8 +15,12 @@ namespace game {
 // Base of the listeners; holds nothing at run time (debug settings live in tools).
 class DebuggableGameEventListener : public engine::Component {};
 
-template <class TEvent, class TResponse>
-class BaseGameEventListener : public DebuggableGameEventListener, public IGameEventListener {
+// What both listener kinds share: the channel, the response, and being
+// registered with the channel while enabled (moved off the channel it was
+// last registered with, should that have changed meanwhile). TInterface is
+// the listener interface the channel calls back.
+template <class TEvent, class TResponse, class TInterface>
+class ChannelListener : public DebuggableGameEventListener, public TInterface {
  public:
   template <class Self>
   static void Describe(engine::TypeBuilder<Self>& type) {
@@ -32,42 +36,28 @@ class BaseGameEventListener : public DebuggableGameEventListener, public IGameEv
   void OnEnable() override {
     TEvent* channel = _event.Get();
     if (!channel) return;
-    if (TEvent* previous = _previouslyRegisteredEvent.Get()) previous->RemoveListener(static_cast<IGameEventListener*>(this));
-    channel->AddListener(static_cast<IGameEventListener*>(this));
+    if (TEvent* previous = _previouslyRegisteredEvent.Get()) previous->RemoveListener(AsListener());
+    channel->AddListener(AsListener());
     _previouslyRegisteredEvent = channel;
   }
   void OnDisable() override {
-    if (TEvent* channel = _event.Get()) channel->RemoveListener(static_cast<IGameEventListener*>(this));
+    if (TEvent* channel = _event.Get()) channel->RemoveListener(AsListener());
   }
-  void OnEventRaised() override { _response.Invoke(); }
+
+ private:
+  TInterface* AsListener() { return static_cast<TInterface*>(this); }
+};
+
+template <class TEvent, class TResponse>
+class BaseGameEventListener : public ChannelListener<TEvent, TResponse, IGameEventListener> {
+ public:
+  void OnEventRaised() override { this->_response.Invoke(); }
 };
 
 template <class T, class TEvent, class TResponse>
-class TypedGameEventListener : public DebuggableGameEventListener, public IGameEventListenerOf<T> {
+class TypedGameEventListener : public ChannelListener<TEvent, TResponse, IGameEventListenerOf<T>> {
  public:
-  template <class Self>
-  static void Describe(engine::TypeBuilder<Self>& type) {
-    type.Field("_event", &Self::_event).Field("_response", &Self::_response);
-  }
-  engine::Ref<TEvent> _event;
-  engine::Ref<TEvent> _previouslyRegisteredEvent;
-  TResponse _response;
-
-  TEvent* GameEvent() const { return _event.Get(); }
-  TResponse& Response() { return _response; }
-
-  void OnEnable() override {
-    TEvent* channel = _event.Get();
-    if (!channel) return;
-    if (TEvent* previous = _previouslyRegisteredEvent.Get())
-      previous->RemoveListener(static_cast<IGameEventListenerOf<T>*>(this));
-    channel->AddListener(static_cast<IGameEventListenerOf<T>*>(this));
-    _previouslyRegisteredEvent = channel;
-  }
-  void OnDisable() override {
-    if (TEvent* channel = _event.Get()) channel->RemoveListener(static_cast<IGameEventListenerOf<T>*>(this));
-  }
-  void OnEventRaised(const T& value) override { _response.Invoke(value); }
+  void OnEventRaised(const T& value) override { this->_response.Invoke(value); }
 };
 
 }  // namespace game

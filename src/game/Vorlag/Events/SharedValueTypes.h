@@ -3,6 +3,11 @@
 // of every element type, named by stem: IntVariable, IntReference,
 // IntCollection, IntGameEvent, IntGameEventListener (with IntResponseEvent),
 // and IntEvent for the value's typed change event.
+//
+// The element types are a closed list: each family is declared here as an
+// explicit instantiation and compiled once, by GAME_INSTANTIATE_* in
+// SharedValueTypes.cpp (or, for the payload families of other folders, in
+// theirs). A new element type needs its line in both places.
 
 #include "Vorlag/Events/BaseReference.h"
 #include "Vorlag/Events/BaseVariableOf.h"
@@ -21,6 +26,8 @@ namespace game {
 #define GAME_VALUE_TYPES(Stem, T)                                           \
   using Stem##Event = engine::Event<T>;                                     \
   using Stem##Variable = BaseVariableWithEvent<T, Stem##Event>;             \
+  extern template class BaseVariableOf<T>;                                  \
+  extern template class BaseVariableWithEvent<T, Stem##Event>;              \
   class Stem##Reference : public BaseReferenceOf<T, Stem##Variable> {       \
    public:                                                                  \
     Stem##Reference() = default;                                            \
@@ -28,12 +35,16 @@ namespace game {
     Stem##Reference CreateCopy() const { return BaseReferenceOf::CreateCopy<Stem##Reference>(); } \
   };
 
-#define GAME_COLLECTION_TYPE(Stem, T) using Stem##Collection = Collection<T>;
+#define GAME_COLLECTION_TYPE(Stem, T) \
+  using Stem##Collection = Collection<T>; \
+  extern template class Collection<T>;
 
 #define GAME_CHANNEL_TYPES(Stem, T)                                         \
   using Stem##GameEvent = GameEventBaseOf<T>;                               \
   using Stem##ResponseEvent = engine::Event<T>;                             \
-  using Stem##GameEventListener = TypedGameEventListener<T, Stem##GameEvent, Stem##ResponseEvent>;
+  using Stem##GameEventListener = TypedGameEventListener<T, Stem##GameEvent, Stem##ResponseEvent>; \
+  extern template class GameEventBaseOf<T>;                                 \
+  extern template class TypedGameEventListener<T, Stem##GameEvent, Stem##ResponseEvent>;
 
 #define GAME_FULL_FAMILY(Stem, T) GAME_VALUE_TYPES(Stem, T) GAME_COLLECTION_TYPE(Stem, T) GAME_CHANNEL_TYPES(Stem, T)
 
@@ -68,6 +79,8 @@ GAME_FULL_FAMILY(Vector4, engine::Vector4)
 
 // The scene value is always read-only: sets are refused (with the warning).
 using SceneInfoEvent = engine::Event<SceneInfo>;
+extern template class BaseVariableOf<SceneInfo>;
+extern template class BaseVariableWithEvent<SceneInfo, SceneInfoEvent>;
 class SceneVariable final : public BaseVariableWithEvent<SceneInfo, SceneInfoEvent> {
  public:
   bool ReadOnly() const override { return true; }
@@ -82,5 +95,6 @@ class SceneReference : public BaseReferenceOf<SceneInfo, SceneVariable> {
   explicit SceneReference(const SceneInfo& value) : BaseReferenceOf(value) {}
 };
 using SceneCollection = Collection<SceneInfo>;
+extern template class Collection<SceneInfo>;
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// How shared values compare, clamp and save their element types.
+// How shared values compare and clamp their element types.
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
@@ -9,8 +9,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
-#include "engine/persistence/JsonCodec.h"
-#include "engine/persistence/MathJson.h"
 
 #include <cstdint>
 #include <type_traits>

@@ -12,6 +12,10 @@ void Progress::Value(float value) {
   onValueChanged.Invoke(_value);
 }
 
+void Progress::Write(const engine::Ref<Progress>& bar, float value) {
+  if (Progress* target = bar.Get()) target->Value(value);
+}
+
 void Progress::Start() {
   _value = 0.0f;
   onValueChanged.Invoke(_value);

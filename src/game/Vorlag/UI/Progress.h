@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
@@ -21,6 +22,10 @@ class Progress final : public engine::Component {
 
   // Starts every bar from empty, even one a loader wrote before this frame.
   void Start() override;
+
+  // Writes to `bar` when one is linked; a loader reports its progress through
+  // this whether or not its scene has a bar.
+  static void Write(const engine::Ref<Progress>& bar, float value);
 
  private:
   float _value = 0.0f;

@@ -184,6 +184,24 @@ TEST_F(SharedValueTest, CollectionAddsOnceAndSavesOnlyOnChange) {
   EXPECT_EQ(empty.Count(), 0u) << "an absent key loads an empty list";
 }
 
+// A list of bool stores bits, not bools: reading one by index must hand out a
+// value rather than a reference to a temporary.
+TEST_F(SharedValueTest, BoolCollectionReadsAndSavesItsEntries) {
+  BoolCollection c;
+  c._saveLoadAllow = true;
+  c._saveLoadKey = "unlocked";
+  c._list = {true, false, true};
+  EXPECT_TRUE(c[0]);
+  EXPECT_FALSE(c[1]);
+  c.Set(1, true);
+  c.Set(3, false);  // past the end: refused
+  Relaunch();
+  BoolCollection loaded;
+  loaded._saveLoadKey = "unlocked";
+  loaded.Load();
+  EXPECT_EQ(loaded.ToArray(), (std::vector<bool>{true, true, true}));
+}
+
 TEST(SceneVariableTest, AlwaysReadOnly) {
   SceneVariable scene;
   scene._value._sceneName = "MainMap";

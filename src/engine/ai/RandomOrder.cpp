@@ -1,6 +1,4 @@
-#include "engine/ai/RandomSelector.h"
-
-#include "engine/math/Random.h"
+#include "engine/ai/RandomOrder.h"
 
 #include <utility>
 
@@ -11,14 +9,6 @@ void ShuffleOrder(std::vector<size_t>& order, RandomSource& random) {
     const size_t j = static_cast<size_t>(random.Range(0, static_cast<int>(i)));
     std::swap(order[i - 1], order[j]);
   }
-}
-
-void RandomSelector::OnAwake() {
-  if (useSeed) random_.InitState(seed);
-}
-
-void RandomSelector::ChooseOrder(std::vector<size_t>& order) {
-  ShuffleOrder(order, useSeed ? random_ : Random::Global());
 }
 
 }  // namespace engine
