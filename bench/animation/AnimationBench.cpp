@@ -27,7 +27,7 @@ constexpr const char* kController = R"({
 void BM_AnimatorStep(benchmark::State& state) {
   engine::World world;
   world.MakeCurrent();
-  auto controller = engine::AnimatorController::LoadFromJson(kController, "bench").controller;
+  auto controller = engine::AnimatorController::LoadFromJson(kController, "bench").Value();
   std::vector<engine::Animator*> animators;
   int feet = 0;
   for (int i = 0; i < state.range(0); ++i) {

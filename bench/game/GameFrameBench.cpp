@@ -130,10 +130,10 @@ void BM_LaunchServices(benchmark::State& state) {
     world.MakeCurrent();
     engine::ServiceSettingsResult loaded = engine::LoadServiceSettings(path);
     if (!loaded.Ok()) {
-      state.SkipWithError(loaded.error.c_str());
+      state.SkipWithError(loaded.Error().c_str());
       break;
     }
-    engine::ServicesSystem::AttachToCurrentWorld(std::make_shared<engine::Services>(loaded.settings, data.string()));
+    engine::ServicesSystem::AttachToCurrentWorld(std::make_shared<engine::Services>(*loaded, data.string()));
   }
   std::filesystem::remove_all(data);
 }
@@ -160,7 +160,7 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
       world.MakeCurrent();
       engine::ServiceSettingsResult loaded =
           engine::LoadServiceSettings(std::string(GAME_CONTENT_DIR) + "/settings/services.json");
-      engine::ServicesSystem::AttachToCurrentWorld(std::make_shared<engine::Services>(loaded.settings, data.string()));
+      engine::ServicesSystem::AttachToCurrentWorld(std::make_shared<engine::Services>(*loaded, data.string()));
       if (world.GetSceneManager().LoadScene("Loading", engine::LoadSceneMode::Single)->Failed()) {
         state.SkipWithError("the start scene failed to load");
         break;

@@ -39,8 +39,8 @@ class AnimationEventTimingTest : public WorldFixture, public ::testing::WithPara
   void SetUp() override {
     WorldFixture::SetUp();
     auto result = AnimatorController::LoadFromJson(kController, "timing.json");
-    ASSERT_TRUE(result.Ok()) << result.error;
-    controller = std::move(result.controller);
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    controller = std::move(result).Value();
     animator = Make("Actor")->AddComponent<Animator>();
     animator->SetRuntimeAnimatorController(controller.get());
     for (const char* name : {"End", "Start", "Mid", "Loop", "A", "B", "C"}) {

@@ -50,8 +50,8 @@ class RootMotionTest : public WorldFixture {
   void SetUp() override {
     WorldFixture::SetUp();
     auto result = AnimatorController::LoadFromJson(kController, "moves.json");
-    ASSERT_TRUE(result.Ok()) << result.error;
-    controller = std::move(result.controller);
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    controller = std::move(result).Value();
     actor = Make("Actor");
     actor->GetTransform().SetPosition(Vector3(1.0f, 0.0f, 1.0f));
     animator = actor->AddComponent<Animator>();
@@ -160,11 +160,11 @@ TEST(RootMotionLoadTest, KeysOutOfOrderAreAnErrorNamingTheKey) {
   const char* text = R"({"layers": [{"states": [{"name": "A", "rootMotion": [{"time": 0.5}, {"time": 0.2}]}]}]})";
   auto result = AnimatorController::LoadFromJson(text, "bad.json");
   EXPECT_FALSE(result.Ok());
-  EXPECT_NE(result.error.find("bad.json.layers[0].states[0].rootMotion[1].time"), std::string::npos) << result.error;
+  EXPECT_NE(result.Error().find("layers[0].states[0].rootMotion[1].time"), std::string::npos) << result.Error();
   const char* vector = R"({"layers": [{"states": [{"name": "A", "rootMotion": [{"time": 0, "position": [1, 2]}]}]}]})";
   result = AnimatorController::LoadFromJson(vector, "bad.json");
   EXPECT_FALSE(result.Ok());
-  EXPECT_NE(result.error.find("rootMotion[0].position"), std::string::npos) << result.error;
+  EXPECT_NE(result.Error().find("rootMotion[0].position"), std::string::npos) << result.Error();
 }
 
 }  // namespace

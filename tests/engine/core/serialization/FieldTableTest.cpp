@@ -133,9 +133,14 @@ TEST_F(FieldTableTest, OutOfRangeDesignerValuesAreClampedOrRefusedWithWarningsNa
 
 TEST_F(FieldTableTest, ValuesInRangeLoadQuietAndNotANumberIsRefused) {
   LogCapture capture;
+  {
+    // The codec refuses NaN before any range sees it: the load fails naming the field.
+    auto nan = LoadText(R"([{"name": "Nan", "components": [{"type": "Gauge", "fields": {"angle": "NaN"}}]}])");
+    ASSERT_TRUE(nan->Failed());
+    EXPECT_NE(nan->Error().find("object 'Nan', component 'Gauge', field 'angle'"), std::string::npos) << nan->Error();
+  }
   auto op = LoadText(R"([{"name": "Root", "components": [{"type": "BigGauge", "fields": {
-      "radius": 2, "angle": 180, "count": 10, "size": [0, 0, 0], "extra": 4}}]},
-      {"name": "Nan", "components": [{"type": "Gauge", "fields": {"angle": "NaN"}}]}])");
+      "radius": 2, "angle": 180, "count": 10, "size": [0, 0, 0], "extra": 4}}]}])");
   ASSERT_FALSE(op->Failed()) << op->Error();
   auto* g = GameObject::Find("Root")->GetComponent<BigGauge>();
   EXPECT_FLOAT_EQ(g->Radius(), 2.f);
@@ -143,8 +148,6 @@ TEST_F(FieldTableTest, ValuesInRangeLoadQuietAndNotANumberIsRefused) {
   EXPECT_EQ(g->count, 10);
   EXPECT_EQ(g->extra, 4);
   EXPECT_FALSE(capture.Contains("object 'Root'")) << "values at the bounds are in range";
-  // The codec may refuse NaN itself; either way the field keeps its value.
-  EXPECT_FLOAT_EQ(GameObject::Find("Nan")->GetComponent<Gauge>()->angle, 45.f);
 }
 
 TEST_F(FieldTableTest, RuntimeStateIsRefusedInContentButCarriedByClones) {
