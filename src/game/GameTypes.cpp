@@ -3,6 +3,7 @@
 #include "DataSaving/PlayerDataManager.h"
 #include "Environment/AllLocations.h"
 #include "HUD/BlackImageClick.h"
+#include "Human/HumanTypes.h"
 #include "Human/Player/PlayerCharacter.h"
 #include "Inventory/PlayerInventoryScreen.h"
 #include "Loading/LoadingTypes.h"
@@ -167,12 +168,23 @@ void RegisterNeighbours(engine::TypeRegistry& r) {
       .Field("_sp_Defense", &EntityBase::_sp_Defense)
       .Field("_sp_Sword", &EntityBase::_sp_Sword)
       .Field("_sp_Gun", &EntityBase::_sp_Gun)
-      .Field("_sp_Fruit", &EntityBase::_sp_Fruit);
+      .Field("_sp_Fruit", &EntityBase::_sp_Fruit)
+      .Field("mass", &EntityBase::mass)
+      .Field("_healthBar", &EntityBase::_healthBar)
+      .Field("_manaBar", &EntityBase::_manaBar)
+      .Field("characterController", &EntityBase::characterController)
+      .Field("animator", &EntityBase::animator)
+      .Field("combat_skill_event", &EntityBase::combat_skill_event)
+      .Field("isDungeonEnemy", &EntityBase::isDungeonEnemy)
+      .Field("IsBoss", &EntityBase::IsBoss)
+      .Field("Entity_modelObject", &EntityBase::Entity_modelObject);
   r.RegisterComponent<PlayerCharacter>("PlayerCharacter")
       .Base<EntityBase>()
       .Field("playerItemBagManager", &PlayerCharacter::playerItemBagManager)
       .Field("playerWeaponBag", &PlayerCharacter::playerWeaponBag)
-      .Field("spawn_locats", &PlayerCharacter::spawn_locats);
+      .Field("spawn_locats", &PlayerCharacter::spawn_locats)
+      .Field("questTracker", &PlayerCharacter::questTracker)
+      .Field("playerExpManager", &PlayerCharacter::playerExpManager);
   r.RegisterComponent<WeaponObjectPart>("WeaponObjectPart")
       .Field("_weaponMasteryLevelCurrent", &WeaponObjectPart::_weaponMasteryLevelCurrent)
       .Field("_weaponExpCurrent", &WeaponObjectPart::_weaponExpCurrent);
@@ -231,6 +243,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterLoadingTypes(registry);
   RegisterCoreSubsystem(registry);
   RegisterNeighbours(registry);
+  RegisterHumanTypes(registry);
   RegisterDeveloperToolTypes(registry);
 }
 
