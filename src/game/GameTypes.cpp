@@ -3,6 +3,7 @@
 #include "DataSaving/PlayerDataManager.h"
 #include "Environment/AllLocations.h"
 #include "HUD/BlackImageClick.h"
+#include "Human/HumanTypes.h"
 #include "Human/Player/PlayerCharacter.h"
 #include "Inventory/PlayerInventoryScreen.h"
 #include "Loading/LoadingTypes.h"
@@ -119,6 +120,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterLoadingTypes(registry);
   RegisterCoreSubsystem(registry);
   RegisterNeighbours(registry);
+  RegisterHumanTypes(registry);
   RegisterDeveloperToolTypes(registry);
 }
 

@@ -17,6 +17,10 @@ class WeaponObjectPart : public engine::Component {
     _weaponMasteryLevelCurrent = level;
     _weaponExpCurrent = exp;
   }
+
+  // Recomputes the damage from the holder's attributes; the damage rules join
+  // it with the weapons' own code.
+  virtual void UpdateCurrentValue() {}
 };
 
 }  // namespace game

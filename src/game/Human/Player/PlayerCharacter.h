@@ -1,12 +1,15 @@
 #pragma once
-// The player's entity. What the save step reads is here; the rest of the
-// player (loading, placement, level-up reactions, respawn) joins it with the
-// characters' own code.
+// The player's entity. The shared entity rules are in EntityBase; loading,
+// placement, level-up reactions and the player's respawn join it with the
+// player's own code.
 
+#include "Camera/SelectAndLockTarget.h"
 #include "EntityBase.h"
 #include "Environment/AllLocations.h"
 #include "Human/Player/DontDestroyPlayerWeaponBag.h"
+#include "Human/Player/PlayerExpManager.h"
 #include "Inventory/PlayerItemBagManager.h"
+#include "Quest/QuestTracker.h"
 #include "engine/core/Ref.h"
 #include "engine/core/serialization/TypeBuilderFwd.h"
 
@@ -15,11 +18,19 @@ namespace game {
 class PlayerCharacter final : public EntityBase {
  public:
   static void Describe(engine::TypeBuilder<PlayerCharacter>& type);
+  engine::Ref<QuestTracker> questTracker;
+  engine::Ref<PlayerExpManager> playerExpManager;
   engine::Ref<PlayerItemBagManager> playerItemBagManager;
   engine::Ref<DontDestroyPlayerWeaponBag> playerWeaponBag;
   engine::Ref<AllLocations> spawn_locats;
   bool canGetFreeTicket = false;
   bool isGotFreeTicket = false;
+  engine::Ref<SelectAndLockTarget> virtual_cameras;
+
+  bool IsDeathObject() const override { return false; }
+  // Loading the saved record and placing the player join this with the
+  // player's own code.
+  void EntityStart() override { IsPlayer = true; }
 };
 
 }  // namespace game

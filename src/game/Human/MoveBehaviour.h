@@ -1,0 +1,18 @@
+#pragma once
+// The move behaviour of a character: whether it may move and the gravity of
+// arc knock-backs. Walking, jumping and turning join it with the locomotion code.
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+
+namespace game {
+
+class MoveBehaviour : public engine::Component {
+ public:
+  engine::Vector3 Gravity_Vector{0.0f, -15.0f, 0.0f};
+  bool IsCanMove = true;
+
+  virtual void MoveBehaviorStart() {}
+};
+
+}  // namespace game
