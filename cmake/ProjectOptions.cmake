@@ -25,24 +25,6 @@ function(project_warnings target)
   endif()
 endfunction()
 
-# Adds every sub-folder of `dir` that holds a CMakeLists.txt, so each area
-# owns its own build file and nobody edits a shared list to add one.
-# ENGINE_ONLY_FOLDERS (a regular expression) limits which folders join, for
-# building one area while others are mid-change.
-set(ENGINE_ONLY_FOLDERS "" CACHE STRING "Only add sub-folders whose name matches this regular expression")
-function(add_subdirectories_with_lists dir)
-  file(GLOB children RELATIVE "${dir}" "${dir}/*")
-  list(SORT children)
-  foreach(child ${children})
-    if(ENGINE_ONLY_FOLDERS AND NOT child MATCHES "${ENGINE_ONLY_FOLDERS}")
-      continue()
-    endif()
-    if(IS_DIRECTORY "${dir}/${child}" AND EXISTS "${dir}/${child}/CMakeLists.txt")
-      add_subdirectory("${dir}/${child}")
-    endif()
-  endforeach()
-endfunction()
-
 # engine_add_library(name SOURCES ... DEPS ...): one engine area.
 function(engine_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})

@@ -37,20 +37,14 @@ struct FuzzRecord {
   FuzzInner inner;
 
   static constexpr auto Fields() {
-    return std::tuple{engine::Field("flag", &FuzzRecord::flag),
-                      engine::Field("number", &FuzzRecord::number),
-                      engine::Field("big", &FuzzRecord::big),
-                      engine::Field("unsignedNumber", &FuzzRecord::unsignedNumber),
-                      engine::Field("ratio", &FuzzRecord::ratio),
-                      engine::Field("precise", &FuzzRecord::precise),
-                      engine::Field("text", &FuzzRecord::text),
-                      engine::Field("list", &FuzzRecord::list),
-                      engine::Field("inners", &FuzzRecord::inners),
-                      engine::Field("table", &FuzzRecord::table),
-                      engine::Field("position", &FuzzRecord::position),
-                      engine::Field("rotation", &FuzzRecord::rotation),
-                      engine::Field("colour", &FuzzRecord::colour),
-                      engine::Field("inner", &FuzzRecord::inner)};
+    return std::tuple{
+        engine::Field("flag", &FuzzRecord::flag),         engine::Field("number", &FuzzRecord::number),
+        engine::Field("big", &FuzzRecord::big),           engine::Field("unsignedNumber", &FuzzRecord::unsignedNumber),
+        engine::Field("ratio", &FuzzRecord::ratio),       engine::Field("precise", &FuzzRecord::precise),
+        engine::Field("text", &FuzzRecord::text),         engine::Field("list", &FuzzRecord::list),
+        engine::Field("inners", &FuzzRecord::inners),     engine::Field("table", &FuzzRecord::table),
+        engine::Field("position", &FuzzRecord::position), engine::Field("rotation", &FuzzRecord::rotation),
+        engine::Field("colour", &FuzzRecord::colour),     engine::Field("inner", &FuzzRecord::inner)};
   }
 };
 

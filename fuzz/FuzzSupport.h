@@ -21,9 +21,7 @@ void InitWithAllTypes();
 const std::filesystem::path& ScratchFolder();
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
-inline std::string_view AsText(const uint8_t* data, size_t size) {
-  return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view AsText(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 // Aborts with `what` when `condition` is false: a finding.
 void Check(bool condition, const std::string& what);

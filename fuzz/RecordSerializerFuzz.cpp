@@ -15,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const engine::RecordReadResult back = engine::RecordSerializer::FromJson(written, again, "fuzz");
   fuzz::Check(back.ok, "written record does not read back: " + back.error + "\n" + written);
   fuzz::Check(back.warnings.empty(), "written record reads back with warnings: " +
-                                         (back.warnings.empty() ? std::string() : back.warnings.front()) + "\n" + written);
-  fuzz::Check(engine::RecordSerializer::ToJson(again) == written, "record changes on a second round trip:\n" + written +
-                                                                      "\n" + engine::RecordSerializer::ToJson(again));
+                                         (back.warnings.empty() ? std::string() : back.warnings.front()) + "\n" +
+                                         written);
+  fuzz::Check(engine::RecordSerializer::ToJson(again) == written,
+              "record changes on a second round trip:\n" + written + "\n" + engine::RecordSerializer::ToJson(again));
   return 0;
 }

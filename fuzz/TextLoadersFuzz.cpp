@@ -54,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       engine::PhysicsSettings physics;
       const bool ok = physics.LoadFromJsonText(text, "fuzz.json", error);
       ExpectNamed(ok, error);
-      fuzz::Check(std::isfinite(physics.gravity.x) && std::isfinite(physics.gravity.y) &&
-                      std::isfinite(physics.gravity.z),
-                  "gravity not finite");
+      fuzz::Check(
+          std::isfinite(physics.gravity.x) && std::isfinite(physics.gravity.y) && std::isfinite(physics.gravity.z),
+          "gravity not finite");
       break;
     }
     case 5: {

@@ -16,7 +16,9 @@
 void AddGameOptions(CLI::App& app, GameOptions& options) {
   app.add_option("--content", options.content, "Content folder (scenes/, prefabs/, assets/, settings/)")
       ->capture_default_str();
-  app.add_option("--time", options.time, "Length of the run in game seconds")->capture_default_str()->check(CLI::NonNegativeNumber);
+  app.add_option("--time", options.time, "Length of the run in game seconds")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--step", options.step, "Game seconds per frame")->capture_default_str()->check(CLI::PositiveNumber);
   app.add_option("--seed", options.seed, "Seed of the random number generator (the same seed gives the same run)");
   app.add_option("--data", options.data, "Folder for saves and logs (default: the user data directory)");

@@ -164,7 +164,8 @@ int main(int argc, char** argv) {
   if (saved.empty()) saved = "nothing saved (nothing changed)";
   std::printf("summary: launch %d; %s\n", launches ? launches->Value() : 0, saved.c_str());
   for (const std::string& saveError : saveErrors) {
-    std::printf("summary: SAVE FAILED: %s (the changes of this run since the last good save are not on disk)\n", saveError.c_str());
+    std::printf("summary: SAVE FAILED: %s (the changes of this run since the last good save are not on disk)\n",
+                saveError.c_str());
   }
   engine::PlayerPrefs::Close();
   engine::SaveFile::Close();

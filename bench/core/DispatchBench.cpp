@@ -86,10 +86,18 @@ void BM_UpdateDispatchMixed(benchmark::State& state) {
     engine::GameObject* go = world.CreateGameObject("m");
     go->SetActive(false);
     switch (random() % 4) {
-      case 0: go->AddComponent<Ticker>(); break;
-      case 1: go->AddComponent<Mover>(); break;
-      case 2: go->AddComponent<Counter>(); break;
-      default: go->AddComponent<Blinker>(); break;
+      case 0:
+        go->AddComponent<Ticker>();
+        break;
+      case 1:
+        go->AddComponent<Mover>();
+        break;
+      case 2:
+        go->AddComponent<Counter>();
+        break;
+      default:
+        go->AddComponent<Blinker>();
+        break;
     }
     objects.push_back(go);
   }
@@ -112,10 +120,18 @@ void BM_UpdateDispatchMixedInOrder(benchmark::State& state) {
   for (int i = 0; i < count; ++i) {
     engine::GameObject* go = world.CreateGameObject("m");
     switch (random() % 4) {
-      case 0: go->AddComponent<Ticker>(); break;
-      case 1: go->AddComponent<Mover>(); break;
-      case 2: go->AddComponent<Counter>(); break;
-      default: go->AddComponent<Blinker>(); break;
+      case 0:
+        go->AddComponent<Ticker>();
+        break;
+      case 1:
+        go->AddComponent<Mover>();
+        break;
+      case 2:
+        go->AddComponent<Counter>();
+        break;
+      default:
+        go->AddComponent<Blinker>();
+        break;
     }
   }
   world.Frame(0.0f);  // start pass

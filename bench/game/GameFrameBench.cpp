@@ -181,8 +181,8 @@ BENCHMARK(BM_LaunchToFirstFrame)->Unit(benchmark::kMillisecond);
 void BM_ProcessLaunch(benchmark::State& state) {
   const std::filesystem::path data = TempFolder("game-bench-process");
   std::filesystem::create_directories(data);
-  std::vector<std::string> args = {GAME_APP_PATH, "--time", "0", "--data", data.string(), "--log-level", "off",
-                                   "--content", GAME_CONTENT_DIR};
+  std::vector<std::string> args = {GAME_APP_PATH, "--time", "0",         "--data",        data.string(),
+                                   "--log-level", "off",    "--content", GAME_CONTENT_DIR};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

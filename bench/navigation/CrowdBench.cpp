@@ -78,7 +78,8 @@ void RunCrowd(benchmark::State& state, int count, bool clustered, float clusterH
     agents.push_back(agent);
   }
   NavigationSystem& system = world.GetOrAddSystem<NavigationSystem>();
-  for (NavMeshAgent* agent : agents) agent->SetDestination(clustered ? Vector3(60, 0, 60) : RandomPoint(random, 140.0f));
+  for (NavMeshAgent* agent : agents)
+    agent->SetDestination(clustered ? Vector3(60, 0, 60) : RandomPoint(random, 140.0f));
   system.Step(1.0f / 60.0f);  // resolves the first requests outside the timing
   int onMesh = 0;
   for (NavMeshAgent* agent : agents) onMesh += agent->IsOnNavMesh() ? 1 : 0;
@@ -123,9 +124,8 @@ void RunCrowd(benchmark::State& state, int count, bool clustered, float clusterH
   double toGoal = 0.0;
   for (NavMeshAgent* agent : agents) toGoal += Vector3::Distance(agent->NextPosition(), agent->Destination());
   state.counters["mean_m_to_goal"] = toGoal / static_cast<double>(agents.size());
-  state.counters["per_agent"] =
-      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["per_agent"] = benchmark::Counter(
+      static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.SetLabel(clustered ? "clustered" : "spread");
 }
 

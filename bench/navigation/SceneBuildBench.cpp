@@ -42,7 +42,8 @@ NavMeshSurface* MakeScene(World& world) {
   field->size = {30, 4, 30};
   for (int z = 0; z < 33; ++z) {
     for (int x = 0; x < 33; ++x) {
-      field->heights.push_back(0.5f + 0.5f * std::sin(static_cast<float>(x) * 0.2f) * std::cos(static_cast<float>(z) * 0.2f));
+      field->heights.push_back(0.5f +
+                               0.5f * std::sin(static_cast<float>(x) * 0.2f) * std::cos(static_cast<float>(z) * 0.2f));
     }
   }
   GameObject* hill = world.CreateGameObject("Hill");

@@ -29,9 +29,10 @@ struct Progress {
   std::vector<int> exps;
   std::string stamp;
   static constexpr auto Fields() {
-    return std::tuple{Field("level", &Progress::level), Field("exp", &Progress::exp), Field("gold", &Progress::gold),
-                      Field("unlocked", &Progress::unlocked), Field("position", &Progress::position),
-                      Field("ids", &Progress::ids), Field("levels", &Progress::levels), Field("exps", &Progress::exps),
+    return std::tuple{Field("level", &Progress::level),       Field("exp", &Progress::exp),
+                      Field("gold", &Progress::gold),         Field("unlocked", &Progress::unlocked),
+                      Field("position", &Progress::position), Field("ids", &Progress::ids),
+                      Field("levels", &Progress::levels),     Field("exps", &Progress::exps),
                       Field("stamp", &Progress::stamp)};
   }
 };
@@ -124,7 +125,8 @@ BENCHMARK(BM_RecordRoundTrip)->Unit(benchmark::kMicrosecond);
 // A preference file with many keys loads and saves in time linear in its size.
 void BM_LoadAndSaveManyPreferences(benchmark::State& state) {
   engine::Log::SetLevel(engine::LogLevel::Error);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bench-many-" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("bench-many-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   {
     engine::PreferenceStore store(folder / "prefs.json");

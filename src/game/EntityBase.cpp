@@ -71,11 +71,16 @@ void EntityBase::SetDefaultStat() {
 
 int EntityBase::GetStatPointByAttributeName(AttributeName name, bool isForStatScreen) const {
   switch (name) {
-    case AttributeName::Melee: return isForStatScreen ? _sp_Melee : SP_Melee();
-    case AttributeName::Defense: return isForStatScreen ? _sp_Defense : SP_Defense();
-    case AttributeName::Sword: return isForStatScreen ? _sp_Sword : SP_Sword();
-    case AttributeName::Gun: return isForStatScreen ? _sp_Gun : SP_Gun();
-    case AttributeName::Fruit: return isForStatScreen ? _sp_Fruit : SP_Fruit();
+    case AttributeName::Melee:
+      return isForStatScreen ? _sp_Melee : SP_Melee();
+    case AttributeName::Defense:
+      return isForStatScreen ? _sp_Defense : SP_Defense();
+    case AttributeName::Sword:
+      return isForStatScreen ? _sp_Sword : SP_Sword();
+    case AttributeName::Gun:
+      return isForStatScreen ? _sp_Gun : SP_Gun();
+    case AttributeName::Fruit:
+      return isForStatScreen ? _sp_Fruit : SP_Fruit();
   }
   return 0;
 }
@@ -90,9 +95,7 @@ void EntityBase::UpdateCurrentValue() {
   if (Entity_weaponHolding) Entity_weaponHolding->UpdateCurrentValue();
 }
 
-void EntityBase::UpdateRestoreHeal() {
-  not_player_restore_heal = static_cast<int>(static_cast<float>(MaxHP()) / 5.0f);
-}
+void EntityBase::UpdateRestoreHeal() { not_player_restore_heal = static_cast<int>(static_cast<float>(MaxHP()) / 5.0f); }
 
 void EntityBase::AddExp(int exp) {
   while (exp > 0) {
@@ -129,11 +132,21 @@ int EntityBase::AddSP(int attribute_sp_now) {
 
 void EntityBase::AddStatPointToAttribute(AttributeName attributeName) {
   switch (attributeName) {
-    case AttributeName::Melee: _sp_Melee = AddSP(_sp_Melee); break;
-    case AttributeName::Defense: _sp_Defense = AddSP(_sp_Defense); break;
-    case AttributeName::Sword: _sp_Sword = AddSP(_sp_Sword); break;
-    case AttributeName::Gun: _sp_Gun = AddSP(_sp_Gun); break;
-    case AttributeName::Fruit: _sp_Fruit = AddSP(_sp_Fruit); break;
+    case AttributeName::Melee:
+      _sp_Melee = AddSP(_sp_Melee);
+      break;
+    case AttributeName::Defense:
+      _sp_Defense = AddSP(_sp_Defense);
+      break;
+    case AttributeName::Sword:
+      _sp_Sword = AddSP(_sp_Sword);
+      break;
+    case AttributeName::Gun:
+      _sp_Gun = AddSP(_sp_Gun);
+      break;
+    case AttributeName::Fruit:
+      _sp_Fruit = AddSP(_sp_Fruit);
+      break;
   }
   UpdateCurrentValue();
   if (Entity_weaponHolding) Entity_weaponHolding->UpdateCurrentValue();
@@ -217,8 +230,8 @@ void EntityBase::ChangeEntityAnimatorController(bool isBackToNormalController,
   if (next && animator) animator->SetRuntimeAnimatorController(next->GetAnimatorController());
 }
 
-void EntityBase::OnSkillHitboxContact(SkillBaseObjectPart& skill, const engine::Vector3& hit_pos,
-                                      bool isEnterCollision, int sub_skill_order) {
+void EntityBase::OnSkillHitboxContact(SkillBaseObjectPart& skill, const engine::Vector3& hit_pos, bool isEnterCollision,
+                                      int sub_skill_order) {
   skill.SkillCall(*this, hit_pos, isEnterCollision, sub_skill_order);
 }
 

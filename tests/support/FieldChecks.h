@@ -18,8 +18,8 @@ namespace enginetest {
 
 struct FieldCheckCase {
   std::string type;
-  std::string fields;                  // JSON object
-  std::vector<std::string> warnings;   // "field 'x': ..." fragments expected
+  std::string fields;                 // JSON object
+  std::vector<std::string> warnings;  // "field 'x': ..." fragments expected
   std::function<void(engine::Object&)> check;
 };
 

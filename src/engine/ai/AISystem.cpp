@@ -31,7 +31,8 @@ void AISystem::Remove(BehaviorTree& tree) {
 }
 
 size_t AISystem::RunningCount() const {
-  return static_cast<size_t>(std::count_if(trees_.begin(), trees_.end(), [](const Ref<BehaviorTree>& t) { return bool(t); }));
+  return static_cast<size_t>(
+      std::count_if(trees_.begin(), trees_.end(), [](const Ref<BehaviorTree>& t) { return bool(t); }));
 }
 
 void AISystem::OnAfterUpdate() { TickAll(); }

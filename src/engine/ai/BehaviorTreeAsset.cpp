@@ -34,11 +34,16 @@ namespace {
 bool ParseAbort(const json& j, AbortType& out) {
   if (!j.is_string()) return false;
   const std::string s = j.get<std::string>();
-  if (s == "None") out = AbortType::None;
-  else if (s == "Self") out = AbortType::Self;
-  else if (s == "LowerPriority") out = AbortType::LowerPriority;
-  else if (s == "Both") out = AbortType::Both;
-  else return false;
+  if (s == "None")
+    out = AbortType::None;
+  else if (s == "Self")
+    out = AbortType::Self;
+  else if (s == "LowerPriority")
+    out = AbortType::LowerPriority;
+  else if (s == "Both")
+    out = AbortType::Both;
+  else
+    return false;
   return true;
 }
 
@@ -215,8 +220,8 @@ BehaviorTreeAssetResult BehaviorTreeAsset::Build(const json& doc, std::string_vi
                                   fieldKind ? fieldKind->Name() : "unregistered", v->Name(), v->Kind().Name()));
         }
       } else if (!registry.FindKind(field->valueType)) {
-        return fail(fmt::format("{}: field '{}' has a value type with no registered variable kind", node->Describe(),
-                                key));
+        return fail(
+            fmt::format("{}: field '{}' has a value type with no registered variable kind", node->Describe(), key));
       }
     }
   }
@@ -251,7 +256,8 @@ std::unique_ptr<Task> BehaviorTreeAsset::MakeTask(size_t nodeIndex, BehaviorTree
         if (v->Name() == reference->get<std::string>()) variable = v.get();
       }
       if (!variable || !field->bind(*task, *variable)) {
-        error = fmt::format("{}: field '{}' cannot bind variable '{}'", n.Describe(), key, reference->get<std::string>());
+        error =
+            fmt::format("{}: field '{}' cannot bind variable '{}'", n.Describe(), key, reference->get<std::string>());
         return nullptr;
       }
       continue;

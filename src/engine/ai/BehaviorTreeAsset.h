@@ -46,7 +46,8 @@ class BehaviorTreeAsset {
   std::vector<std::unique_ptr<SharedVariableBase>> CloneVariables() const;
   // The task objects for one tree, their shared fields bound to `variables`
   // (made by CloneVariables); null with `error` set on failure.
-  std::unique_ptr<Task> Instantiate(BehaviorTree& owner, const std::vector<std::unique_ptr<SharedVariableBase>>& variables,
+  std::unique_ptr<Task> Instantiate(BehaviorTree& owner,
+                                    const std::vector<std::unique_ptr<SharedVariableBase>>& variables,
                                     std::string& error) const;
 
  private:

@@ -21,14 +21,14 @@ bool BehaviorTreeData::LoadDefinition(const Json& definition, const std::string&
 
 void BehaviorTreeData::Describe(TypeBuilder<BehaviorTreeData>& type) {
   type.FieldWith(
-          "definition",
-          [](BehaviorTreeData& data, const Json& value, LoadContext& ctx) {
-            std::string error;
-            if (data.LoadDefinition(value, ctx.File(), error)) return true;
-            ctx.Error(error);
-            return false;
-          },
-          [](const BehaviorTreeData& data, Json& out, WriteContext&) { out = data.Definition(); });
+      "definition",
+      [](BehaviorTreeData& data, const Json& value, LoadContext& ctx) {
+        std::string error;
+        if (data.LoadDefinition(value, ctx.File(), error)) return true;
+        ctx.Error(error);
+        return false;
+      },
+      [](const BehaviorTreeData& data, Json& out, WriteContext&) { out = data.Definition(); });
 }
 
 }  // namespace engine

@@ -83,46 +83,46 @@ void TaskRegistry::RegisterBuiltins() {
         out = j.get<std::string>();
         return true;
       });
-  RegisterVariableKind<Vector3>("Vector3", [](const json& j, Vector3& out, const VariableDecodeContext&,
-                                              std::string& error) {
-    const bool list = j.is_array() && j.size() == 3;
-    const bool named = j.is_object() && j.contains("x") && j.contains("y") && j.contains("z");
-    if (list || named) {
-      Vector3 v;
-      if (!JsonToFloat(list ? j[0] : j["x"], v.x) || !JsonToFloat(list ? j[1] : j["y"], v.y) ||
-          !JsonToFloat(list ? j[2] : j["z"], v.z)) {
-        return error = "expected [x, y, z] of numbers within a float's range", false;
-      }
-      out = v;
-      return true;
-    }
-    error = "expected [x, y, z] or {\"x\", \"y\", \"z\"}";
-    return false;
-  });
-  RegisterVariableKind<LayerMask>("LayerMask", [](const json& j, LayerMask& out, const VariableDecodeContext&,
-                                                  std::string& error) {
-    if (j.is_number_integer()) {
-      int64_t bits = 0;
-      if (!JsonToInteger(j, bits) || bits < std::numeric_limits<int32_t>::min() ||
-          bits > static_cast<int64_t>(std::numeric_limits<uint32_t>::max())) {
-        return error = fmt::format("layer mask {} does not fit 32 bits", j.dump()), false;
-      }
-      out = LayerMask(static_cast<int32_t>(static_cast<uint32_t>(bits)));
-      return true;
-    }
-    if (j.is_array()) {
-      int32_t value = 0;
-      for (const json& name : j) {
-        const int layer = name.is_string() ? LayerMask::NameToLayer(name.get<std::string>()) : -1;
-        if (layer < 0) return error = fmt::format("unknown layer {}", name.dump()), false;
-        value |= static_cast<int32_t>(1u << layer);
-      }
-      out = LayerMask(value);
-      return true;
-    }
-    error = "expected a mask value or an array of layer names";
-    return false;
-  });
+  RegisterVariableKind<Vector3>(
+      "Vector3", [](const json& j, Vector3& out, const VariableDecodeContext&, std::string& error) {
+        const bool list = j.is_array() && j.size() == 3;
+        const bool named = j.is_object() && j.contains("x") && j.contains("y") && j.contains("z");
+        if (list || named) {
+          Vector3 v;
+          if (!JsonToFloat(list ? j[0] : j["x"], v.x) || !JsonToFloat(list ? j[1] : j["y"], v.y) ||
+              !JsonToFloat(list ? j[2] : j["z"], v.z)) {
+            return error = "expected [x, y, z] of numbers within a float's range", false;
+          }
+          out = v;
+          return true;
+        }
+        error = "expected [x, y, z] or {\"x\", \"y\", \"z\"}";
+        return false;
+      });
+  RegisterVariableKind<LayerMask>(
+      "LayerMask", [](const json& j, LayerMask& out, const VariableDecodeContext&, std::string& error) {
+        if (j.is_number_integer()) {
+          int64_t bits = 0;
+          if (!JsonToInteger(j, bits) || bits < std::numeric_limits<int32_t>::min() ||
+              bits > static_cast<int64_t>(std::numeric_limits<uint32_t>::max())) {
+            return error = fmt::format("layer mask {} does not fit 32 bits", j.dump()), false;
+          }
+          out = LayerMask(static_cast<int32_t>(static_cast<uint32_t>(bits)));
+          return true;
+        }
+        if (j.is_array()) {
+          int32_t value = 0;
+          for (const json& name : j) {
+            const int layer = name.is_string() ? LayerMask::NameToLayer(name.get<std::string>()) : -1;
+            if (layer < 0) return error = fmt::format("unknown layer {}", name.dump()), false;
+            value |= static_cast<int32_t>(1u << layer);
+          }
+          out = LayerMask(value);
+          return true;
+        }
+        error = "expected a mask value or an array of layer names";
+        return false;
+      });
   RegisterVariableKind<Ref<GameObject>>("GameObject", DecodeRef<GameObject>);
   RegisterVariableKind<Ref<Transform>>("Transform", DecodeRef<Transform>);
   RegisterVariableKind<std::vector<Ref<GameObject>>>("GameObjectList", DecodeRefList<GameObject>);
@@ -131,8 +131,12 @@ void TaskRegistry::RegisterBuiltins() {
   Register<Sequence>("Sequence");
   Register<Selector>("Selector");
   Register<Parallel>("Parallel");
-  Register<RandomSelector>("RandomSelector").Field("seed", &RandomSelector::seed).Field("useSeed", &RandomSelector::useSeed);
-  Register<RandomSequence>("RandomSequence").Field("seed", &RandomSequence::seed).Field("useSeed", &RandomSequence::useSeed);
+  Register<RandomSelector>("RandomSelector")
+      .Field("seed", &RandomSelector::seed)
+      .Field("useSeed", &RandomSelector::useSeed);
+  Register<RandomSequence>("RandomSequence")
+      .Field("seed", &RandomSequence::seed)
+      .Field("useSeed", &RandomSequence::useSeed);
   Register<Inverter>("Inverter");
   Register<Repeater>("Repeater")
       .Field("count", &Repeater::count)

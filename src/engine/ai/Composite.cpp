@@ -14,10 +14,14 @@ bool Has(AbortType type, AbortType part) { return type == part || type == AbortT
 
 const char* ToString(AbortType type) {
   switch (type) {
-    case AbortType::None: return "None";
-    case AbortType::Self: return "Self";
-    case AbortType::LowerPriority: return "LowerPriority";
-    case AbortType::Both: return "Both";
+    case AbortType::None:
+      return "None";
+    case AbortType::Self:
+      return "Self";
+    case AbortType::LowerPriority:
+      return "LowerPriority";
+    case AbortType::Both:
+      return "Both";
   }
   return "?";
 }

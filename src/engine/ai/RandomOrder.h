@@ -26,9 +26,7 @@ class RandomOrder : public TComposite {
   }
 
  protected:
-  void ChooseOrder(std::vector<size_t>& order) override {
-    ShuffleOrder(order, useSeed ? random_ : Random::Global());
-  }
+  void ChooseOrder(std::vector<size_t>& order) override { ShuffleOrder(order, useSeed ? random_ : Random::Global()); }
 
  private:
   RandomSource random_;

@@ -9,10 +9,14 @@ namespace engine {
 
 const char* ToString(TaskStatus status) {
   switch (status) {
-    case TaskStatus::Inactive: return "Inactive";
-    case TaskStatus::Running: return "Running";
-    case TaskStatus::Success: return "Success";
-    case TaskStatus::Failure: return "Failure";
+    case TaskStatus::Inactive:
+      return "Inactive";
+    case TaskStatus::Running:
+      return "Running";
+    case TaskStatus::Success:
+      return "Success";
+    case TaskStatus::Failure:
+      return "Failure";
   }
   return "?";
 }

@@ -81,8 +81,7 @@ class TaskTypeBuilder {
   }
 
   template <class C, class T>
-    requires(!IsShared<T>::value)
-  TaskTypeBuilder& Field(std::string name, T C::*member) {
+  requires(!IsShared<T>::value) TaskTypeBuilder& Field(std::string name, T C::*member) {
     static_assert(std::is_base_of_v<C, TaskT>, "the field must belong to the task type or a base of it");
     TaskFieldInfo f;
     f.name = std::move(name);

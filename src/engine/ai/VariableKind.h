@@ -51,7 +51,8 @@ class TypedVariableKind final : public VariableKind {
  public:
   using Decoder = std::function<bool(const nlohmann::json&, T&, const VariableDecodeContext&, std::string&)>;
 
-  TypedVariableKind(std::string name, Decoder decoder) : VariableKind(std::move(name), typeid(T)), decoder_(std::move(decoder)) {}
+  TypedVariableKind(std::string name, Decoder decoder)
+      : VariableKind(std::move(name), typeid(T)), decoder_(std::move(decoder)) {}
 
   std::unique_ptr<SharedVariableBase> Create(std::string variableName) const override {
     return std::make_unique<SharedVariable<T>>(std::move(variableName), *this);

@@ -28,10 +28,14 @@ Animator::EventResolver& Resolver() {
 
 const char* TypeName(AnimatorControllerParameterType type) {
   switch (type) {
-    case AnimatorControllerParameterType::Float: return "float";
-    case AnimatorControllerParameterType::Int: return "int";
-    case AnimatorControllerParameterType::Bool: return "bool";
-    case AnimatorControllerParameterType::Trigger: return "trigger";
+    case AnimatorControllerParameterType::Float:
+      return "float";
+    case AnimatorControllerParameterType::Int:
+      return "int";
+    case AnimatorControllerParameterType::Bool:
+      return "bool";
+    case AnimatorControllerParameterType::Trigger:
+      return "trigger";
   }
   return "?";
 }
@@ -135,7 +139,8 @@ void Animator::Bind() {
                    Describe() + ": state '" + s.name + "' names unknown state hook type '" + typeName + "'");
           continue;
         }
-        behaviours_.push_back({s.nameHash, static_cast<int>(li), true, std::shared_ptr<StateMachineBehaviour>(std::move(behaviour))});
+        behaviours_.push_back(
+            {s.nameHash, static_cast<int>(li), true, std::shared_ptr<StateMachineBehaviour>(std::move(behaviour))});
       }
     }
   }
@@ -184,7 +189,8 @@ Animator::ParameterValue* Animator::FindValue(int id, AnimatorControllerParamete
     return nullptr;
   }
   const auto actual = c->Parameters()[static_cast<size_t>(index)].type;
-  const bool boolLike = type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger;
+  const bool boolLike =
+      type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger;
   const bool actualBoolLike =
       actual == AnimatorControllerParameterType::Bool || actual == AnimatorControllerParameterType::Trigger;
   if (actual != type && !(boolLike && actualBoolLike && type == AnimatorControllerParameterType::Bool)) {
@@ -273,7 +279,8 @@ bool Animator::ResolveState(int stateHash, int& layer, int& state, const char* o
       return true;
     }
   }
-  WarnOnce("state:" + std::to_string(stateHash), Describe() + ": " + operation + ": no state '" + NameOf(stateHash) + "'");
+  WarnOnce("state:" + std::to_string(stateHash),
+           Describe() + ": " + operation + ": no state '" + NameOf(stateHash) + "'");
   return false;
 }
 
@@ -414,7 +421,8 @@ void Animator::SetLayerWeight(int layer, float weight) {
 
 // ---- hooks and events ----------------------------------------------------
 
-void Animator::AddStateBehaviour(std::string_view stateName, std::shared_ptr<StateMachineBehaviour> behaviour, int layer) {
+void Animator::AddStateBehaviour(std::string_view stateName, std::shared_ptr<StateMachineBehaviour> behaviour,
+                                 int layer) {
   if (!behaviour) return;
   behaviours_.push_back({StringToHash(stateName), layer, false, std::move(behaviour)});
 }
@@ -431,9 +439,15 @@ void Animator::CallHooks(Hook hook, int layer, int state, float time) {
   const AnimatorStateInfo info = MakeInfo(layer, state, time);
   for (const auto& b : targets) {
     switch (hook) {
-      case Hook::Enter: b->OnStateEnter(*this, info, layer); break;
-      case Hook::Update: b->OnStateUpdate(*this, info, layer); break;
-      case Hook::Exit: b->OnStateExit(*this, info, layer); break;
+      case Hook::Enter:
+        b->OnStateEnter(*this, info, layer);
+        break;
+      case Hook::Update:
+        b->OnStateUpdate(*this, info, layer);
+        break;
+      case Hook::Exit:
+        b->OnStateExit(*this, info, layer);
+        break;
     }
   }
 }
@@ -472,7 +486,7 @@ void Animator::FireEvent(int layer, const AnimatorStateDefinition& state, const 
   if (!handled && Resolver()) handled = Resolver()(GetGameObject(), event);
   if (!handled) {
     WarnOnce("event:" + def.functionName, Describe() + ": nothing receives animation event '" + def.functionName +
-                                               "' of state '" + state.name + "'");
+                                              "' of state '" + state.name + "'");
   }
 }
 
@@ -545,12 +559,24 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
     const float number = type == AnimatorControllerParameterType::Int ? static_cast<float>(v.i) : v.f;
     bool ok = false;
     switch (c.mode) {
-      case AnimatorConditionMode::If: ok = v.b; break;
-      case AnimatorConditionMode::IfNot: ok = !v.b; break;
-      case AnimatorConditionMode::Greater: ok = number > c.threshold; break;
-      case AnimatorConditionMode::Less: ok = number < c.threshold; break;
-      case AnimatorConditionMode::Equals: ok = v.i == static_cast<int>(c.threshold); break;
-      case AnimatorConditionMode::NotEqual: ok = v.i != static_cast<int>(c.threshold); break;
+      case AnimatorConditionMode::If:
+        ok = v.b;
+        break;
+      case AnimatorConditionMode::IfNot:
+        ok = !v.b;
+        break;
+      case AnimatorConditionMode::Greater:
+        ok = number > c.threshold;
+        break;
+      case AnimatorConditionMode::Less:
+        ok = number < c.threshold;
+        break;
+      case AnimatorConditionMode::Equals:
+        ok = v.i == static_cast<int>(c.threshold);
+        break;
+      case AnimatorConditionMode::NotEqual:
+        ok = v.i != static_cast<int>(c.threshold);
+        break;
     }
     if (!ok) return false;
   }
@@ -570,7 +596,8 @@ bool Animator::ExitTimeReached(const AnimatorStateTransition& t, const AnimatorS
 void Animator::ConsumeTriggers(const AnimatorStateTransition& t) {
   for (const auto& c : t.conditions) {
     if (c.parameterIndex < 0) continue;
-    if (boundController_->Parameters()[static_cast<size_t>(c.parameterIndex)].type == AnimatorControllerParameterType::Trigger) {
+    if (boundController_->Parameters()[static_cast<size_t>(c.parameterIndex)].type ==
+        AnimatorControllerParameterType::Trigger) {
       parameters_[static_cast<size_t>(c.parameterIndex)].b = false;
     }
   }
@@ -592,8 +619,9 @@ void Animator::StepLayer(int layer, float deltaTime) {
   const bool root = layer == 0;
   const float blendWeight =
       !l->inTransition ? 0.0f
-      : l->transitionDuration > 0.0f ? Mathf::Clamp01((l->transitionElapsed + 0.5f * Mathf::Abs(deltaTime)) / l->transitionDuration)
-                                     : 1.0f;
+      : l->transitionDuration > 0.0f
+          ? Mathf::Clamp01((l->transitionElapsed + 0.5f * Mathf::Abs(deltaTime)) / l->transitionDuration)
+          : 1.0f;
   RootMotionDelta currentMotion;
   RootMotionDelta nextMotion;
   auto mixMotion = [&] {
@@ -638,7 +666,8 @@ void Animator::StepLayer(int layer, float deltaTime) {
       const AnimatorStateTransition t = *chosen;
       ConsumeTriggers(t);
       const float stateSpeed = Mathf::Abs(state.speed);
-      const float seconds = t.hasFixedDuration ? t.duration : (stateSpeed > 0.0f ? t.duration * state.length / stateSpeed : 0.0f);
+      const float seconds =
+          t.hasFixedDuration ? t.duration : (stateSpeed > 0.0f ? t.duration * state.length / stateSpeed : 0.0f);
       BeginTransition(layer, t.destinationIndex, seconds, t.offset);
       if (bind != bindCount_) return;
       generation = layers_[static_cast<size_t>(layer)].generation;

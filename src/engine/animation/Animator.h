@@ -185,7 +185,8 @@ class Animator : public Component {
                     RootMotionDelta* motion = nullptr);
   void ApplyRootMotion();
   bool ConditionsHold(const AnimatorStateTransition& t) const;
-  bool ExitTimeReached(const AnimatorStateTransition& t, const AnimatorStateDefinition& s, float before, float after) const;
+  bool ExitTimeReached(const AnimatorStateTransition& t, const AnimatorStateDefinition& s, float before,
+                       float after) const;
   void ConsumeTriggers(const AnimatorStateTransition& t);
   void CallHooks(Hook hook, int layer, int state, float time);
   void FireEvent(int layer, const AnimatorStateDefinition& state, const AnimationEventDefinition& event);

@@ -22,7 +22,8 @@ using nlohmann::json;
 // the path of the field it concerns.
 class FieldReader {
  public:
-  FieldReader(const json& object, std::string path, std::string& error) : object_(object), path_(std::move(path)), error_(error) {}
+  FieldReader(const json& object, std::string path, std::string& error)
+      : object_(object), path_(std::move(path)), error_(error) {}
 
   bool Has(const char* key) const { return object_.contains(key); }
 
@@ -74,22 +75,34 @@ class FieldReader {
 };
 
 bool ParseParameterType(const std::string& text, AnimatorControllerParameterType& out) {
-  if (text == "float") out = AnimatorControllerParameterType::Float;
-  else if (text == "int") out = AnimatorControllerParameterType::Int;
-  else if (text == "bool") out = AnimatorControllerParameterType::Bool;
-  else if (text == "trigger") out = AnimatorControllerParameterType::Trigger;
-  else return false;
+  if (text == "float")
+    out = AnimatorControllerParameterType::Float;
+  else if (text == "int")
+    out = AnimatorControllerParameterType::Int;
+  else if (text == "bool")
+    out = AnimatorControllerParameterType::Bool;
+  else if (text == "trigger")
+    out = AnimatorControllerParameterType::Trigger;
+  else
+    return false;
   return true;
 }
 
 bool ParseConditionMode(const std::string& text, AnimatorConditionMode& out) {
-  if (text == "If" || text == "Trigger") out = AnimatorConditionMode::If;
-  else if (text == "IfNot") out = AnimatorConditionMode::IfNot;
-  else if (text == "Greater") out = AnimatorConditionMode::Greater;
-  else if (text == "Less") out = AnimatorConditionMode::Less;
-  else if (text == "Equals") out = AnimatorConditionMode::Equals;
-  else if (text == "NotEqual") out = AnimatorConditionMode::NotEqual;
-  else return false;
+  if (text == "If" || text == "Trigger")
+    out = AnimatorConditionMode::If;
+  else if (text == "IfNot")
+    out = AnimatorConditionMode::IfNot;
+  else if (text == "Greater")
+    out = AnimatorConditionMode::Greater;
+  else if (text == "Less")
+    out = AnimatorConditionMode::Less;
+  else if (text == "Equals")
+    out = AnimatorConditionMode::Equals;
+  else if (text == "NotEqual")
+    out = AnimatorConditionMode::NotEqual;
+  else
+    return false;
   return true;
 }
 
@@ -120,7 +133,8 @@ bool ParseTransition(const json& node, const std::string& path, AnimatorStateTra
       cr.String("parameter", condition.parameter, true);
       cr.String("mode", mode);
       cr.Float("threshold", condition.threshold);
-      if (error.empty() && !ParseConditionMode(mode, condition.mode)) error = cpath + ".mode: unknown mode '" + mode + "'";
+      if (error.empty() && !ParseConditionMode(mode, condition.mode))
+        error = cpath + ".mode: unknown mode '" + mode + "'";
       out.conditions.push_back(std::move(condition));
     }
   }
@@ -202,7 +216,8 @@ bool Resolve(const std::vector<AnimatorControllerParameter>& parameters, std::ve
       return false;
     }
   }
-  auto resolveTransition = [&](AnimatorLayerDefinition& layer, AnimatorStateTransition& t, const std::string& where) -> bool {
+  auto resolveTransition = [&](AnimatorLayerDefinition& layer, AnimatorStateTransition& t,
+                               const std::string& where) -> bool {
     t.destinationIndex = layer.FindState(AnimatorHash::StringToHash(t.destination));
     if (t.destinationIndex < 0 || layer.states[static_cast<size_t>(t.destinationIndex)].name != t.destination) {
       error = where + ".to: no state '" + t.destination + "' in layer '" + layer.name + "'";
@@ -215,15 +230,24 @@ bool Resolve(const std::vector<AnimatorControllerParameter>& parameters, std::ve
         return false;
       }
       const auto type = parameters[static_cast<size_t>(c.parameterIndex)].type;
-      const bool numeric = type == AnimatorControllerParameterType::Float || type == AnimatorControllerParameterType::Int;
+      const bool numeric =
+          type == AnimatorControllerParameterType::Float || type == AnimatorControllerParameterType::Int;
       bool ok = true;
       switch (c.mode) {
-        case AnimatorConditionMode::If: ok = !numeric; break;
-        case AnimatorConditionMode::IfNot: ok = type == AnimatorControllerParameterType::Bool; break;
+        case AnimatorConditionMode::If:
+          ok = !numeric;
+          break;
+        case AnimatorConditionMode::IfNot:
+          ok = type == AnimatorControllerParameterType::Bool;
+          break;
         case AnimatorConditionMode::Greater:
-        case AnimatorConditionMode::Less: ok = numeric; break;
+        case AnimatorConditionMode::Less:
+          ok = numeric;
+          break;
         case AnimatorConditionMode::Equals:
-        case AnimatorConditionMode::NotEqual: ok = type == AnimatorControllerParameterType::Int; break;
+        case AnimatorConditionMode::NotEqual:
+          ok = type == AnimatorControllerParameterType::Int;
+          break;
       }
       if (!ok) {
         error = where + ": condition mode does not suit parameter '" + c.parameter + "'";
@@ -231,7 +255,8 @@ bool Resolve(const std::vector<AnimatorControllerParameter>& parameters, std::ve
       }
     }
     if (!t.hasExitTime && t.conditions.empty() && warnings) {
-      warnings->push_back(where + ": transition to '" + t.destination + "' has neither exit time nor conditions and never fires");
+      warnings->push_back(where + ": transition to '" + t.destination +
+                          "' has neither exit time nor conditions and never fires");
     }
     return true;
   };
@@ -255,17 +280,22 @@ bool Resolve(const std::vector<AnimatorControllerParameter>& parameters, std::ve
       s.nameHash = AnimatorHash::StringToHash(s.name);
       s.fullPathHash = AnimatorHash::StringToHash(layer.name + "." + s.name);
       s.tagHash = AnimatorHash::StringToHash(s.tag);
-      std::stable_sort(s.events.begin(), s.events.end(),
-                       [](const AnimationEventDefinition& a, const AnimationEventDefinition& b) { return a.time < b.time; });
+      std::stable_sort(
+          s.events.begin(), s.events.end(),
+          [](const AnimationEventDefinition& a, const AnimationEventDefinition& b) { return a.time < b.time; });
     }
     for (size_t si = 0; si < layer.states.size(); ++si) {
       auto& s = layer.states[si];
       for (size_t ti = 0; ti < s.transitions.size(); ++ti) {
-        if (!resolveTransition(layer, s.transitions[ti], lpath + ".states[" + std::to_string(si) + "].transitions[" + std::to_string(ti) + "]")) return false;
+        if (!resolveTransition(layer, s.transitions[ti],
+                               lpath + ".states[" + std::to_string(si) + "].transitions[" + std::to_string(ti) + "]"))
+          return false;
       }
     }
     for (size_t ti = 0; ti < layer.anyStateTransitions.size(); ++ti) {
-      if (!resolveTransition(layer, layer.anyStateTransitions[ti], lpath + ".anyStateTransitions[" + std::to_string(ti) + "]")) return false;
+      if (!resolveTransition(layer, layer.anyStateTransitions[ti],
+                             lpath + ".anyStateTransitions[" + std::to_string(ti) + "]"))
+        return false;
     }
   }
   return true;
@@ -356,10 +386,16 @@ bool AnimatorController::ParseDocument(const nlohmann::json& root, const std::st
       }
       if (node.contains("default")) {
         switch (p.type) {
-          case AnimatorControllerParameterType::Float: pr.Float("default", p.defaultFloat); break;
-          case AnimatorControllerParameterType::Int: pr.Int("default", p.defaultInt); break;
+          case AnimatorControllerParameterType::Float:
+            pr.Float("default", p.defaultFloat);
+            break;
+          case AnimatorControllerParameterType::Int:
+            pr.Int("default", p.defaultInt);
+            break;
           case AnimatorControllerParameterType::Bool:
-          case AnimatorControllerParameterType::Trigger: pr.Bool("default", p.defaultBool); break;
+          case AnimatorControllerParameterType::Trigger:
+            pr.Bool("default", p.defaultBool);
+            break;
         }
       }
       p.nameHash = AnimatorHash::StringToHash(p.name);
@@ -426,7 +462,8 @@ bool AnimatorController::Build(std::vector<AnimatorControllerParameter> paramete
                                std::string& error) {
   for (auto& p : parameters) p.nameHash = AnimatorHash::StringToHash(p.name);
   for (auto& layer : layers) {
-    if (layer.defaultState < 0 || static_cast<size_t>(layer.defaultState) >= layer.states.size()) layer.defaultState = 0;
+    if (layer.defaultState < 0 || static_cast<size_t>(layer.defaultState) >= layer.states.size())
+      layer.defaultState = 0;
     for (auto& s : layer.states) {
       if (!(s.length > 0.0f)) {
         error = sourceName + ": state '" + s.name + "' length must be above 0";
@@ -450,17 +487,17 @@ int AnimatorController::FindParameter(int nameHash) const {
 
 void AnimatorController::Describe(TypeBuilder<AnimatorController>& type) {
   type.FieldWith(
-          "definition",
-          [](AnimatorController& controller, const Json& value, LoadContext& ctx) {
-            std::string error;
-            std::vector<std::string> warnings;
-            const bool ok = controller.ParseJson(value.dump(), ctx.File(), error, &warnings);
-            for (const std::string& warning : warnings) ctx.Warning(warning);
-            if (!ok) ctx.Error(error);
-            return ok;
-          },
-          // The parsed form is not written back: clones name the asset, they never copy it.
-          [](const AnimatorController&, Json& out, WriteContext&) { out = Json::object(); });
+      "definition",
+      [](AnimatorController& controller, const Json& value, LoadContext& ctx) {
+        std::string error;
+        std::vector<std::string> warnings;
+        const bool ok = controller.ParseJson(value.dump(), ctx.File(), error, &warnings);
+        for (const std::string& warning : warnings) ctx.Warning(warning);
+        if (!ok) ctx.Error(error);
+        return ok;
+      },
+      // The parsed form is not written back: clones name the asset, they never copy it.
+      [](const AnimatorController&, Json& out, WriteContext&) { out = Json::object(); });
 }
 
 }  // namespace engine

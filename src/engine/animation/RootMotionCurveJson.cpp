@@ -9,7 +9,8 @@ namespace engine {
 
 namespace {
 
-bool ReadVector(const nlohmann::json& key, const char* name, const std::string& path, Vector3& out, std::string& error) {
+bool ReadVector(const nlohmann::json& key, const char* name, const std::string& path, Vector3& out,
+                std::string& error) {
   if (!key.contains(name)) return true;
   const nlohmann::json& v = key[name];
   bool ok = v.is_array() && v.size() == 3;
@@ -24,7 +25,8 @@ bool ReadVector(const nlohmann::json& key, const char* name, const std::string& 
 
 }  // namespace
 
-bool ParseRootMotionCurve(const nlohmann::json& node, const std::string& path, RootMotionCurve& out, std::string& error) {
+bool ParseRootMotionCurve(const nlohmann::json& node, const std::string& path, RootMotionCurve& out,
+                          std::string& error) {
   if (!node.is_array()) {
     error = path + ": expected a list of keys";
     return false;

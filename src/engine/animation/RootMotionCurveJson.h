@@ -11,6 +11,7 @@
 
 namespace engine {
 
-bool ParseRootMotionCurve(const nlohmann::json& node, const std::string& path, RootMotionCurve& out, std::string& error);
+bool ParseRootMotionCurve(const nlohmann::json& node, const std::string& path, RootMotionCurve& out,
+                          std::string& error);
 
 }  // namespace engine

@@ -94,7 +94,8 @@ Status AudioMixer::LoadDocument(const nlohmann::json& root, const std::string& s
         return Status::Failure(path + ".name: expected a non-empty string");
       }
       Exposed entry;
-      if (!e.contains("group") || !e["group"].is_string() || (entry.group = findGroup(e["group"].get<std::string>())) < 0) {
+      if (!e.contains("group") || !e["group"].is_string() ||
+          (entry.group = findGroup(e["group"].get<std::string>())) < 0) {
         return Status::Failure(path + ".group: expected the name of a group");
       }
       if (!exposed.emplace(e["name"].get<std::string>(), entry).second) {
@@ -179,15 +180,15 @@ float AudioMixer::LinearToDb(float linear) {
 
 void AudioMixer::Describe(TypeBuilder<AudioMixer>& type) {
   type.FieldWith(
-          "definition",
-          [](AudioMixer& mixer, const Json& value, LoadContext& ctx) {
-            std::string error;
-            if (mixer.LoadFromJson(value.dump(), ctx.File(), error)) return true;
-            ctx.Error(error);
-            return false;
-          },
-          // The parsed form is not written back: clones name the asset, they never copy it.
-          [](const AudioMixer&, Json& out, WriteContext&) { out = Json::object(); });
+      "definition",
+      [](AudioMixer& mixer, const Json& value, LoadContext& ctx) {
+        std::string error;
+        if (mixer.LoadFromJson(value.dump(), ctx.File(), error)) return true;
+        ctx.Error(error);
+        return false;
+      },
+      // The parsed form is not written back: clones name the asset, they never copy it.
+      [](const AudioMixer&, Json& out, WriteContext&) { out = Json::object(); });
 }
 
 }  // namespace engine

@@ -9,8 +9,8 @@
 namespace engine {
 
 void RegisterAudioTypes(TypeRegistry& registry) {
-  registry.RegisterEnum<AudioRolloffMode>("AudioRolloffMode", {{"Logarithmic", AudioRolloffMode::Logarithmic},
-                                                               {"Linear", AudioRolloffMode::Linear}});
+  registry.RegisterEnum<AudioRolloffMode>(
+      "AudioRolloffMode", {{"Logarithmic", AudioRolloffMode::Logarithmic}, {"Linear", AudioRolloffMode::Linear}});
   registry.Register<AudioClip>("AudioClip");
   registry.Register<AudioMixer>("AudioMixer");
   registry.Register<AudioSource>("AudioSource");

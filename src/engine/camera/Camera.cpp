@@ -122,7 +122,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
   const Transform& t = GetTransform();
   const float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
   const float z = viewport.z;
-  const Vector3 local((viewport.x * 2.0f - 1.0f) * tanHalf * GetAspect() * z, (viewport.y * 2.0f - 1.0f) * tanHalf * z, z);
+  const Vector3 local((viewport.x * 2.0f - 1.0f) * tanHalf * GetAspect() * z, (viewport.y * 2.0f - 1.0f) * tanHalf * z,
+                      z);
   return t.GetPosition() + t.GetRotation() * local;
 }
 
@@ -138,9 +139,13 @@ Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
   return {(screen.x - r.x) / w, (screen.y - r.y) / h, screen.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+  return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
   const Vector3 onNear = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
@@ -166,7 +171,8 @@ void Camera::Render() {
   }
   if (!self) return;
   RenderTexture* destination = &Graphics::Screen();
-  if (targetTexture) destination = targetTexture->IsCreated() || targetTexture->Create() ? targetTexture.get() : nullptr;
+  if (targetTexture)
+    destination = targetTexture->IsCreated() || targetTexture->Create() ? targetTexture.get() : nullptr;
   if (destination) {
     if (HasImageEffects()) {
       // The picture is drawn into a target of its own and the chain writes the destination.
@@ -213,7 +219,8 @@ void Camera::RenderImageEffects(RenderTexture& source, RenderTexture& destinatio
     std::shared_ptr<RenderTexture> outTemporary;
     RenderTexture* out = &destination;
     if (i + 1 < effects.size()) {
-      outTemporary = RenderTexture::GetTemporary(source.GetWidth(), source.GetHeight(), source.GetDepth(), source.GetFormat());
+      outTemporary =
+          RenderTexture::GetTemporary(source.GetWidth(), source.GetHeight(), source.GetDepth(), source.GetFormat());
       out = outTemporary.get();
     }
     const unsigned before = out->GetContentRevision();

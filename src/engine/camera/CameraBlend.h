@@ -24,10 +24,14 @@ struct CameraBlendDefinition {
   float Evaluate(float t) const {
     t = Mathf::Clamp01(t);
     switch (style) {
-      case CameraBlendStyle::Cut: return 1.0f;
-      case CameraBlendStyle::Linear: return t;
-      case CameraBlendStyle::EaseInOut: return t * t * (3.0f - 2.0f * t);
-      case CameraBlendStyle::Custom: return Mathf::Clamp01(customCurve.Evaluate(t));
+      case CameraBlendStyle::Cut:
+        return 1.0f;
+      case CameraBlendStyle::Linear:
+        return t;
+      case CameraBlendStyle::EaseInOut:
+        return t * t * (3.0f - 2.0f * t);
+      case CameraBlendStyle::Custom:
+        return Mathf::Clamp01(customCurve.Evaluate(t));
     }
     return t;
   }

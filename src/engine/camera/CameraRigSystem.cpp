@@ -66,7 +66,8 @@ void CameraRigSystem::OnAfterLateUpdate() {
 
 void CameraRigSystem::OnEndOfFrame() {
   std::vector<Camera*> cameras = Camera::allCameras();
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   std::vector<Ref<Camera>> refs(cameras.begin(), cameras.end());
   for (const auto& ref : refs) {
     if (Camera* c = ref.Get(); c && c->IsActiveAndEnabled()) c->Render();

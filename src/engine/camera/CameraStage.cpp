@@ -16,7 +16,8 @@ float CameraStage::Damp(float delta, float dampTime, float deltaTime) {
 }
 
 Vector3 CameraStage::Damp(const Vector3& delta, const Vector3& dampTimes, float deltaTime) {
-  return {Damp(delta.x, dampTimes.x, deltaTime), Damp(delta.y, dampTimes.y, deltaTime), Damp(delta.z, dampTimes.z, deltaTime)};
+  return {Damp(delta.x, dampTimes.x, deltaTime), Damp(delta.y, dampTimes.y, deltaTime),
+          Damp(delta.z, dampTimes.z, deltaTime)};
 }
 
 namespace {
@@ -27,9 +28,12 @@ std::vector<CameraStage::TypeEntry>& StageTypes() {
 
 const char* KindName(CameraStageKind kind) {
   switch (kind) {
-    case CameraStageKind::Body: return "a body";
-    case CameraStageKind::Aim: return "an aim";
-    case CameraStageKind::Noise: return "a noise";
+    case CameraStageKind::Body:
+      return "a body";
+    case CameraStageKind::Aim:
+      return "an aim";
+    case CameraStageKind::Noise:
+      return "a noise";
   }
   return "a";
 }

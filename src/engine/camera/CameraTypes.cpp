@@ -27,17 +27,18 @@ void RegisterStage(TypeRegistry& registry, const char* name) {
 }  // namespace
 
 void RegisterCameraTypes(TypeRegistry& registry) {
-  registry.RegisterEnum<TransposerBindingMode>("TransposerBindingMode",
-                                               {{"WorldSpace", TransposerBindingMode::WorldSpace},
-                                                {"LockToTarget", TransposerBindingMode::LockToTarget},
-                                                {"LockToTargetWithWorldUp", TransposerBindingMode::LockToTargetWithWorldUp}});
+  registry.RegisterEnum<TransposerBindingMode>(
+      "TransposerBindingMode", {{"WorldSpace", TransposerBindingMode::WorldSpace},
+                                {"LockToTarget", TransposerBindingMode::LockToTarget},
+                                {"LockToTargetWithWorldUp", TransposerBindingMode::LockToTargetWithWorldUp}});
   registry.RegisterEnum<GroupFramingMode>("GroupFramingMode",
                                           {{"Horizontal", GroupFramingMode::Horizontal},
                                            {"Vertical", GroupFramingMode::Vertical},
                                            {"HorizontalAndVertical", GroupFramingMode::HorizontalAndVertical}});
-  registry.RegisterEnum<GroupAdjustmentMode>("GroupAdjustmentMode", {{"ZoomOnly", GroupAdjustmentMode::ZoomOnly},
-                                                                     {"DollyOnly", GroupAdjustmentMode::DollyOnly},
-                                                                     {"DollyThenZoom", GroupAdjustmentMode::DollyThenZoom}});
+  registry.RegisterEnum<GroupAdjustmentMode>("GroupAdjustmentMode",
+                                             {{"ZoomOnly", GroupAdjustmentMode::ZoomOnly},
+                                              {"DollyOnly", GroupAdjustmentMode::DollyOnly},
+                                              {"DollyThenZoom", GroupAdjustmentMode::DollyThenZoom}});
   registry.Register<NoiseProfile>("NoiseProfile");
   RegisterStage<ThirdPersonFollow>(registry, "ThirdPersonFollow");
   RegisterStage<Transposer>(registry, "Transposer");
@@ -49,12 +50,12 @@ void RegisterCameraTypes(TypeRegistry& registry) {
   registry.Register<Camera>("Camera");
   registry.Register<LensSettings>("LensSettings");
   registry.Register<VirtualCamera>("VirtualCamera");
-  registry.RegisterEnum<TargetGroupPositionMode>("TargetGroupPositionMode",
-                                                 {{"GroupCenter", TargetGroupPositionMode::GroupCenter},
-                                                  {"GroupAverage", TargetGroupPositionMode::GroupAverage}});
-  registry.RegisterEnum<TargetGroupRotationMode>("TargetGroupRotationMode",
-                                                 {{"Manual", TargetGroupRotationMode::Manual},
-                                                  {"GroupAverage", TargetGroupRotationMode::GroupAverage}});
+  registry.RegisterEnum<TargetGroupPositionMode>(
+      "TargetGroupPositionMode",
+      {{"GroupCenter", TargetGroupPositionMode::GroupCenter}, {"GroupAverage", TargetGroupPositionMode::GroupAverage}});
+  registry.RegisterEnum<TargetGroupRotationMode>(
+      "TargetGroupRotationMode",
+      {{"Manual", TargetGroupRotationMode::Manual}, {"GroupAverage", TargetGroupRotationMode::GroupAverage}});
   registry.Register<TargetGroupMember>("TargetGroupMember");
   registry.Register<TargetGroup>("TargetGroup");
   registry.RegisterEnum<CameraBlendStyle>("CameraBlendStyle", {{"Cut", CameraBlendStyle::Cut},

@@ -25,8 +25,7 @@ void Composer::Mutate(VirtualCamera& /*camera*/, CameraState& state, float delta
 }
 
 void Composer::Describe(TypeBuilder<Composer>& type) {
-  type
-      .Field("TrackedObjectOffset", &Composer::TrackedObjectOffset)
+  type.Field("TrackedObjectOffset", &Composer::TrackedObjectOffset)
       .Field("HorizontalDamping", &Composer::HorizontalDamping)
       .Field("VerticalDamping", &Composer::VerticalDamping)
       .Field("ScreenX", &Composer::ScreenX)

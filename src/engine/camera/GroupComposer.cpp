@@ -33,9 +33,15 @@ void GroupComposer::Mutate(VirtualCamera& camera, CameraState& state, float delt
   const float height = view.size().y;
   float framed = height;
   switch (FramingMode) {
-    case GroupFramingMode::Horizontal: framed = width / aspect; break;
-    case GroupFramingMode::Vertical: framed = height; break;
-    case GroupFramingMode::HorizontalAndVertical: framed = Mathf::Max(width / aspect, height); break;
+    case GroupFramingMode::Horizontal:
+      framed = width / aspect;
+      break;
+    case GroupFramingMode::Vertical:
+      framed = height;
+      break;
+    case GroupFramingMode::HorizontalAndVertical:
+      framed = Mathf::Max(width / aspect, height);
+      break;
   }
   const float size = GroupFramingSize > 1e-4f ? GroupFramingSize : 1e-4f;
   const float wanted = framed / size;
@@ -52,9 +58,10 @@ void GroupComposer::Mutate(VirtualCamera& camera, CameraState& state, float delt
   float fov = state.lens.fieldOfView;
   if (AdjustmentMode != GroupAdjustmentMode::DollyOnly) {
     const float nearFace = Mathf::Max(distance - depthHalf, 1e-3f);
-    const float targetFov =
-        Mathf::Clamp(2.0f * std::atan(wanted * 0.5f / nearFace) * Mathf::Rad2Deg, MinimumFOV, Mathf::Max(MinimumFOV, MaximumFOV));
-    fov = (lastFov_ < 0.0f || deltaTime < 0.0f) ? targetFov : lastFov_ + Damp(targetFov - lastFov_, FrameDamping, deltaTime);
+    const float targetFov = Mathf::Clamp(2.0f * std::atan(wanted * 0.5f / nearFace) * Mathf::Rad2Deg, MinimumFOV,
+                                         Mathf::Max(MinimumFOV, MaximumFOV));
+    fov = (lastFov_ < 0.0f || deltaTime < 0.0f) ? targetFov
+                                                : lastFov_ + Damp(targetFov - lastFov_, FrameDamping, deltaTime);
     lastFov_ = fov;
   }
   state.lens.fieldOfView = fov;
@@ -63,8 +70,7 @@ void GroupComposer::Mutate(VirtualCamera& camera, CameraState& state, float delt
 }
 
 void GroupComposer::Describe(TypeBuilder<GroupComposer>& type) {
-  type
-      .Field("GroupFramingSize", &GroupComposer::GroupFramingSize)
+  type.Field("GroupFramingSize", &GroupComposer::GroupFramingSize)
       .Field("FramingMode", &GroupComposer::FramingMode)
       .Field("AdjustmentMode", &GroupComposer::AdjustmentMode)
       .Field("FrameDamping", &GroupComposer::FrameDamping)

@@ -15,8 +15,7 @@ void HardLockToTarget::Mutate(VirtualCamera& camera, CameraState& state, float d
 }
 
 void HardLockToTarget::Describe(TypeBuilder<HardLockToTarget>& type) {
-  type
-      .Field("Damping", &HardLockToTarget::Damping);
+  type.Field("Damping", &HardLockToTarget::Damping);
 }
 
 }  // namespace engine

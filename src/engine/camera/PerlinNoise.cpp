@@ -53,8 +53,7 @@ void PerlinNoise::Mutate(VirtualCamera& /*camera*/, CameraState& state, float de
 }
 
 void PerlinNoise::Describe(TypeBuilder<PerlinNoise>& type) {
-  type
-      .Field("AmplitudeGain", &PerlinNoise::AmplitudeGain)
+  type.Field("AmplitudeGain", &PerlinNoise::AmplitudeGain)
       .Field("FrequencyGain", &PerlinNoise::FrequencyGain)
       .Field("Profile", &PerlinNoise::Profile)
       .Field("Seed", &PerlinNoise::Seed);

@@ -20,15 +20,15 @@ void ThirdPersonFollow::Mutate(VirtualCamera& camera, CameraState& state, float 
   }
   hasPrevious_ = true;
   const float side = Mathf::Clamp01(CameraSide);
-  const Vector3 shoulder(Mathf::LerpUnclamped(-ShoulderOffset.x, ShoulderOffset.x, side), ShoulderOffset.y, ShoulderOffset.z);
+  const Vector3 shoulder(Mathf::LerpUnclamped(-ShoulderOffset.x, ShoulderOffset.x, side), ShoulderOffset.y,
+                         ShoulderOffset.z);
   const Vector3 hand = dampedTarget_ + rotation * shoulder + rotation * Vector3(0.0f, VerticalArmLength, 0.0f);
   state.rawPosition = hand - rotation * Vector3::forward * CameraDistance;
   state.rawOrientation = rotation;
 }
 
 void ThirdPersonFollow::Describe(TypeBuilder<ThirdPersonFollow>& type) {
-  type
-      .Field("Damping", &ThirdPersonFollow::Damping)
+  type.Field("Damping", &ThirdPersonFollow::Damping)
       .Field("ShoulderOffset", &ThirdPersonFollow::ShoulderOffset)
       .Field("VerticalArmLength", &ThirdPersonFollow::VerticalArmLength)
       .Field("CameraSide", &ThirdPersonFollow::CameraSide)

@@ -12,8 +12,11 @@ void Transposer::Mutate(VirtualCamera& camera, CameraState& state, float deltaTi
   if (!follow) return;
   Quaternion frame = Quaternion::identity;
   switch (BindingMode) {
-    case TransposerBindingMode::WorldSpace: break;
-    case TransposerBindingMode::LockToTarget: frame = follow->GetRotation(); break;
+    case TransposerBindingMode::WorldSpace:
+      break;
+    case TransposerBindingMode::LockToTarget:
+      frame = follow->GetRotation();
+      break;
     case TransposerBindingMode::LockToTargetWithWorldUp:
       frame = Quaternion::Euler(0.0f, follow->GetRotation().EulerAngles().y, 0.0f);
       break;
@@ -24,8 +27,7 @@ void Transposer::Mutate(VirtualCamera& camera, CameraState& state, float deltaTi
 }
 
 void Transposer::Describe(TypeBuilder<Transposer>& type) {
-  type
-      .Field("BindingMode", &Transposer::BindingMode)
+  type.Field("BindingMode", &Transposer::BindingMode)
       .Field("FollowOffset", &Transposer::FollowOffset)
       .Field("Damping", &Transposer::Damping);
 }

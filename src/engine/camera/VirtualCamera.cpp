@@ -21,7 +21,9 @@ void StageField(TypeBuilder<VirtualCamera>& type, const char* name) {
       [](VirtualCamera& camera, const Json& value, LoadContext& ctx) {
         return CameraStage::ReadField(camera, Kind, value, ctx);
       },
-      [](const VirtualCamera& camera, Json& out, WriteContext& ctx) { CameraStage::WriteField(camera, Kind, out, ctx); });
+      [](const VirtualCamera& camera, Json& out, WriteContext& ctx) {
+        CameraStage::WriteField(camera, Kind, out, ctx);
+      });
 }
 
 }  // namespace
@@ -83,7 +85,8 @@ void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type) {
         for (const auto& stage : from.stages_) {
           if (!stage) continue;
           std::unique_ptr<CameraStage> copy = stage->Clone();
-          if (!copy) return "a camera stage of kind " + std::to_string(static_cast<int>(stage->Kind())) + " cannot be copied";
+          if (!copy)
+            return "a camera stage of kind " + std::to_string(static_cast<int>(stage->Kind())) + " cannot be copied";
           to.SetStage(std::move(copy));
         }
         return {};

@@ -28,7 +28,9 @@ bool EventBase::InvokePersistent(const OperationArg* dynamicArg) const {
     std::string error;
     InvokeResult result = InvokeResult::UnknownOperation;
     switch (call.mode) {
-      case PersistentArgumentMode::None: result = type->Invoke(*target, operation, nullptr, error); break;
+      case PersistentArgumentMode::None:
+        result = type->Invoke(*target, operation, nullptr, error);
+        break;
       case PersistentArgumentMode::Bool: {
         const bool value = call.boolArgument;
         OperationArg arg = OperationArg::Of(value);
@@ -59,7 +61,9 @@ bool EventBase::InvokePersistent(const OperationArg* dynamicArg) const {
         result = type->Invoke(*target, operation, &arg, error);
         break;
       }
-      case PersistentArgumentMode::Dynamic: result = type->Invoke(*target, operation, dynamicArg, error); break;
+      case PersistentArgumentMode::Dynamic:
+        result = type->Invoke(*target, operation, dynamicArg, error);
+        break;
     }
     if (scope.gone) return false;
     if (result == InvokeResult::UnknownOperation) {

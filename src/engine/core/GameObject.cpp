@@ -124,8 +124,7 @@ std::vector<Ref<Component>> GameObject::ComponentHandles() const {
   return handles;
 }
 
-Component* GameObject::AttachComponent(std::unique_ptr<Component> component, uint32_t phaseMask,
-                                       int executionOrder) {
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component, uint32_t phaseMask, int executionOrder) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   raw->phaseMask_ = phaseMask;

@@ -140,8 +140,8 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // true once placed in a scene with active parents
   Scene* scene_ = nullptr;
-  size_t worldIndex_ = 0;  // slot in the world's object list
-  size_t rootIndex_ = 0;   // place in its scene's root list, when it is a root (Scene checks)
+  size_t worldIndex_ = 0;     // slot in the world's object list
+  size_t rootIndex_ = 0;      // place in its scene's root list, when it is a root (Scene checks)
   bool tearingDown_ = false;  // inside World::DestroyObjectTree: OnDestroy calls running, freed next
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;

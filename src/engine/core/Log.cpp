@@ -26,12 +26,18 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
   switch (level) {
-    case LogLevel::Trace: return spdlog::level::trace;
-    case LogLevel::Debug: return spdlog::level::debug;
-    case LogLevel::Info: return spdlog::level::info;
-    case LogLevel::Warning: return spdlog::level::warn;
-    case LogLevel::Error: return spdlog::level::err;
-    case LogLevel::Off: return spdlog::level::off;
+    case LogLevel::Trace:
+      return spdlog::level::trace;
+    case LogLevel::Debug:
+      return spdlog::level::debug;
+    case LogLevel::Info:
+      return spdlog::level::info;
+    case LogLevel::Warning:
+      return spdlog::level::warn;
+    case LogLevel::Error:
+      return spdlog::level::err;
+    case LogLevel::Off:
+      return spdlog::level::off;
   }
   return spdlog::level::info;
 }
@@ -71,9 +77,8 @@ LogLevel Log::GetLevel() {
 
 bool Log::ParseLevel(const std::string& name, LogLevel& out) {
   static const std::pair<const char*, LogLevel> names[] = {
-      {"trace", LogLevel::Trace}, {"debug", LogLevel::Debug},     {"info", LogLevel::Info},
-      {"warning", LogLevel::Warning}, {"warn", LogLevel::Warning}, {"error", LogLevel::Error},
-      {"off", LogLevel::Off}};
+      {"trace", LogLevel::Trace},  {"debug", LogLevel::Debug}, {"info", LogLevel::Info}, {"warning", LogLevel::Warning},
+      {"warn", LogLevel::Warning}, {"error", LogLevel::Error}, {"off", LogLevel::Off}};
   for (const auto& [text, level] : names) {
     if (name == text) {
       out = level;
@@ -131,8 +136,8 @@ bool LogCapture::Contains(const std::string& fragment, LogLevel level) {
 
 size_t LogCapture::Count(LogLevel level) {
   Sync();
-  return static_cast<size_t>(std::count_if(records_.begin(), records_.end(),
-                                           [&](const LogRecord& r) { return r.level == level; }));
+  return static_cast<size_t>(
+      std::count_if(records_.begin(), records_.end(), [&](const LogRecord& r) { return r.level == level; }));
 }
 
 void LogCapture::Clear() {

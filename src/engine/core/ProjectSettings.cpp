@@ -78,7 +78,8 @@ bool ProjectSettings::LoadFromJsonText(const std::string& text, const std::strin
         error = sourceName + ": every entry of 'tags' must be a name";
         return false;
       }
-      if (std::find(tags.begin(), tags.end(), tag.get<std::string>()) == tags.end()) tags.push_back(tag.get<std::string>());
+      if (std::find(tags.begin(), tags.end(), tag.get<std::string>()) == tags.end())
+        tags.push_back(tag.get<std::string>());
     }
   }
   layers_ = layers;

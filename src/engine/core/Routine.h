@@ -19,14 +19,14 @@
 namespace engine {
 
 enum class WaitKind : uint8_t {
-  None,          // runnable now (only while starting)
-  NextFrame,     // after the next Update phase
-  ScaledTime,    // game time reached (stops advancing at time scale 0)
-  RealTime,      // unscaled time reached
-  FixedStep,     // after the next fixed step's physics
-  EndOfFrame,    // end of the current frame
-  Until,         // predicate true, tested after each Update phase
-  Child,         // a nested routine has ended
+  None,        // runnable now (only while starting)
+  NextFrame,   // after the next Update phase
+  ScaledTime,  // game time reached (stops advancing at time scale 0)
+  RealTime,    // unscaled time reached
+  FixedStep,   // after the next fixed step's physics
+  EndOfFrame,  // end of the current frame
+  Until,       // predicate true, tested after each Update phase
+  Child,       // a nested routine has ended
 };
 
 struct RoutineState;

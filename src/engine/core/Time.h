@@ -7,19 +7,19 @@
 namespace engine {
 
 struct TimeState {
-  float deltaTime = 0.0f;          // scaled; equals fixedDeltaTime inside a fixed step
+  float deltaTime = 0.0f;  // scaled; equals fixedDeltaTime inside a fixed step
   float unscaledDeltaTime = 0.0f;
-  float frameDeltaTime = 0.0f;     // scaled delta of the frame, also inside fixed steps
+  float frameDeltaTime = 0.0f;  // scaled delta of the frame, also inside fixed steps
   float fixedDeltaTime = 0.02f;
   float maximumDeltaTime = 1.0f / 3.0f;  // longer frames are clamped (game time lags)
   float timeScale = 1.0f;
-  double time = 0.0;               // scaled seconds since the world started
+  double time = 0.0;  // scaled seconds since the world started
   double unscaledTime = 0.0;
   double fixedTime = 0.0;
   double realtimeSinceStartup = 0.0;
   uint64_t frameCount = 0;
   bool inFixedStep = false;
-  bool inFrame = false;            // between the start and the end of World::Frame
+  bool inFrame = false;  // between the start and the end of World::Frame
   double fixedAccumulator = 0.0;
 };
 

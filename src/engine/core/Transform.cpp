@@ -172,8 +172,10 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   Scene* newScene = parent ? parent->GetGameObject().scene_ : self.scene_;
-  if (parent) parent->children_.push_back(this);
-  else if (newScene) newScene->AddRoot(&self);
+  if (parent)
+    parent->children_.push_back(this);
+  else if (newScene)
+    newScene->AddRoot(&self);
 
   if (worldPositionStays) {
     dirty_ = true;

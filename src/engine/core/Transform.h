@@ -58,9 +58,7 @@ class Transform final : public Component {
   void Rotate(const Vector3& axis, float angleDegrees, Space relativeTo = Space::Self);
   void RotateAround(const Vector3& point, const Vector3& axis, float angleDegrees);
   void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up);
-  void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) {
-    LookAt(target.GetPosition(), worldUp);
-  }
+  void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) { LookAt(target.GetPosition(), worldUp); }
 
   // Hierarchy. SetParent keeps the world pose when worldPositionStays is true,
   // else keeps the local values. A parent that would make a cycle is refused.

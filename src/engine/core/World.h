@@ -136,8 +136,8 @@ class World {
     size_t holes = 0;
   };
   struct PhaseList {
-    std::vector<Run> runs;           // by execution order, then the order each kind first joined
-    std::vector<int32_t> runOfKind;  // kind -> index into runs, -1 when it has none
+    std::vector<Run> runs;            // by execution order, then the order each kind first joined
+    std::vector<int32_t> runOfKind;   // kind -> index into runs, -1 when it has none
     std::vector<Component*> pending;  // joined during a pass, in start order; null where one left
     bool iterating = false;
   };
@@ -183,7 +183,7 @@ class World {
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
-  int teardownDepth_ = 0;  // DestroyObjectTree calls between marking and freeing
+  int teardownDepth_ = 0;                       // DestroyObjectTree calls between marking and freeing
   std::vector<Ref<GameObject>> afterTeardown_;  // ancestors of a tree in teardown, destroyed once it is freed
   const char* phaseName_ = "idle";
   bool quitting_ = false;

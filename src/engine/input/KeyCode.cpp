@@ -13,8 +13,8 @@ const std::array<std::string, kKeyCodeCount>& Names() {
     size_t i = 1;
     for (char c = 'A'; c <= 'Z'; ++c) n[i++] = std::string(1, c);
     for (char c = '0'; c <= '9'; ++c) n[i++] = std::string("Alpha") + c;
-    for (const char* s : {"UpArrow", "DownArrow", "LeftArrow", "RightArrow", "Space", "Escape", "Return",
-                          "Backspace", "Tab", "LeftShift", "RightShift", "LeftControl", "RightControl"}) {
+    for (const char* s : {"UpArrow", "DownArrow", "LeftArrow", "RightArrow", "Space", "Escape", "Return", "Backspace",
+                          "Tab", "LeftShift", "RightShift", "LeftControl", "RightControl"}) {
       n[i++] = s;
     }
     return n;

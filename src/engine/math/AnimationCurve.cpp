@@ -56,8 +56,8 @@ float AnimationCurve::Evaluate(float time) const {
   if (std::isnan(time) || time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
   // First key strictly after `time`; the segment starts one before it.
-  const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const Keyframe& k) { return t < k.time; });
+  const auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   return EvaluateSegment(*(next - 1), *next, time);
 }
 

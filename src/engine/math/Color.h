@@ -41,9 +41,27 @@ struct Color {
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   constexpr float MaxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b); }
 
-  constexpr Color& operator+=(const Color& o) { r += o.r; g += o.g; b += o.b; a += o.a; return *this; }
-  constexpr Color& operator-=(const Color& o) { r -= o.r; g -= o.g; b -= o.b; a -= o.a; return *this; }
-  constexpr Color& operator*=(float s) { r *= s; g *= s; b *= s; a *= s; return *this; }
+  constexpr Color& operator+=(const Color& o) {
+    r += o.r;
+    g += o.g;
+    b += o.b;
+    a += o.a;
+    return *this;
+  }
+  constexpr Color& operator-=(const Color& o) {
+    r -= o.r;
+    g -= o.g;
+    b -= o.b;
+    a -= o.a;
+    return *this;
+  }
+  constexpr Color& operator*=(float s) {
+    r *= s;
+    g *= s;
+    b *= s;
+    a *= s;
+    return *this;
+  }
 };
 
 constexpr Color operator+(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }

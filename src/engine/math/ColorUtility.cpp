@@ -30,14 +30,14 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 23> kNamedColors{{
-    {"red", {255, 0, 0, 255}},        {"cyan", {0, 255, 255, 255}},     {"blue", {0, 0, 255, 255}},
-    {"darkblue", {0, 0, 160, 255}},   {"lightblue", {173, 216, 230, 255}}, {"purple", {128, 0, 128, 255}},
-    {"yellow", {255, 255, 0, 255}},   {"lime", {0, 255, 0, 255}},       {"fuchsia", {255, 0, 255, 255}},
-    {"magenta", {255, 0, 255, 255}},  {"white", {255, 255, 255, 255}},  {"silver", {192, 192, 192, 255}},
-    {"grey", {128, 128, 128, 255}},   {"gray", {128, 128, 128, 255}},   {"black", {0, 0, 0, 255}},
-    {"orange", {255, 165, 0, 255}},   {"brown", {165, 42, 42, 255}},    {"maroon", {128, 0, 0, 255}},
-    {"green", {0, 128, 0, 255}},      {"olive", {128, 128, 0, 255}},    {"navy", {0, 0, 128, 255}},
-    {"teal", {0, 128, 128, 255}},     {"aqua", {0, 255, 255, 255}},
+    {"red", {255, 0, 0, 255}},       {"cyan", {0, 255, 255, 255}},        {"blue", {0, 0, 255, 255}},
+    {"darkblue", {0, 0, 160, 255}},  {"lightblue", {173, 216, 230, 255}}, {"purple", {128, 0, 128, 255}},
+    {"yellow", {255, 255, 0, 255}},  {"lime", {0, 255, 0, 255}},          {"fuchsia", {255, 0, 255, 255}},
+    {"magenta", {255, 0, 255, 255}}, {"white", {255, 255, 255, 255}},     {"silver", {192, 192, 192, 255}},
+    {"grey", {128, 128, 128, 255}},  {"gray", {128, 128, 128, 255}},      {"black", {0, 0, 0, 255}},
+    {"orange", {255, 165, 0, 255}},  {"brown", {165, 42, 42, 255}},       {"maroon", {128, 0, 0, 255}},
+    {"green", {0, 128, 0, 255}},     {"olive", {128, 128, 0, 255}},       {"navy", {0, 0, 128, 255}},
+    {"teal", {0, 128, 128, 255}},    {"aqua", {0, 255, 255, 255}},
 }};
 
 std::string Hex2(float channel) {
@@ -80,9 +80,7 @@ bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color) {
   return true;
 }
 
-std::string ColorUtility::ToHtmlStringRGB(const Color& color) {
-  return Hex2(color.r) + Hex2(color.g) + Hex2(color.b);
-}
+std::string ColorUtility::ToHtmlStringRGB(const Color& color) { return Hex2(color.r) + Hex2(color.g) + Hex2(color.b); }
 
 std::string ColorUtility::ToHtmlStringRGBA(const Color& color) { return ToHtmlStringRGB(color) + Hex2(color.a); }
 

@@ -32,8 +32,6 @@ inline Vector2 FromGlm(const glm::vec2& v) { return {v.x, v.y}; }
 inline Vector3 FromGlm(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 inline Vector4 FromGlm(const glm::vec4& v) { return {v.x, v.y, v.z, v.w}; }
 inline Quaternion FromGlm(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline Matrix4x4 FromGlm(const glm::mat4& m) {
-  return {FromGlm(m[0]), FromGlm(m[1]), FromGlm(m[2]), FromGlm(m[3])};
-}
+inline Matrix4x4 FromGlm(const glm::mat4& m) { return {FromGlm(m[0]), FromGlm(m[1]), FromGlm(m[2]), FromGlm(m[3])}; }
 
 }  // namespace engine

@@ -16,9 +16,7 @@ int SaturateToInt(float f) {
 
 }  // namespace
 
-float Mathf::Repeat(float t, float length) {
-  return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+float Mathf::Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
 float Mathf::PingPong(float t, float length) {
   t = Repeat(t, length * 2.0f);

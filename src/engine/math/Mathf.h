@@ -20,9 +20,7 @@ struct Mathf {
   static constexpr float Clamp(float value, float min, float max) {
     return value < min ? min : (value > max ? max : value);
   }
-  static constexpr int Clamp(int value, int min, int max) {
-    return value < min ? min : (value > max ? max : value);
-  }
+  static constexpr int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
   static constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
   static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
@@ -40,10 +38,10 @@ struct Mathf {
 
   // Critically damped spring towards `target`. Never overshoots; a non-positive
   // deltaTime returns `current` and leaves the velocity alone.
-  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                          float maxSpeed, float deltaTime);
-  static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                               float maxSpeed, float deltaTime);
+  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                          float deltaTime);
+  static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                               float deltaTime);
 
   // t wrapped into [0, length).
   static float Repeat(float t, float length);

@@ -18,9 +18,7 @@ class Matrix4x4 {
 
   static const Matrix4x4 identity;
   static const Matrix4x4 zero;
-  static constexpr Matrix4x4 Identity() {
-    return {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-  }
+  static constexpr Matrix4x4 Identity() { return {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}; }
 
   // Translation * Rotation * Scale: scales first, then rotates, then moves.
   static Matrix4x4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale);

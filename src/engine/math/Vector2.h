@@ -29,10 +29,26 @@ struct Vector2 {
   Vector2 Normalized() const;
   void Normalize() { *this = Normalized(); }
 
-  constexpr Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }
-  constexpr Vector2& operator-=(const Vector2& o) { x -= o.x; y -= o.y; return *this; }
-  constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-  constexpr Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+  constexpr Vector2& operator+=(const Vector2& o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vector2& operator-=(const Vector2& o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  constexpr Vector2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
+  constexpr Vector2& operator/=(float s) {
+    x /= s;
+    y /= s;
+    return *this;
+  }
 
   static constexpr float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
   static float Distance(const Vector2& a, const Vector2& b);

@@ -66,9 +66,7 @@ Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal) {
   return onNormal * (Dot(v, onNormal) / sqr);
 }
 
-Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
-  return v - Project(v, planeNormal);
-}
+Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) { return v - Project(v, planeNormal); }
 
 Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
@@ -104,8 +102,8 @@ Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, fl
   return RotateAboutAxis(dirCur, axis, maxRadians) * magnitude;
 }
 
-Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& targetIn, Vector3& currentVelocity,
-                            float smoothTime, float maxSpeed, float deltaTime) {
+Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& targetIn, Vector3& currentVelocity, float smoothTime,
+                            float maxSpeed, float deltaTime) {
   if (!(deltaTime > 0.0f)) return current;
   smoothTime = Mathf::Max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;

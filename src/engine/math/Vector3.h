@@ -40,10 +40,30 @@ struct Vector3 {
   Vector3 Normalized() const;
   void Normalize() { *this = Normalized(); }
 
-  constexpr Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-  constexpr Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  constexpr Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-  constexpr Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+  constexpr Vector3& operator+=(const Vector3& o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  constexpr Vector3& operator-=(const Vector3& o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  constexpr Vector3& operator*=(float s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
+  constexpr Vector3& operator/=(float s) {
+    x /= s;
+    y /= s;
+    z /= s;
+    return *this;
+  }
 
   static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
   // The usual component formula; in this left-handed frame Cross(up, forward) == right.
@@ -81,8 +101,8 @@ struct Vector3 {
   static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxDegreesDelta,
                                float maxMagnitudeDelta);
   // Critically damped spring on the vector as a whole; never overshoots.
-  static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                            float smoothTime, float maxSpeed, float deltaTime);
+  static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity, float smoothTime,
+                            float maxSpeed, float deltaTime);
   // Normalises `normal`, then makes `tangent` unit and perpendicular to it.
   static void OrthoNormalize(Vector3& normal, Vector3& tangent);
 };

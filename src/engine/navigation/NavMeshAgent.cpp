@@ -301,8 +301,8 @@ float NavMeshAgent::RemainingDistance() const {
     float corners[kMaxRemainingCorners * 3];
     int count = 0;
     rt.crowd->Query()->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
-                                                  ag->corridor.getPathCount(), corners, nullptr, nullptr, &count,
-                                                  kMaxRemainingCorners);
+                                        ag->corridor.getPathCount(), corners, nullptr, nullptr, &count,
+                                        kMaxRemainingCorners);
     const float* previous = ag->npos;
     for (int i = 0; i < count; ++i) {
       total += dtVdist(previous, &corners[i * 3]);

@@ -28,18 +28,18 @@ class NavMeshAgent final : public Component {
  public:
   static void Describe(TypeBuilder<NavMeshAgent>& type);
   // Designer fields, read every update.
-  float speed = 3.5f;            // top speed, m/s
-  float angularSpeed = 120.0f;   // turning, degrees/s (rotation only)
-  float acceleration = 8.0f;     // m/s^2, also the braking rate
-  float stoppingDistance = 0.0f; // stops when the path end is this near
-  float baseOffset = 0.0f;       // Transform height above the mesh point
+  float speed = 3.5f;             // top speed, m/s
+  float angularSpeed = 120.0f;    // turning, degrees/s (rotation only)
+  float acceleration = 8.0f;      // m/s^2, also the braking rate
+  float stoppingDistance = 0.0f;  // stops when the path end is this near
+  float baseOffset = 0.0f;        // Transform height above the mesh point
   float radius = 0.5f;
   float height = 2.0f;
-  bool autoBraking = true;       // slow down to stop at the path end
-  bool updatePosition = true;    // write the position to the Transform
-  bool updateRotation = true;    // turn the Transform towards the velocity
-  bool isStopped = false;        // keeps the path but brakes to a halt
-  bool obstacleAvoidance = true; // steer around other agents
+  bool autoBraking = true;        // slow down to stop at the path end
+  bool updatePosition = true;     // write the position to the Transform
+  bool updateRotation = true;     // turn the Transform towards the velocity
+  bool isStopped = false;         // keeps the path but brakes to a halt
+  bool obstacleAvoidance = true;  // steer around other agents
   int areaMask = NavMeshArea::kAllAreas;
 
   void OnEnable() override;

@@ -58,7 +58,8 @@ NavMeshBuildSettingsResult ParseNavMeshBuildSettings(std::string_view jsonText, 
       known = true;
       if (!value.is_number()) return R::Failure(fmt::format("{}: field '{}' must be a number", sourceName, key));
       if (!JsonToFloat(value, *f.member)) {
-        return R::Failure(fmt::format("{}: field '{}': {} is beyond the range of a float", sourceName, key, value.dump()));
+        return R::Failure(
+            fmt::format("{}: field '{}': {} is beyond the range of a float", sourceName, key, value.dump()));
       }
     }
     if (key == "tileSize") {

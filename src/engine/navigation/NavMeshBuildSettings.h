@@ -14,12 +14,12 @@ struct NavMeshBuildSettings {
   static void Describe(TypeBuilder<NavMeshBuildSettings>& type);
   float agentRadius = 0.5f;
   float agentHeight = 2.0f;
-  float agentClimb = 0.4f;      // highest step an agent walks up
-  float agentSlope = 45.0f;     // steepest walkable slope
-  float cellSize = 0.2f;        // horizontal voxel size; about radius / 2 to radius / 3
-  float cellHeight = 0.1f;      // vertical voxel size
-  int tileSize = 0;             // tile edge in cells; 0 builds one tile for the whole mesh
-  float minRegionArea = 2.0f;   // square metres; smaller islands are dropped
+  float agentClimb = 0.4f;     // highest step an agent walks up
+  float agentSlope = 45.0f;    // steepest walkable slope
+  float cellSize = 0.2f;       // horizontal voxel size; about radius / 2 to radius / 3
+  float cellHeight = 0.1f;     // vertical voxel size
+  int tileSize = 0;            // tile edge in cells; 0 builds one tile for the whole mesh
+  float minRegionArea = 2.0f;  // square metres; smaller islands are dropped
   float mergeRegionArea = 20.0f;
   float maxEdgeLength = 12.0f;
   float maxSimplificationError = 1.3f;  // in cells

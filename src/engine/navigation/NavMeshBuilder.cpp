@@ -29,15 +29,29 @@ class LoggingContext : public rcContext {
   std::string source_;
 };
 
-struct HeightfieldDeleter { void operator()(rcHeightfield* p) const { rcFreeHeightField(p); } };
-struct CompactDeleter { void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); } };
-struct ContourDeleter { void operator()(rcContourSet* p) const { rcFreeContourSet(p); } };
-struct PolyMeshDeleter { void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); } };
-struct DetailDeleter { void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); } };
+struct HeightfieldDeleter {
+  void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+};
+struct CompactDeleter {
+  void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+};
+struct ContourDeleter {
+  void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+};
+struct PolyMeshDeleter {
+  void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+};
+struct DetailDeleter {
+  void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+};
 
 unsigned int NextPow2(unsigned int v) {
   v--;
-  v |= v >> 1; v |= v >> 2; v |= v >> 4; v |= v >> 8; v |= v >> 16;
+  v |= v >> 1;
+  v |= v >> 2;
+  v |= v >> 4;
+  v |= v >> 8;
+  v |= v >> 16;
   return v + 1;
 }
 unsigned int Log2(unsigned int v) {
@@ -97,8 +111,10 @@ std::vector<uint8_t> BuildTile(rcContext& ctx, const TileJob& job, int tx, int t
     float minX = 1e30f, maxX = -1e30f, minZ = 1e30f, maxZ = -1e30f;
     for (int k = 0; k < 3; ++k) {
       const float* v = &job.verts[static_cast<size_t>(job.tris[t * 3 + k]) * 3];
-      minX = std::min(minX, v[0]); maxX = std::max(maxX, v[0]);
-      minZ = std::min(minZ, v[2]); maxZ = std::max(maxZ, v[2]);
+      minX = std::min(minX, v[0]);
+      maxX = std::max(maxX, v[0]);
+      minZ = std::min(minZ, v[2]);
+      maxZ = std::max(maxZ, v[2]);
     }
     if (maxX < cfg.bmin[0] || minX > cfg.bmax[0] || maxZ < cfg.bmin[2] || minZ > cfg.bmax[2]) continue;
     tileTris.insert(tileTris.end(), {job.tris[t * 3], job.tris[t * 3 + 1], job.tris[t * 3 + 2]});

@@ -73,8 +73,8 @@ bool TileSizeMatches(const std::vector<uint8_t>& bytes, std::string& why) {
     why = "tile is not a supported Detour tile";
     return false;
   }
-  const int counts[] = {h.polyCount, h.vertCount, h.maxLinkCount, h.detailMeshCount,
-                        h.detailVertCount, h.detailTriCount, h.bvNodeCount, h.offMeshConCount};
+  const int counts[] = {h.polyCount,       h.vertCount,      h.maxLinkCount, h.detailMeshCount,
+                        h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
   for (int c : counts) {
     if (c < 0 || c > (1 << 20)) {
       why = "tile counts out of range";
@@ -99,8 +99,8 @@ bool TileSizeMatches(const std::vector<uint8_t>& bytes, std::string& why) {
 
 }  // namespace
 
-NavMeshData::NavMeshData(NavMeshBuildSettings settings, Vector3 origin, float tileWidth, float tileHeight,
-                         int maxTiles, int maxPolysPerTile, std::vector<Tile> tiles)
+NavMeshData::NavMeshData(NavMeshBuildSettings settings, Vector3 origin, float tileWidth, float tileHeight, int maxTiles,
+                         int maxPolysPerTile, std::vector<Tile> tiles)
     : settings_(settings),
       origin_(origin),
       tileWidth_(tileWidth),
@@ -112,9 +112,9 @@ NavMeshData::NavMeshData(NavMeshBuildSettings settings, Vector3 origin, float ti
 std::vector<uint8_t> NavMeshData::Serialize() const {
   Writer p;
   const NavMeshBuildSettings& s = settings_;
-  for (float f : {s.agentRadius, s.agentHeight, s.agentClimb, s.agentSlope, s.cellSize, s.cellHeight,
-                  s.minRegionArea, s.mergeRegionArea, s.maxEdgeLength, s.maxSimplificationError,
-                  s.detailSampleDistance, s.detailSampleMaxError}) {
+  for (float f :
+       {s.agentRadius, s.agentHeight, s.agentClimb, s.agentSlope, s.cellSize, s.cellHeight, s.minRegionArea,
+        s.mergeRegionArea, s.maxEdgeLength, s.maxSimplificationError, s.detailSampleDistance, s.detailSampleMaxError}) {
     p.F32(f);
   }
   p.I32(s.tileSize);
@@ -178,9 +178,10 @@ NavMeshDataResult NavMeshData::Deserialize(const std::vector<uint8_t>& bytes, st
 
   Reader r(payload, payloadSize);
   NavMeshBuildSettings s;
-  float* floats[] = {&s.agentRadius, &s.agentHeight, &s.agentClimb, &s.agentSlope, &s.cellSize, &s.cellHeight,
-                     &s.minRegionArea, &s.mergeRegionArea, &s.maxEdgeLength, &s.maxSimplificationError,
-                     &s.detailSampleDistance, &s.detailSampleMaxError};
+  float* floats[] = {
+      &s.agentRadius,          &s.agentHeight,         &s.agentClimb,      &s.agentSlope,    &s.cellSize,
+      &s.cellHeight,           &s.minRegionArea,       &s.mergeRegionArea, &s.maxEdgeLength, &s.maxSimplificationError,
+      &s.detailSampleDistance, &s.detailSampleMaxError};
   for (float* f : floats) {
     if (!r.F32(*f)) return fail("truncated settings");
   }

@@ -70,7 +70,8 @@ std::unique_ptr<NavMeshInstance> NavMeshInstance::Create(std::shared_ptr<const N
     return nullptr;
   }
   const NavMeshBuildSettings& s = data->Settings();
-  rt->halfExtents = Vector3(std::max(1.0f, s.agentRadius * 2.0f), std::max(1.0f, s.agentHeight), std::max(1.0f, s.agentRadius * 2.0f));
+  rt->halfExtents = Vector3(std::max(1.0f, s.agentRadius * 2.0f), std::max(1.0f, s.agentHeight),
+                            std::max(1.0f, s.agentRadius * 2.0f));
   // One avoidance profile, kept cheap: a hundred agents must steer in a fraction of a millisecond.
   dtObstacleAvoidanceParams avoid{};
   avoid.velBias = 0.5f;

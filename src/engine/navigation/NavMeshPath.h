@@ -33,7 +33,7 @@ struct NavMeshHit {
   Vector3 position;
   Vector3 normal;
   float distance = 0.0f;
-  int area = 0;       // area type of the polygon at `position`
+  int area = 0;  // area type of the polygon at `position`
   bool hit = false;
 };
 

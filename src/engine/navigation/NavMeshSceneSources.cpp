@@ -106,8 +106,8 @@ bool DescribeCollider(const Collider& collider, Piece& piece) {
     for (int z = 0; z < sz; ++z) {
       for (int x = 0; x < sx; ++x) {
         const float h = field->heights[static_cast<size_t>(z) * static_cast<size_t>(sx) + static_cast<size_t>(x)];
-        piece.vertices.push_back(m.MultiplyPoint3x4(Vector3(stepX * static_cast<float>(x), h * field->size.y,
-                                                            stepZ * static_cast<float>(z))));
+        piece.vertices.push_back(m.MultiplyPoint3x4(
+            Vector3(stepX * static_cast<float>(x), h * field->size.y, stepZ * static_cast<float>(z))));
       }
     }
     for (int z = 0; z + 1 < sz; ++z) {

@@ -27,7 +27,7 @@ class NavMeshSourceGeometry {
 
   const std::vector<float>& Vertices() const { return vertices_; }  // x, y, z per vertex
   const std::vector<int>& Indices() const { return indices_; }
-  const std::vector<uint8_t>& Areas() const { return areas_; }       // one per triangle
+  const std::vector<uint8_t>& Areas() const { return areas_; }  // one per triangle
   size_t TriangleCount() const { return areas_.size(); }
   bool Empty() const { return areas_.empty(); }
 

@@ -37,14 +37,14 @@ class NavMeshSurface final : public Component {
   // Designer fields.
   std::string bakedFile;  // baked mesh file, relative to the content root (or absolute); empty for none
   NavMeshBuildSettings buildSettings;
-  int maxAgents = 256;    // agents this mesh can carry at once
+  int maxAgents = 256;  // agents this mesh can carry at once
   // Build sources.
   NavMeshCollectObjects collectObjects = NavMeshCollectObjects::Children;
-  Vector3 volumeCenter;                 // the Volume box, in this object's local frame
+  Vector3 volumeCenter;  // the Volume box, in this object's local frame
   Vector3 volumeSize{10.0f, 10.0f, 10.0f};
-  int layerMask = -1;                   // object layers read (bit per layer)
-  bool useColliders = true;             // static colliders count, besides NavMeshSourceTags
-  int defaultArea = 0;                  // area of collider triangles without a NavMeshModifier
+  int layerMask = -1;        // object layers read (bit per layer)
+  bool useColliders = true;  // static colliders count, besides NavMeshSourceTags
+  int defaultArea = 0;       // area of collider triangles without a NavMeshModifier
   // Build at Start (after the whole scene woke) when no mesh was loaded or set.
   bool buildOnLoad = false;
 

@@ -12,10 +12,9 @@ namespace engine {
 void RegisterNavigationTypes(TypeRegistry& registry) {
   registry.Register<NavMeshBuildSettings>("NavMeshBuildSettings");
 
-  registry.RegisterEnum<NavMeshCollectObjects>("NavMeshCollectObjects",
-                                               {{"Children", NavMeshCollectObjects::Children},
-                                                {"All", NavMeshCollectObjects::All},
-                                                {"Volume", NavMeshCollectObjects::Volume}});
+  registry.RegisterEnum<NavMeshCollectObjects>("NavMeshCollectObjects", {{"Children", NavMeshCollectObjects::Children},
+                                                                         {"All", NavMeshCollectObjects::All},
+                                                                         {"Volume", NavMeshCollectObjects::Volume}});
 
   // bakedFile: relative paths are below the content root.
   registry.Register<NavMeshSurface>("NavMeshSurface");

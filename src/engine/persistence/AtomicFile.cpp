@@ -79,8 +79,8 @@ AtomicFile::AtomicFile(std::filesystem::path path, Validator validator)
 std::filesystem::path AtomicFile::BackupPath() const { return WithSuffix(path_, ".bak"); }
 
 std::filesystem::path AtomicFile::FreshName(const char* kind) const {
-  return WithSuffix(path_, std::string(".") + kind + "-" + std::to_string(::getpid()) + "-" +
-                               std::to_string(++sequence_));
+  return WithSuffix(path_,
+                    std::string(".") + kind + "-" + std::to_string(::getpid()) + "-" + std::to_string(++sequence_));
 }
 
 void AtomicFile::RemoveLeftovers() const {
@@ -147,9 +147,7 @@ bool AtomicFile::MakeBackupLink(std::filesystem::path& linkPath, std::string& er
 FileWriteResult AtomicFile::Write(std::string_view text) {
   RemoveLeftovers();
   std::filesystem::path temp;
-  auto stopped = [](int step) {
-    return FileWriteResult{false, "write stopped before step " + std::to_string(step)};
-  };
+  auto stopped = [](int step) { return FileWriteResult{false, "write stopped before step " + std::to_string(step)}; };
   auto failed = [&](const std::string& what, int fd) {
     int err = errno;
     if (fd >= 0) ::close(fd);

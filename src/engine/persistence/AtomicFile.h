@@ -52,14 +52,14 @@ class AtomicFile {
   // The steps of one Write, in order. A kill between any two of them leaves a
   // complete old or new copy readable through Read.
   enum Step : int {
-    CreateTemp = 1,      // create a fresh temporary file, exclusively
-    WriteFirstHalf,      // a kill here leaves a torn temporary file
+    CreateTemp = 1,  // create a fresh temporary file, exclusively
+    WriteFirstHalf,  // a kill here leaves a torn temporary file
     WriteRest,
-    SyncTemp,            // fsync and close the temporary file
-    LinkBackupTemp,      // a fresh temporary name becomes a second name of the (valid) primary
-    ReplaceBackup,       // rename it over "<path>.bak"
-    ReplacePrimary,      // rename the temporary file over the primary
-    SyncDirectory,       // make the renames durable
+    SyncTemp,        // fsync and close the temporary file
+    LinkBackupTemp,  // a fresh temporary name becomes a second name of the (valid) primary
+    ReplaceBackup,   // rename it over "<path>.bak"
+    ReplacePrimary,  // rename the temporary file over the primary
+    SyncDirectory,   // make the renames durable
     StepCount = SyncDirectory
   };
 

@@ -89,14 +89,14 @@ struct JsonCodec<AnimationCurve> {
 
 // Only data assets have a stable id; other objects stay out of the codec.
 template <class T>
-  requires std::is_same_v<T, Object> || std::is_base_of_v<DataAsset, T>
+requires std::is_same_v<T, Object> || std::is_base_of_v<DataAsset, T>
 struct JsonCodec<Ref<T>> {
   static void Write(const Ref<T>& value, OrderedJson& out) {
     T* object = value.Get();
     const auto* asset = dynamic_cast<const DataAsset*>(object);
     if (object == nullptr || asset == nullptr || asset->AssetId().empty()) {
-      if (object != nullptr) Log::Warning("a reference to '{}' was saved as none: only data assets have a stable id",
-                                          object->GetName());
+      if (object != nullptr)
+        Log::Warning("a reference to '{}' was saved as none: only data assets have a stable id", object->GetName());
       out = nullptr;
       return;
     }

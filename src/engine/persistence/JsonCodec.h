@@ -102,21 +102,18 @@ namespace detail {
 template <class T>
 using RangeType = std::conditional_t<
     std::is_same_v<T, char16_t>, std::uint16_t,
-    std::conditional_t<std::is_same_v<T, char32_t>, std::uint32_t,
-                       std::conditional_t<std::is_same_v<T, char8_t>, std::uint8_t,
-                                          std::conditional_t<std::is_same_v<T, char>,
-                                                             std::conditional_t<std::is_signed_v<char>, signed char,
-                                                                                unsigned char>,
-                                                             std::conditional_t<std::is_same_v<T, wchar_t>,
-                                                                                std::conditional_t<std::is_signed_v<wchar_t>,
-                                                                                                   std::int32_t,
-                                                                                                   std::uint32_t>,
-                                                                                T>>>>>;
+    std::conditional_t<
+        std::is_same_v<T, char32_t>, std::uint32_t,
+        std::conditional_t<
+            std::is_same_v<T, char8_t>, std::uint8_t,
+            std::conditional_t<
+                std::is_same_v<T, char>, std::conditional_t<std::is_signed_v<char>, signed char, unsigned char>,
+                std::conditional_t<std::is_same_v<T, wchar_t>,
+                                   std::conditional_t<std::is_signed_v<wchar_t>, std::int32_t, std::uint32_t>, T>>>>>;
 }  // namespace detail
 
 template <class T>
-  requires std::integral<T> && (!std::same_as<T, bool>)
-struct JsonCodec<T> {
+requires std::integral<T> &&(!std::same_as<T, bool>)struct JsonCodec<T> {
   static void Write(T value, OrderedJson& out) {
     if constexpr (std::is_signed_v<T>) {
       out = static_cast<std::int64_t>(value);
@@ -142,7 +139,7 @@ struct JsonCodec<T> {
 };
 
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct JsonCodec<T> {
   using Underlying = std::underlying_type_t<T>;
   static void Write(T value, OrderedJson& out) { JsonCodec<Underlying>::Write(static_cast<Underlying>(value), out); }

@@ -30,10 +30,10 @@ using OrderedJson = nlohmann::ordered_json;
 using JsonEntries = std::map<std::string, OrderedJson, std::less<>>;
 
 struct DocumentLoadReport {
-  FileSource source = FileSource::None;          // None: started empty
-  std::vector<std::string> errors;               // one per rejected copy or damaged value, naming its path
-  std::vector<std::filesystem::path> setAside;   // where damaged copies were moved or copied
-  bool checksummed = false;                      // false for an older file without a checksum
+  FileSource source = FileSource::None;         // None: started empty
+  std::vector<std::string> errors;              // one per rejected copy or damaged value, naming its path
+  std::vector<std::filesystem::path> setAside;  // where damaged copies were moved or copied
+  bool checksummed = false;                     // false for an older file without a checksum
 };
 
 class JsonDocumentFile {

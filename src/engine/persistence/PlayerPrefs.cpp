@@ -31,8 +31,10 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-  if (Prefs()) Prefs()->SetString(key, value);
-  else WarnClosed(key);
+  if (Prefs())
+    Prefs()->SetString(key, value);
+  else
+    WarnClosed(key);
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
@@ -40,8 +42,10 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {
-  if (Prefs()) Prefs()->SetInt(key, value);
-  else WarnClosed(key);
+  if (Prefs())
+    Prefs()->SetInt(key, value);
+  else
+    WarnClosed(key);
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) { return Prefs() && Prefs()->HasKey(key); }

@@ -49,8 +49,8 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const 
 
 bool PreferenceStore::Set(std::string_view key, OrderedJson value) {
   if (JsonDocumentFile::IsReservedKey(key)) {
-    Log::Error("PreferenceStore '{}': key '{}' is reserved (keys may not start with '$'); not stored",
-               Path().string(), key);
+    Log::Error("PreferenceStore '{}': key '{}' is reserved (keys may not start with '$'); not stored", Path().string(),
+               key);
     return false;
   }
   auto found = entries_.find(key);

@@ -33,15 +33,14 @@ constexpr FieldRef<C, M> Field(std::string_view name, M C::*member) {
 
 template <class T>
 struct RecordFields {
-  static constexpr auto Get()
-    requires requires { T::Fields(); }
-  {
-    return T::Fields();
-  }
+  static constexpr auto Get() requires requires { T::Fields(); }
+  { return T::Fields(); }
 };
 
 template <class T>
-concept Record = requires { RecordFields<T>::Get(); };
+concept Record = requires {
+  RecordFields<T>::Get();
+};
 
 // True when no two members of T share a JSON name; checked where records are
 // written so a copy-paste slip fails to compile instead of losing a member.

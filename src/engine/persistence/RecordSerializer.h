@@ -47,10 +47,10 @@ class RecordSerializer {
   static RecordReadResult FromJsonValue(const OrderedJson& json, T& record, std::string_view context = {}) {
     JsonReadContext read;
     // Read fails only before touching the record (the text is not an object).
-    RecordReadResult result = JsonCodec<T>::Read(json, record, read)
-                                  ? RecordReadResult(RecordWarnings{std::move(read.warnings)})
-                                  : RecordReadResult::Failure(Name(context) + ": record text is not a JSON object: " +
-                                                              read.error);
+    RecordReadResult result =
+        JsonCodec<T>::Read(json, record, read)
+            ? RecordReadResult(RecordWarnings{std::move(read.warnings)})
+            : RecordReadResult::Failure(Name(context) + ": record text is not a JSON object: " + read.error);
     Report(result, context);
     return result;
   }

@@ -29,8 +29,9 @@ const OrderedJson* SaveFileStore::BackupEntry(std::string_view key) {
 }
 
 void SaveFileStore::RepairEntry(std::string_view key, const std::string& why, const OrderedJson* replacement) {
-  const std::string what = "entry '" + std::string(key) + "' is damaged (" + why + "); " +
-                           (replacement ? "using the backup's value" : "the backup has no good value, using the default");
+  const std::string what =
+      "entry '" + std::string(key) + "' is damaged (" + why + "); " +
+      (replacement ? "using the backup's value" : "the backup has no good value, using the default");
   std::string error;
   error.append("'").append(Path().string()).append("': ").append(what);
   lastLoad_.errors.push_back(std::move(error));
@@ -48,8 +49,8 @@ void SaveFileStore::RepairEntry(std::string_view key, const std::string& why, co
 
 bool SaveFileStore::Store(std::string_view key, OrderedJson&& json) {
   if (JsonDocumentFile::IsReservedKey(key)) {
-    Log::Error("SaveFileStore '{}': key '{}' is reserved (keys may not start with '$'); not stored",
-               Path().string(), key);
+    Log::Error("SaveFileStore '{}': key '{}' is reserved (keys may not start with '$'); not stored", Path().string(),
+               key);
     return false;
   }
   auto found = entries_.find(key);

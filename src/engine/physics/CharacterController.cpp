@@ -23,9 +23,9 @@ struct CharacterController::Pass {
   float radius = 0.0f;
   float skin = 0.0f;
   float cosLimit = 0.0f;
-  float stepTopY = 0.0f;  // highest contact the side pass may walk onto
-  WorldShape bare;        // the capsule itself
-  WorldShape skinned;     // grown by the skin width: what the sweeps move
+  float stepTopY = 0.0f;   // highest contact the side pass may walk onto
+  WorldShape bare;         // the capsule itself
+  WorldShape skinned;      // grown by the skin width: what the sweeps move
   bool recordHits = true;  // someone on the object hears OnControllerColliderHit
 
   const Vector3& Center() const { return center_; }

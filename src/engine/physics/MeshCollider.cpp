@@ -42,7 +42,9 @@ void MeshCollider::Describe(TypeBuilder<MeshCollider>& type) {
             }
             return true;
           },
-          [](const MeshCollider& c, Json& out, WriteContext& ctx) { Codec<Ref<MeshAsset>>::Write(out, c.sharedMesh, ctx); })
+          [](const MeshCollider& c, Json& out, WriteContext& ctx) {
+            Codec<Ref<MeshAsset>>::Write(out, c.sharedMesh, ctx);
+          })
       .Clone([](const MeshCollider& from, MeshCollider& to) { to.mesh_ = from.mesh_; });
 }
 

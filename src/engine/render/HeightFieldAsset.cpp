@@ -37,7 +37,9 @@ float HeightFieldAsset::SampleHeight(float x, float z) const {
   const int z0 = Mathf::Min(static_cast<int>(gz), samplesZ_ - 2);
   const float fx = gx - static_cast<float>(x0);
   const float fz = gz - static_cast<float>(z0);
-  auto at = [&](int ix, int iz) { return heights_[static_cast<size_t>(iz) * static_cast<size_t>(samplesX_) + static_cast<size_t>(ix)]; };
+  auto at = [&](int ix, int iz) {
+    return heights_[static_cast<size_t>(iz) * static_cast<size_t>(samplesX_) + static_cast<size_t>(ix)];
+  };
   const float near = Mathf::Lerp(at(x0, z0), at(x0 + 1, z0), fx);
   const float far = Mathf::Lerp(at(x0, z0 + 1), at(x0 + 1, z0 + 1), fx);
   return Mathf::Lerp(near, far, fz) * size.y;
@@ -60,7 +62,8 @@ void HeightFieldAsset::Describe(TypeBuilder<HeightFieldAsset>& type) {
           if (!Codec<std::vector<float>>::Read(value[row], samples, ctx)) return false;
           if (row == 0) width = samples.size();
           if (samples.size() != width) {
-            ctx.Error("row of " + std::to_string(samples.size()) + " samples; the first row has " + std::to_string(width));
+            ctx.Error("row of " + std::to_string(samples.size()) + " samples; the first row has " +
+                      std::to_string(width));
             return false;
           }
           for (size_t i = 0; i < samples.size(); ++i) {
@@ -84,7 +87,8 @@ void HeightFieldAsset::Describe(TypeBuilder<HeightFieldAsset>& type) {
         for (int z = 0; z < asset.SamplesZ(); ++z) {
           Json row = Json::array();
           for (int x = 0; x < asset.SamplesX(); ++x) {
-            row.push_back(asset.Heights()[static_cast<size_t>(z) * static_cast<size_t>(asset.SamplesX()) + static_cast<size_t>(x)]);
+            row.push_back(asset.Heights()[static_cast<size_t>(z) * static_cast<size_t>(asset.SamplesX()) +
+                                          static_cast<size_t>(x)]);
           }
           out.push_back(std::move(row));
         }

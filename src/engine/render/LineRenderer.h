@@ -21,7 +21,8 @@ class LineRenderer final : public Renderer {
     if (index >= 0 && static_cast<size_t>(index) < positions_.size()) positions_[static_cast<size_t>(index)] = position;
   }
   Vector3 GetPosition(int index) const {
-    return index >= 0 && static_cast<size_t>(index) < positions_.size() ? positions_[static_cast<size_t>(index)] : Vector3::zero;
+    return index >= 0 && static_cast<size_t>(index) < positions_.size() ? positions_[static_cast<size_t>(index)]
+                                                                        : Vector3::zero;
   }
   void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
   const std::vector<Vector3>& GetPositions() const { return positions_; }

@@ -43,7 +43,9 @@ class Material : public Object {
   int GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
   void SetVector(std::string_view name, const Vector4& value) { vectors_[std::string(name)] = value; }
   Vector4 GetVector(std::string_view name) const;
-  void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) { textures_[std::string(name)] = std::move(texture); }
+  void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
+    textures_[std::string(name)] = std::move(texture);
+  }
   std::shared_ptr<Texture> GetTexture(std::string_view name) const;
   // "_MainTex".
   std::shared_ptr<Texture> GetMainTexture() const { return GetTexture("_MainTex"); }

@@ -14,9 +14,12 @@ namespace engine {
 int MaterialAsset::EffectiveRenderQueue() const {
   if (renderQueue >= 0) return renderQueue;
   switch (renderingMode) {
-    case MaterialRenderingMode::Opaque: return 2000;
-    case MaterialRenderingMode::Cutout: return 2450;
-    case MaterialRenderingMode::Transparent: return 3000;
+    case MaterialRenderingMode::Opaque:
+      return 2000;
+    case MaterialRenderingMode::Cutout:
+      return 2450;
+    case MaterialRenderingMode::Transparent:
+      return 3000;
   }
   return 2000;
 }
@@ -54,15 +57,16 @@ bool MaterialAsset::ReadRendererMaterials(Renderer& renderer, const Json& value,
   bool ok = true;
   for (size_t i = 0; i < value.size(); ++i) {
     FieldScope scope(ctx, i);
-    ok = ReadReference(value[i], "MaterialAsset",
-                       [slots, i](Object* object) {
-                         if (!object) return true;
-                         auto* asset = dynamic_cast<MaterialAsset*>(object);
-                         if (!asset) return false;
-                         (*slots)[i] = asset->GetSharedMaterial();
-                         return true;
-                       },
-                       ctx) &&
+    ok = ReadReference(
+             value[i], "MaterialAsset",
+             [slots, i](Object* object) {
+               if (!object) return true;
+               auto* asset = dynamic_cast<MaterialAsset*>(object);
+               if (!asset) return false;
+               (*slots)[i] = asset->GetSharedMaterial();
+               return true;
+             },
+             ctx) &&
          ok;
   }
   // Asset references resolve while they are read, so the slots are complete here.

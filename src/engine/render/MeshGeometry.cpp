@@ -10,7 +10,8 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 
 std::string MeshGeometry::Check() const {
   if (vertices.size() > kMaxMeshVertices) {
-    return std::to_string(vertices.size()) + " vertices, more than the " + std::to_string(kMaxMeshVertices) + " allowed";
+    return std::to_string(vertices.size()) + " vertices, more than the " + std::to_string(kMaxMeshVertices) +
+           " allowed";
   }
   if (indices.empty() || indices.size() % 3 != 0) {
     return std::to_string(indices.size()) + " indices do not make a list of triangles (three each, at least one)";

@@ -62,14 +62,17 @@ Result<MeshGeometry> ObjMeshReader::Read(std::string_view text, const std::strin
     if (keyword == "v" || keyword == "vn") {
       float c[3];
       for (float& value : c) {
-        if (!ParseFloat(NextToken(line), value)) return fail("expected three finite numbers after '" + std::string(keyword) + "'");
+        if (!ParseFloat(NextToken(line), value))
+          return fail("expected three finite numbers after '" + std::string(keyword) + "'");
       }
       (keyword == "v" ? positions : normals).push_back(Vector3(-c[0], c[1], c[2]));
-      if (positions.size() > kMaxMeshVertices) return fail("more than " + std::to_string(kMaxMeshVertices) + " vertices");
+      if (positions.size() > kMaxMeshVertices)
+        return fail("more than " + std::to_string(kMaxMeshVertices) + " vertices");
     } else if (keyword == "vt") {
       float u = 0.0f;
       float v = 0.0f;
-      if (!ParseFloat(NextToken(line), u) || !ParseFloat(NextToken(line), v)) return fail("expected two finite numbers after 'vt'");
+      if (!ParseFloat(NextToken(line), u) || !ParseFloat(NextToken(line), v))
+        return fail("expected two finite numbers after 'vt'");
       uvs.push_back(Vector2(u, v));
     } else if (keyword == "f") {
       std::vector<uint32_t> face;
@@ -85,14 +88,16 @@ Result<MeshGeometry> ObjMeshReader::Read(std::string_view text, const std::strin
           if (!ParseIndex(piece, n)) return fail("face corner '" + std::string(piece) + "' is not a vertex number");
           const long long count = static_cast<long long>(counts[part]);
           const long long resolved = n > 0 ? n - 1 : count + n;
-          if (resolved < 0 || resolved >= count) return fail("face refers to item " + std::to_string(n) + " of " + std::to_string(count));
+          if (resolved < 0 || resolved >= count)
+            return fail("face refers to item " + std::to_string(n) + " of " + std::to_string(count));
           index[part] = resolved + 1;
           if (slash == std::string_view::npos) break;
         }
         auto key = std::make_tuple(index[0], index[1], index[2]);
         auto it = corners.find(key);
         if (it == corners.end()) {
-          if (mesh.vertices.size() >= kMaxMeshVertices) return fail("more than " + std::to_string(kMaxMeshVertices) + " vertices");
+          if (mesh.vertices.size() >= kMaxMeshVertices)
+            return fail("more than " + std::to_string(kMaxMeshVertices) + " vertices");
           it = corners.emplace(key, static_cast<uint32_t>(mesh.vertices.size())).first;
           mesh.vertices.push_back(positions[static_cast<size_t>(index[0] - 1)]);
           mesh.uv.push_back(index[1] > 0 ? uvs[static_cast<size_t>(index[1] - 1)] : Vector2());

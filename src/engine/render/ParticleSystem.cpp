@@ -94,7 +94,8 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::Spawn(int count) {
-  for (int i = 0; i < count && static_cast<int>(lifetimes_.size()) < maxParticles; ++i) lifetimes_.push_back(startLifetime);
+  for (int i = 0; i < count && static_cast<int>(lifetimes_.size()) < maxParticles; ++i)
+    lifetimes_.push_back(startLifetime);
 }
 
 void ParticleSystem::Step(float deltaTime) {
@@ -109,8 +110,10 @@ void ParticleSystem::Step(float deltaTime) {
     if (delayLeft_ > 0.0f) {
       delayLeft_ -= run;
       run = delayLeft_ < 0.0f ? -delayLeft_ : 0.0f;
-      if (delayLeft_ > 0.0f) run = 0.0f;
-      else delayLeft_ = 0.0f;
+      if (delayLeft_ > 0.0f)
+        run = 0.0f;
+      else
+        delayLeft_ = 0.0f;
     }
     if (delayLeft_ <= 0.0f) {
       if (burstDue_) {
@@ -150,9 +153,14 @@ void ParticleSystem::Step(float deltaTime) {
 
 void ParticleSystem::RunStopAction() {
   switch (stopAction) {
-    case ParticleSystemStopAction::None: break;
-    case ParticleSystemStopAction::Disable: GetGameObject().SetActive(false); break;
-    case ParticleSystemStopAction::Destroy: Destroy(&GetGameObject()); break;
+    case ParticleSystemStopAction::None:
+      break;
+    case ParticleSystemStopAction::Disable:
+      GetGameObject().SetActive(false);
+      break;
+    case ParticleSystemStopAction::Destroy:
+      Destroy(&GetGameObject());
+      break;
     case ParticleSystemStopAction::Callback: {
       std::vector<IParticleSystemStoppedHandler*> handlers;
       GetGameObject().GetComponents(handlers);

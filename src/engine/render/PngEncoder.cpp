@@ -55,11 +55,11 @@ std::vector<std::uint8_t> PngEncoder::Encode(int width, int height, int channels
   size_t chunk = BeginChunk(out, "IHDR", 13);
   PutU32(out, static_cast<std::uint32_t>(width));
   PutU32(out, static_cast<std::uint32_t>(height));
-  out.push_back(8);                          // bit depth
-  out.push_back(channels == 3 ? 2 : 6);      // colour type: RGB / RGBA
-  out.push_back(0);                          // deflate
-  out.push_back(0);                          // adaptive filtering (we use filter 0 throughout)
-  out.push_back(0);                          // no interlace
+  out.push_back(8);                      // bit depth
+  out.push_back(channels == 3 ? 2 : 6);  // colour type: RGB / RGBA
+  out.push_back(0);                      // deflate
+  out.push_back(0);                      // adaptive filtering (we use filter 0 throughout)
+  out.push_back(0);                      // no interlace
   EndChunk(out, chunk);
 
   chunk = BeginChunk(out, "IDAT", static_cast<std::uint32_t>(zlibSize));

@@ -87,7 +87,8 @@ std::vector<std::shared_ptr<RenderTexture>>& Pool() {
 }
 }  // namespace
 
-std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth, RenderTextureFormat format) {
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth,
+                                                           RenderTextureFormat format) {
   auto& pool = Pool();
   const int normalized = NormalizeDepth(depth);
   for (auto it = pool.begin(); it != pool.end(); ++it) {

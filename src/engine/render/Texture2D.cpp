@@ -38,15 +38,16 @@ void Texture2D::Fill(Color32 color) {
 bool Texture2D::ReadPixels(const RenderTexture& source, int sourceX, int sourceY, int width, int height, int destX,
                            int destY) {
   if (!source.IsCreated()) {
-    Log::Warning("Texture2D '{}': ReadPixels from render texture '{}' that is not created", GetName(), source.GetName());
+    Log::Warning("Texture2D '{}': ReadPixels from render texture '{}' that is not created", GetName(),
+                 source.GetName());
     return false;
   }
   const bool insideSource = sourceX >= 0 && sourceY >= 0 && width >= 0 && height >= 0 &&
                             sourceX + width <= source.GetWidth() && sourceY + height <= source.GetHeight();
   const bool insideDest = destX >= 0 && destY >= 0 && destX + width <= width_ && destY + height <= height_;
   if (!insideSource || !insideDest) {
-    Log::Warning("Texture2D '{}': ReadPixels block {}x{} at ({}, {}) falls outside the images", GetName(), width, height,
-                 sourceX, sourceY);
+    Log::Warning("Texture2D '{}': ReadPixels block {}x{} at ({}, {}) falls outside the images", GetName(), width,
+                 height, sourceX, sourceY);
     return false;
   }
   const Color32 c = Color32::FromColor(source.GetContentColor());

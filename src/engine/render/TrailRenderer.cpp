@@ -15,7 +15,8 @@ void TrailRenderer::OnEnable() {
 }
 
 Vector3 TrailRenderer::GetPosition(int index) const {
-  return index >= 0 && static_cast<size_t>(index) < points_.size() ? points_[static_cast<size_t>(index)].position : Vector3::zero;
+  return index >= 0 && static_cast<size_t>(index) < points_.size() ? points_[static_cast<size_t>(index)].position
+                                                                   : Vector3::zero;
 }
 
 std::vector<Vector3> TrailRenderer::GetPositions() const {

@@ -2,8 +2,7 @@
 
 namespace engine {
 
-AdFormatBehaviour::AdFormatBehaviour(AdFormat format, const AdFormatSettings& settings,
-                                     uint64_t networkSeed)
+AdFormatBehaviour::AdFormatBehaviour(AdFormat format, const AdFormatSettings& settings, uint64_t networkSeed)
     : format_(format), settings_(settings) {
   Reseed(networkSeed);
 }

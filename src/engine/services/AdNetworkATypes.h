@@ -65,13 +65,11 @@ struct NetworkAListener {
   std::function<void(const std::string& unitId, const NetworkAAdInfo&)> onLoaded;
   std::function<void(const std::string& unitId, const NetworkAErrorInfo&)> onLoadFailed;
   std::function<void(const std::string& unitId, const NetworkAAdInfo&)> onDisplayed;
-  std::function<void(const std::string& unitId, const NetworkAErrorInfo&, const NetworkAAdInfo&)>
-      onDisplayFailed;
+  std::function<void(const std::string& unitId, const NetworkAErrorInfo&, const NetworkAAdInfo&)> onDisplayFailed;
   std::function<void(const std::string& unitId, const NetworkAAdInfo&)> onClicked;
   std::function<void(const std::string& unitId, const NetworkAAdInfo&)> onRevenuePaid;
   std::function<void(const std::string& unitId, const NetworkAAdInfo&)> onHidden;
-  std::function<void(const std::string& unitId, const NetworkAReward&, const NetworkAAdInfo&)>
-      onRewardReceived;
+  std::function<void(const std::string& unitId, const NetworkAReward&, const NetworkAAdInfo&)> onRewardReceived;
   std::function<void(const std::string& unitId, const NetworkAAdInfo&)> onExpanded;
   std::function<void(const std::string& unitId, const NetworkAAdInfo&)> onCollapsed;
 };

@@ -16,16 +16,14 @@ bool AdRequestJournal::OpenFile(const std::string& path) {
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
   file_.open(path, std::ios::app);
   if (!file_) {
-    Log::Warning("AdRequestJournal: cannot open '{}' for appending; advert requests stay in memory",
-                 path);
+    Log::Warning("AdRequestJournal: cannot open '{}' for appending; advert requests stay in memory", path);
     return false;
   }
   return true;
 }
 
-void AdRequestJournal::Record(const std::string& network, const std::string& action,
-                              const std::string& format, const std::string& unitId,
-                              const std::string& detail) {
+void AdRequestJournal::Record(const std::string& network, const std::string& action, const std::string& format,
+                              const std::string& unitId, const std::string& detail) {
   // The clock is main-thread state: both stand-ins record from the main thread,
   // also for callbacks they then hand to a worker.
   AdJournalRecord record{clock_.Now(), network, action, format, unitId, detail};
@@ -49,8 +47,7 @@ std::vector<AdJournalRecord> AdRequestJournal::Records() const {
   return records_;
 }
 
-std::vector<AdJournalRecord> AdRequestJournal::Find(const std::string& network,
-                                                    const std::string& action) const {
+std::vector<AdJournalRecord> AdRequestJournal::Find(const std::string& network, const std::string& action) const {
   std::lock_guard lock(mutex_);
   std::vector<AdJournalRecord> out;
   for (const auto& record : records_) {

@@ -2,8 +2,8 @@
 
 namespace engine {
 namespace {
-constexpr const char* kFormatKeys[kAdFormatCount] = {"app_open", "inter",              "rewarded",
-                                                     "banner",   "collapsible_banner", "mrec"};
+constexpr const char* kFormatKeys[kAdFormatCount] = {"app_open",           "inter", "rewarded", "banner",
+                                                     "collapsible_banner", "mrec"};
 }  // namespace
 
 const char* AdFormatKey(AdFormat format) {
@@ -22,18 +22,23 @@ bool ParseAdFormatKey(const std::string& key, AdFormat& out) {
 }
 
 bool IsFullScreenFormat(AdFormat format) {
-  return format == AdFormat::AppOpen || format == AdFormat::Interstitial ||
-         format == AdFormat::Rewarded;
+  return format == AdFormat::AppOpen || format == AdFormat::Interstitial || format == AdFormat::Rewarded;
 }
 
 const char* AdCallStatusName(AdCallStatus status) {
   switch (status) {
-    case AdCallStatus::Ok: return "Ok";
-    case AdCallStatus::InvalidArgument: return "InvalidArgument";
-    case AdCallStatus::UnsupportedFormat: return "UnsupportedFormat";
-    case AdCallStatus::NotFound: return "NotFound";
-    case AdCallStatus::AlreadyExists: return "AlreadyExists";
-    case AdCallStatus::AlreadyInProgress: return "AlreadyInProgress";
+    case AdCallStatus::Ok:
+      return "Ok";
+    case AdCallStatus::InvalidArgument:
+      return "InvalidArgument";
+    case AdCallStatus::UnsupportedFormat:
+      return "UnsupportedFormat";
+    case AdCallStatus::NotFound:
+      return "NotFound";
+    case AdCallStatus::AlreadyExists:
+      return "AlreadyExists";
+    case AdCallStatus::AlreadyInProgress:
+      return "AlreadyInProgress";
   }
   return "Unknown";
 }

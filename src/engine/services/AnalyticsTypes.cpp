@@ -23,10 +23,14 @@ bool ParseDependencyStatus(const std::string& name, DependencyStatus& out) {
 
 const char* AnalyticsLogStatusName(AnalyticsLogStatus status) {
   switch (status) {
-    case AnalyticsLogStatus::Logged: return "Logged";
-    case AnalyticsLogStatus::NotReady: return "NotReady";
-    case AnalyticsLogStatus::InvalidName: return "InvalidName";
-    case AnalyticsLogStatus::DuplicateParameter: return "DuplicateParameter";
+    case AnalyticsLogStatus::Logged:
+      return "Logged";
+    case AnalyticsLogStatus::NotReady:
+      return "NotReady";
+    case AnalyticsLogStatus::InvalidName:
+      return "InvalidName";
+    case AnalyticsLogStatus::DuplicateParameter:
+      return "DuplicateParameter";
   }
   return "Unknown";
 }

@@ -22,8 +22,7 @@ class IAdNetworkA {
   virtual ~IAdNetworkA() = default;
 
   // Starts the network with the app's SDK key; `onComplete` runs once with the outcome.
-  virtual AdCallResult Initialize(const std::string& sdkKey,
-                                  std::function<void(const AdInitResult&)> onComplete) = 0;
+  virtual AdCallResult Initialize(const std::string& sdkKey, std::function<void(const AdInitResult&)> onComplete) = 0;
   virtual bool IsInitialized() const = 0;
 
   // Callbacks of one format, shared by every unit of that format.
@@ -33,14 +32,11 @@ class IAdNetworkA {
   // App-open, interstitial and rewarded.
   virtual AdCallResult Load(AdFormat format, const std::string& unitId) = 0;
   virtual bool IsReady(AdFormat format, const std::string& unitId) const = 0;
-  virtual AdCallResult Show(AdFormat format, const std::string& unitId,
-                            const std::string& placement) = 0;
+  virtual AdCallResult Show(AdFormat format, const std::string& unitId, const std::string& placement) = 0;
 
   // Banners and medium rectangles: a view per unit, made once, loading at once.
-  virtual AdCallResult CreateView(AdFormat format, const std::string& unitId,
-                                  NetworkAViewPosition position) = 0;
-  virtual AdCallResult SetViewBackgroundColor(AdFormat format, const std::string& unitId,
-                                              NetworkAColor color) = 0;
+  virtual AdCallResult CreateView(AdFormat format, const std::string& unitId, NetworkAViewPosition position) = 0;
+  virtual AdCallResult SetViewBackgroundColor(AdFormat format, const std::string& unitId, NetworkAColor color) = 0;
   virtual AdCallResult StartViewAutoRefresh(AdFormat format, const std::string& unitId) = 0;
   virtual AdCallResult StopViewAutoRefresh(AdFormat format, const std::string& unitId) = 0;
   virtual AdCallResult ShowView(AdFormat format, const std::string& unitId) = 0;

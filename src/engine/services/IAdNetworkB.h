@@ -28,8 +28,8 @@ class IAdNetworkB {
 
   // App-open, interstitial and rewarded. The completion receives a set handle on
   // fill, or an unset handle and the error.
-  virtual AdCallResult LoadFullScreen(AdFormat format, const std::string& unitId,
-                                      const NetworkBRequest& request, LoadCompletion onComplete) = 0;
+  virtual AdCallResult LoadFullScreen(AdFormat format, const std::string& unitId, const NetworkBRequest& request,
+                                      LoadCompletion onComplete) = 0;
   virtual AdCallResult SetFullScreenListener(NetworkBAdId ad, NetworkBFullScreenListener listener) = 0;
   virtual bool CanShow(NetworkBAdId ad) const = 0;
   // `onReward` (rewarded adverts) runs when the user has earned the reward.

@@ -16,8 +16,7 @@ class IAnalyticsService {
 
   virtual void CheckDependencies(std::function<void(DependencyStatus)> onDone) = 0;
   virtual bool IsReady() const = 0;
-  virtual AnalyticsLogStatus LogEvent(const std::string& name,
-                                      const std::vector<AnalyticsParameter>& parameters) = 0;
+  virtual AnalyticsLogStatus LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
 };
 
 }  // namespace engine

@@ -19,8 +19,7 @@ class IRemoteConfigService {
   virtual void SetDefaultsAsync(const std::map<std::string, RemoteConfigDefault>& defaults,
                                 std::function<void(bool ok)> onDone) = 0;
   // Fetches unless a successful fetch is younger than `cacheAgeSeconds` (0: always fetch).
-  virtual void FetchAsync(double cacheAgeSeconds,
-                          std::function<void(RemoteFetchStatus)> onDone) = 0;
+  virtual void FetchAsync(double cacheAgeSeconds, std::function<void(RemoteFetchStatus)> onDone) = 0;
   // Makes the last fetched values the active ones; true when something new was activated.
   virtual void ActivateAsync(std::function<void(bool activated)> onDone) = 0;
   virtual RemoteConfigValue GetValue(const std::string& key) const = 0;

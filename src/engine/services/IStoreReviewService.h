@@ -28,8 +28,7 @@ class IStoreReviewService {
 
   virtual void RequestReviewInfo(
       std::function<void(std::optional<StoreReviewInfo>, const StoreReviewError&)> onDone) = 0;
-  virtual void LaunchReviewFlow(StoreReviewInfo info,
-                                std::function<void(const StoreReviewError&)> onDone) = 0;
+  virtual void LaunchReviewFlow(StoreReviewInfo info, std::function<void(const StoreReviewError&)> onDone) = 0;
 };
 
 }  // namespace engine

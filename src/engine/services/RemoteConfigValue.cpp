@@ -26,9 +26,12 @@ bool ParseDouble(const std::string& text, double& out) {
 
 const char* RemoteValueSourceName(RemoteValueSource source) {
   switch (source) {
-    case RemoteValueSource::Static: return "Static";
-    case RemoteValueSource::Default: return "Default";
-    case RemoteValueSource::Remote: return "Remote";
+    case RemoteValueSource::Static:
+      return "Static";
+    case RemoteValueSource::Default:
+      return "Default";
+    case RemoteValueSource::Remote:
+      return "Remote";
   }
   return "Unknown";
 }
@@ -45,17 +48,19 @@ std::string RemoteConfigDefaultText(const RemoteConfigDefault& value) {
 
 const char* RemoteFetchStatusName(RemoteFetchStatus status) {
   switch (status) {
-    case RemoteFetchStatus::Success: return "Success";
-    case RemoteFetchStatus::Failure: return "Failure";
-    case RemoteFetchStatus::Throttled: return "Throttled";
+    case RemoteFetchStatus::Success:
+      return "Success";
+    case RemoteFetchStatus::Failure:
+      return "Failure";
+    case RemoteFetchStatus::Throttled:
+      return "Throttled";
   }
   return "Unknown";
 }
 
 bool RemoteConfigValue::AsBool() const {
   std::string t = Trimmed(text_);
-  std::transform(t.begin(), t.end(), t.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return t == "true" || t == "1" || t == "yes" || t == "y" || t == "on";
 }
 

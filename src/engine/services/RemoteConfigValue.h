@@ -11,8 +11,7 @@ namespace engine {
 class RemoteConfigValue {
  public:
   RemoteConfigValue() = default;
-  RemoteConfigValue(std::string text, RemoteValueSource source)
-      : text_(std::move(text)), source_(source) {}
+  RemoteConfigValue(std::string text, RemoteValueSource source) : text_(std::move(text)), source_(source) {}
 
   const std::string& AsString() const { return text_; }
   // "true", "1", "yes", "y", "on" (any case) read as true; every other text as false.

@@ -9,16 +9,14 @@ namespace engine {
 
 ScreenMetrics::ScreenMetrics(const ScreenSettings& settings) { Apply(settings); }
 
-int ScreenMetrics::SoftKeyboardHeight() const {
-  return std::max(0, settings_.height - settings_.visibleFrameHeight);
-}
+int ScreenMetrics::SoftKeyboardHeight() const { return std::max(0, settings_.height - settings_.visibleFrameHeight); }
 
 void ScreenMetrics::Apply(const ScreenSettings& settings) {
   const ScreenSettings previous = settings_;
   settings_ = settings;
   if (settings_.width <= 0 || settings_.height <= 0) {
-    Log::Warning("ScreenMetrics: screen size {}x{} refused; keeping {}x{}", settings.width,
-                 settings.height, previous.width, previous.height);
+    Log::Warning("ScreenMetrics: screen size {}x{} refused; keeping {}x{}", settings.width, settings.height,
+                 previous.width, previous.height);
     settings_.width = previous.width;
     settings_.height = previous.height;
   }
@@ -63,13 +61,12 @@ void ScreenMetrics::ClipToScreen() {
   const float y1 = std::clamp(std::isfinite(r.y + r.height) ? r.y + r.height : h, y0, h);
   r = PixelRect{x0, y0, x1 - x0, y1 - y0};
   if (!(r == asked)) {
-    Log::Warning("ScreenMetrics: safe area ({}, {}, {}, {}) clipped to the {}x{} screen", asked.x,
-                 asked.y, asked.width, asked.height, settings_.width, settings_.height);
+    Log::Warning("ScreenMetrics: safe area ({}, {}, {}, {}) clipped to the {}x{} screen", asked.x, asked.y, asked.width,
+                 asked.height, settings_.width, settings_.height);
   }
   const int visible = std::clamp(settings_.visibleFrameHeight, 0, settings_.height);
   if (visible != settings_.visibleFrameHeight) {
-    Log::Warning("ScreenMetrics: visible frame height {} clipped to {}",
-                 settings_.visibleFrameHeight, visible);
+    Log::Warning("ScreenMetrics: visible frame height {} clipped to {}", settings_.visibleFrameHeight, visible);
     settings_.visibleFrameHeight = visible;
   }
 }

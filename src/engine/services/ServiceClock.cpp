@@ -10,8 +10,7 @@ namespace engine {
 
 void ServiceClock::Advance(double unscaledSeconds) {
   if (!std::isfinite(unscaledSeconds) || unscaledSeconds < 0.0) {
-    Log::Warning("ServiceClock: ignored an advance of {} s (must be finite and not negative)",
-                 unscaledSeconds);
+    Log::Warning("ServiceClock: ignored an advance of {} s (must be finite and not negative)", unscaledSeconds);
     return;
   }
   if (advancing_) {
@@ -34,8 +33,7 @@ void ServiceClock::Advance(double unscaledSeconds) {
   advancing_ = false;
 }
 
-ServiceClock::TimerId ServiceClock::ScheduleAt(double time, std::function<void()> action,
-                                               const void* owner) {
+ServiceClock::TimerId ServiceClock::ScheduleAt(double time, std::function<void()> action, const void* owner) {
   if (!std::isfinite(time) || time < now_) time = now_;
   const TimerId id = nextId_++;
   timers_.emplace(Key{time, id}, Timer{std::move(action), owner});

@@ -17,20 +17,28 @@ AdFormatSettings FormatDefaults(double revenue, std::string servingNetwork, int 
 
 const char* ServiceOutcomeKey(ServiceOutcome outcome) {
   switch (outcome) {
-    case ServiceOutcome::Success: return "success";
-    case ServiceOutcome::Failure: return "failure";
-    case ServiceOutcome::Throttled: return "throttled";
-    case ServiceOutcome::Never: return "never";
+    case ServiceOutcome::Success:
+      return "success";
+    case ServiceOutcome::Failure:
+      return "failure";
+    case ServiceOutcome::Throttled:
+      return "throttled";
+    case ServiceOutcome::Never:
+      return "never";
   }
   return "unknown";
 }
 
 const char* ScreenOrientationKey(ScreenOrientation orientation) {
   switch (orientation) {
-    case ScreenOrientation::Portrait: return "portrait";
-    case ScreenOrientation::PortraitUpsideDown: return "portrait_upside_down";
-    case ScreenOrientation::LandscapeLeft: return "landscape_left";
-    case ScreenOrientation::LandscapeRight: return "landscape_right";
+    case ScreenOrientation::Portrait:
+      return "portrait";
+    case ScreenOrientation::PortraitUpsideDown:
+      return "portrait_upside_down";
+    case ScreenOrientation::LandscapeLeft:
+      return "landscape_left";
+    case ScreenOrientation::LandscapeRight:
+      return "landscape_right";
   }
   return "unknown";
 }

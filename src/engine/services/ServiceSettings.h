@@ -23,24 +23,24 @@ struct ServiceResponseSettings {
 };
 
 struct AdFormatSettings {
-  double fillRate = 1.0;             // chance in [0, 1] that a load is filled
-  double loadLatencySeconds = 1.0;   // request to loaded / load failed
-  double showLatencySeconds = 0.2;   // show to displayed / display failed
-  double displaySeconds = 5.0;       // displayed to closed (full screen), impression to collapse (views)
-  double refreshSeconds = 30.0;      // views with auto-refresh reload this long after each answer
-  bool neverAnswers = false;         // loads and shows of this format are swallowed
-  int failNextLoads = 0;             // the next N loads fail with loadFailureCode
+  double fillRate = 1.0;            // chance in [0, 1] that a load is filled
+  double loadLatencySeconds = 1.0;  // request to loaded / load failed
+  double showLatencySeconds = 0.2;  // show to displayed / display failed
+  double displaySeconds = 5.0;      // displayed to closed (full screen), impression to collapse (views)
+  double refreshSeconds = 30.0;     // views with auto-refresh reload this long after each answer
+  bool neverAnswers = false;        // loads and shows of this format are swallowed
+  int failNextLoads = 0;            // the next N loads fail with loadFailureCode
   int loadFailureCode = 0;
-  int failNextShows = 0;             // the next N shows fail to display with showFailureCode
+  int failNextShows = 0;  // the next N shows fail to display with showFailureCode
   int showFailureCode = 0;
   double revenuePerImpression = 0.0;  // in `currency`, per displayed advert
   std::string currency = "USD";
   std::string precision = "estimated";
-  std::string servingNetwork;        // the name a callback gives as the network that served
+  std::string servingNetwork;  // the name a callback gives as the network that served
   std::string rewardLabel = "reward";
   int rewardAmount = 1;
   RewardTiming rewardTiming = RewardTiming::BeforeClose;
-  bool clickThrough = false;         // the simulated user taps every displayed advert
+  bool clickThrough = false;  // the simulated user taps every displayed advert
 };
 
 struct AdNetworkSettings {
@@ -58,7 +58,7 @@ AdNetworkSettings DefaultAdNetworkBSettings();
 struct AnalyticsSettings {
   ServiceResponseSettings dependencyCheck{ServiceOutcome::Success, 0.3, 0, ""};
   std::string failureStatus = "UnavailableOther";  // DependencyStatus name reported on failure
-  bool writeFile = true;  // analytics.jsonl in the data folder, when one is given
+  bool writeFile = true;                           // analytics.jsonl in the data folder, when one is given
 };
 
 struct RemoteConfigSettings {
@@ -92,7 +92,7 @@ struct ScreenSettings {
   float dpi = 420.0f;
   ScreenOrientation orientation = ScreenOrientation::Portrait;
   PixelRect safeArea{0.0f, 0.0f, 1080.0f, 2304.0f};  // a 96 px notch band at the top
-  int visibleFrameHeight = 2400;                      // no soft keyboard up
+  int visibleFrameHeight = 2400;                     // no soft keyboard up
 };
 
 struct ServiceSettings {

@@ -41,8 +41,7 @@ class SettingsReader {
     return true;
   }
 
-  void Number(const Json& object, const std::string& path, const char* key, double& out,
-              double min, double max) {
+  void Number(const Json& object, const std::string& path, const char* key, double& out, double min, double max) {
     const Json* node = Member(object, path, key);
     if (!node) return;
     if (!node->is_number() || !std::isfinite(node->get<double>()) || node->get<double>() < min ||
@@ -54,15 +53,13 @@ class SettingsReader {
   }
 
   // `min` and `max` lie within a float's range, so the narrowing is exact enough.
-  void Float(const Json& object, const std::string& path, const char* key, float& out, double min,
-             double max) {
+  void Float(const Json& object, const std::string& path, const char* key, float& out, double min, double max) {
     double value = out;
     Number(object, path, key, value, min, max);
     out = static_cast<float>(value);
   }
 
-  void Integer(const Json& object, const std::string& path, const char* key, int& out, int min,
-               int max) {
+  void Integer(const Json& object, const std::string& path, const char* key, int& out, int min, int max) {
     const Json* node = Member(object, path, key);
     if (!node) return;
     if (!node->is_number_integer() || node->get<int64_t>() < min || node->get<int64_t>() > max) {
@@ -103,8 +100,7 @@ class SettingsReader {
   }
 
   // One of `choices` (text); returns the index chosen or -1 when absent or bad.
-  int Choice(const Json& object, const std::string& path, const char* key,
-             std::initializer_list<const char*> choices) {
+  int Choice(const Json& object, const std::string& path, const char* key, std::initializer_list<const char*> choices) {
     const Json* node = Member(object, path, key);
     if (!node) return -1;
     std::string all;
@@ -117,8 +113,8 @@ class SettingsReader {
     return -1;
   }
 
-  void Response(const Json& object, const std::string& path, const char* key,
-                ServiceResponseSettings& out, bool allowThrottled) {
+  void Response(const Json& object, const std::string& path, const char* key, ServiceResponseSettings& out,
+                bool allowThrottled) {
     const Json* node = Member(object, path, key);
     if (!node) return;
     const std::string here = Join(path, key);
@@ -126,13 +122,11 @@ class SettingsReader {
     const int choice = allowThrottled
                            ? Choice(*node, here, "outcome", {"success", "failure", "never", "error", "throttled"})
                            : Choice(*node, here, "outcome", {"success", "failure", "never", "error"});
-    constexpr ServiceOutcome outcomes[] = {ServiceOutcome::Success, ServiceOutcome::Failure,
-                                           ServiceOutcome::Never, ServiceOutcome::Failure,
-                                           ServiceOutcome::Throttled};
+    constexpr ServiceOutcome outcomes[] = {ServiceOutcome::Success, ServiceOutcome::Failure, ServiceOutcome::Never,
+                                           ServiceOutcome::Failure, ServiceOutcome::Throttled};
     if (choice >= 0) out.outcome = outcomes[choice];
     Number(*node, here, "latencySeconds", out.latencySeconds, 0.0, 86400.0);
-    Integer(*node, here, "errorCode", out.errorCode, std::numeric_limits<int>::min(),
-            std::numeric_limits<int>::max());
+    Integer(*node, here, "errorCode", out.errorCode, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     Text(*node, here, "message", out.message);
   }
 
@@ -154,10 +148,9 @@ class SettingsReader {
 
 void ReadFormat(SettingsReader& r, const Json& node, const std::string& path, AdFormatSettings& s) {
   if (!r.IsObject(node, path,
-                  {"fillRate", "loadLatencySeconds", "showLatencySeconds", "displaySeconds",
-                   "refreshSeconds", "neverAnswers", "failNextLoads", "loadFailureCode",
-                   "failNextShows", "showFailureCode", "revenuePerImpression", "currency",
-                   "precision", "servingNetwork", "reward", "clickThrough"})) {
+                  {"fillRate", "loadLatencySeconds", "showLatencySeconds", "displaySeconds", "refreshSeconds",
+                   "neverAnswers", "failNextLoads", "loadFailureCode", "failNextShows", "showFailureCode",
+                   "revenuePerImpression", "currency", "precision", "servingNetwork", "reward", "clickThrough"})) {
     return;
   }
   constexpr int kMaxInt = std::numeric_limits<int>::max();
@@ -174,8 +167,7 @@ void ReadFormat(SettingsReader& r, const Json& node, const std::string& path, Ad
   r.Integer(node, path, "showFailureCode", s.showFailureCode, kMinInt, kMaxInt);
   r.Number(node, path, "revenuePerImpression", s.revenuePerImpression, 0.0, 1e6);
   r.Text(node, path, "currency", s.currency);
-  const int precision = r.Choice(node, path, "precision",
-                                 {"unknown", "estimated", "publisher_provided", "precise"});
+  const int precision = r.Choice(node, path, "precision", {"unknown", "estimated", "publisher_provided", "precise"});
   constexpr const char* precisions[] = {"unknown", "estimated", "publisher_provided", "precise"};
   if (precision >= 0) s.precision = precisions[precision];
   r.Text(node, path, "servingNetwork", s.servingNetwork);
@@ -186,8 +178,7 @@ void ReadFormat(SettingsReader& r, const Json& node, const std::string& path, Ad
     r.Text(*reward, here, "label", s.rewardLabel);
     r.Integer(*reward, here, "amount", s.rewardAmount, 0, kMaxInt);
     const int timing = r.Choice(*reward, here, "timing", {"before_close", "after_close", "never"});
-    constexpr RewardTiming timings[] = {RewardTiming::BeforeClose, RewardTiming::AfterClose,
-                                        RewardTiming::Never};
+    constexpr RewardTiming timings[] = {RewardTiming::BeforeClose, RewardTiming::AfterClose, RewardTiming::Never};
     if (timing >= 0) s.rewardTiming = timings[timing];
   }
 }
@@ -196,8 +187,7 @@ void ReadNetwork(SettingsReader& r, const Json& root, const char* key, AdNetwork
   const Json* node = r.Member(root, "", key);
   if (!node) return;
   const std::string path = key;
-  if (!r.IsObject(*node, path,
-                  {"sdkKey", "seed", "units", "initialize", "adaptiveBannerHeightDp", "formats"})) {
+  if (!r.IsObject(*node, path, {"sdkKey", "seed", "units", "initialize", "adaptiveBannerHeightDp", "formats"})) {
     return;
   }
   r.Text(*node, path, "sdkKey", s.sdkKey);
@@ -235,8 +225,8 @@ void ReadNetwork(SettingsReader& r, const Json& root, const char* key, AdNetwork
 
 void ReadScreen(SettingsReader& r, const Json& root, ScreenSettings& s) {
   const Json* node = r.Member(root, "", "screen");
-  if (!node || !r.IsObject(*node, "screen",
-                           {"width", "height", "dpi", "orientation", "safeArea", "visibleFrameHeight"})) {
+  if (!node ||
+      !r.IsObject(*node, "screen", {"width", "height", "dpi", "orientation", "safeArea", "visibleFrameHeight"})) {
     return;
   }
   r.Integer(*node, "screen", "width", s.width, 1, 100000);
@@ -265,25 +255,24 @@ ServiceSettingsResult ParseServiceSettings(const nlohmann::json& root, const std
   ServiceSettings s;
   SettingsReader r(sourceName);
   if (r.IsObject(root, "",
-                 {"adNetworkA", "adNetworkB", "analytics", "remoteConfig", "storeReview", "screen",
-                  "appVersion", "writeAdJournal"})) {
+                 {"adNetworkA", "adNetworkB", "analytics", "remoteConfig", "storeReview", "screen", "appVersion",
+                  "writeAdJournal"})) {
     ReadNetwork(r, root, "adNetworkA", s.adNetworkA);
     ReadNetwork(r, root, "adNetworkB", s.adNetworkB);
     if (const Json* node = r.Member(root, "", "analytics")) {
       if (r.IsObject(*node, "analytics", {"dependencyCheck", "failureStatus", "writeFile"})) {
         r.Response(*node, "analytics", "dependencyCheck", s.analytics.dependencyCheck, false);
-        const int status = r.Choice(*node, "analytics", "failureStatus",
-                                    {"UnavailableDisabled", "UnavailableMissing",
-                                     "UnavailableUpdateRequired", "UnavailableOther"});
-        constexpr const char* names[] = {"UnavailableDisabled", "UnavailableMissing",
-                                         "UnavailableUpdateRequired", "UnavailableOther"};
+        const int status =
+            r.Choice(*node, "analytics", "failureStatus",
+                     {"UnavailableDisabled", "UnavailableMissing", "UnavailableUpdateRequired", "UnavailableOther"});
+        constexpr const char* names[] = {"UnavailableDisabled", "UnavailableMissing", "UnavailableUpdateRequired",
+                                         "UnavailableOther"};
         if (status >= 0) s.analytics.failureStatus = names[status];
         r.Bool(*node, "analytics", "writeFile", s.analytics.writeFile);
       }
     }
     if (const Json* node = r.Member(root, "", "remoteConfig")) {
-      if (r.IsObject(*node, "remoteConfig",
-                     {"valuesFile", "setDefaults", "fetch", "activate", "throttleSeconds"})) {
+      if (r.IsObject(*node, "remoteConfig", {"valuesFile", "setDefaults", "fetch", "activate", "throttleSeconds"})) {
         r.Text(*node, "remoteConfig", "valuesFile", s.remoteConfig.valuesFile);
         r.Response(*node, "remoteConfig", "setDefaults", s.remoteConfig.setDefaults, false);
         r.Response(*node, "remoteConfig", "fetch", s.remoteConfig.fetch, true);

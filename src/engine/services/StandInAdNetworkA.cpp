@@ -7,13 +7,10 @@ namespace engine {
 namespace {
 constexpr const char* kNetwork = "A";
 
-bool IsViewFormat(AdFormat format) {
-  return format == AdFormat::Banner || format == AdFormat::MediumRectangle;
-}
+bool IsViewFormat(AdFormat format) { return format == AdFormat::Banner || format == AdFormat::MediumRectangle; }
 }  // namespace
 
-StandInAdNetworkA::StandInAdNetworkA(ServiceClock& clock, AdRequestJournal& journal,
-                                     const AdNetworkSettings& settings)
+StandInAdNetworkA::StandInAdNetworkA(ServiceClock& clock, AdRequestJournal& journal, const AdNetworkSettings& settings)
     : clock_(clock), journal_(journal), settings_(settings) {
   for (const auto& [format, formatSettings] : settings_.formats) {
     if (format == AdFormat::CollapsibleBanner) continue;  // not a format of this network
@@ -28,8 +25,8 @@ AdFormatBehaviour* StandInAdNetworkA::Behaviour(AdFormat format) {
   return behaviours_[static_cast<size_t>(format)].get();
 }
 
-void StandInAdNetworkA::Journal(const std::string& action, AdFormat format,
-                                const std::string& unitId, const std::string& detail) {
+void StandInAdNetworkA::Journal(const std::string& action, AdFormat format, const std::string& unitId,
+                                const std::string& detail) {
   journal_.Record(kNetwork, action, AdFormatKey(format), unitId, detail);
 }
 
@@ -56,11 +53,9 @@ AdFormatBehaviour::Decision StandInAdNetworkA::DecideLoad(AdFormat format) {
   return behaviour.DecideLoad(static_cast<int>(NetworkAErrorCode::NoFill));
 }
 
-NetworkAAdInfo StandInAdNetworkA::Info(AdFormat format, const std::string& unitId,
-                                       const std::string& placement) const {
+NetworkAAdInfo StandInAdNetworkA::Info(AdFormat format, const std::string& unitId, const std::string& placement) const {
   const AdFormatSettings& s = behaviours_[static_cast<size_t>(format)]->Settings();
-  return NetworkAAdInfo{unitId, AdFormatKey(format), s.servingNetwork, placement, 0.0, s.currency,
-                        s.precision};
+  return NetworkAAdInfo{unitId, AdFormatKey(format), s.servingNetwork, placement, 0.0, s.currency, s.precision};
 }
 
 AdCallResult StandInAdNetworkA::Initialize(const std::string& sdkKey,
@@ -127,8 +122,7 @@ AdCallResult StandInAdNetworkA::Load(AdFormat format, const std::string& unitId)
           Emit(format, &NetworkAListener::onLoaded, unitId, Info(format, unitId, {}));
         } else {
           Journal("load_failed", format, unitId, NetworkAErrorCodeName(decision.errorCode));
-          NetworkAErrorInfo error{decision.errorCode, decision.errorCode ==
-                                                              static_cast<int>(NetworkAErrorCode::NoFill)
+          NetworkAErrorInfo error{decision.errorCode, decision.errorCode == static_cast<int>(NetworkAErrorCode::NoFill)
                                                           ? "no fill"
                                                           : "load failed"};
           Emit(format, &NetworkAListener::onLoadFailed, unitId, error);
@@ -144,8 +138,7 @@ bool StandInAdNetworkA::IsReady(AdFormat format, const std::string& unitId) cons
   return found != units_.end() && found->second.ready;
 }
 
-AdCallResult StandInAdNetworkA::Show(AdFormat format, const std::string& unitId,
-                                     const std::string& placement) {
+AdCallResult StandInAdNetworkA::Show(AdFormat format, const std::string& unitId, const std::string& placement) {
   if (AdCallResult check = CheckFormat(format, true); !check.Ok()) return check;
   if (unitId.empty()) return Refuse(AdCallStatus::InvalidArgument, "Show without a unit id");
   Journal("show", format, unitId, placement);
@@ -158,8 +151,8 @@ AdCallResult StandInAdNetworkA::Show(AdFormat format, const std::string& unitId,
         settings.showLatencySeconds,
         [this, format, unitId, placement, code, message] {
           Journal("display_failed", format, unitId, NetworkAErrorCodeName(static_cast<int>(code)));
-          Emit(format, &NetworkAListener::onDisplayFailed, unitId,
-               NetworkAErrorInfo{static_cast<int>(code), message}, Info(format, unitId, placement));
+          Emit(format, &NetworkAListener::onDisplayFailed, unitId, NetworkAErrorInfo{static_cast<int>(code), message},
+               Info(format, unitId, placement));
         },
         this);
     return AdCallResult{};
@@ -179,8 +172,8 @@ AdCallResult StandInAdNetworkA::Show(AdFormat format, const std::string& unitId,
         settings.showLatencySeconds,
         [this, format, unitId, placement, code = decision.errorCode] {
           Journal("display_failed", format, unitId, NetworkAErrorCodeName(code));
-          Emit(format, &NetworkAListener::onDisplayFailed, unitId,
-               NetworkAErrorInfo{code, "display failed"}, Info(format, unitId, placement));
+          Emit(format, &NetworkAListener::onDisplayFailed, unitId, NetworkAErrorInfo{code, "display failed"},
+               Info(format, unitId, placement));
         },
         this);
     return {};
@@ -228,14 +221,12 @@ StandInAdNetworkA::View* StandInAdNetworkA::FindView(const UnitKey& key, uint64_
   return &found->second;
 }
 
-AdCallResult StandInAdNetworkA::CreateView(AdFormat format, const std::string& unitId,
-                                           NetworkAViewPosition position) {
+AdCallResult StandInAdNetworkA::CreateView(AdFormat format, const std::string& unitId, NetworkAViewPosition position) {
   if (AdCallResult check = CheckFormat(format, false); !check.Ok()) return check;
   if (unitId.empty()) return Refuse(AdCallStatus::InvalidArgument, "CreateView without a unit id");
   if (!IsNetworkAViewPosition(static_cast<int>(position))) {
     return Refuse(AdCallStatus::InvalidArgument,
-                  fmt::format("position {} is not one of the nine view positions",
-                              static_cast<int>(position)));
+                  fmt::format("position {} is not one of the nine view positions", static_cast<int>(position)));
   }
   const UnitKey key{format, unitId};
   if (views_.count(key)) {
@@ -343,8 +334,7 @@ AdCallResult StandInAdNetworkA::SetViewBackgroundColor(AdFormat format, const st
   auto found = views_.find({format, unitId});
   if (found == views_.end()) return Refuse(AdCallStatus::NotFound, "background colour of no view");
   found->second.color = color;
-  Journal("background_color", format, unitId,
-          fmt::format("{} {} {} {}", color.r, color.g, color.b, color.a));
+  Journal("background_color", format, unitId, fmt::format("{} {} {} {}", color.r, color.g, color.b, color.a));
   return {};
 }
 

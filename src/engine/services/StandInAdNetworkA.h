@@ -24,19 +24,15 @@ class StandInAdNetworkA final : public IAdNetworkA {
   StandInAdNetworkA(const StandInAdNetworkA&) = delete;
   StandInAdNetworkA& operator=(const StandInAdNetworkA&) = delete;
 
-  AdCallResult Initialize(const std::string& sdkKey,
-                          std::function<void(const AdInitResult&)> onComplete) override;
+  AdCallResult Initialize(const std::string& sdkKey, std::function<void(const AdInitResult&)> onComplete) override;
   bool IsInitialized() const override { return initialized_; }
   ListenerId AddListener(AdFormat format, NetworkAListener listener) override;
   void RemoveListener(ListenerId id) override;
   AdCallResult Load(AdFormat format, const std::string& unitId) override;
   bool IsReady(AdFormat format, const std::string& unitId) const override;
-  AdCallResult Show(AdFormat format, const std::string& unitId,
-                    const std::string& placement) override;
-  AdCallResult CreateView(AdFormat format, const std::string& unitId,
-                          NetworkAViewPosition position) override;
-  AdCallResult SetViewBackgroundColor(AdFormat format, const std::string& unitId,
-                                      NetworkAColor color) override;
+  AdCallResult Show(AdFormat format, const std::string& unitId, const std::string& placement) override;
+  AdCallResult CreateView(AdFormat format, const std::string& unitId, NetworkAViewPosition position) override;
+  AdCallResult SetViewBackgroundColor(AdFormat format, const std::string& unitId, NetworkAColor color) override;
   AdCallResult StartViewAutoRefresh(AdFormat format, const std::string& unitId) override;
   AdCallResult StopViewAutoRefresh(AdFormat format, const std::string& unitId) override;
   AdCallResult ShowView(AdFormat format, const std::string& unitId) override;
@@ -82,8 +78,7 @@ class StandInAdNetworkA final : public IAdNetworkA {
   void ScheduleRefresh(const UnitKey& key);
   void ScheduleImpression(const UnitKey& key);
   View* FindView(const UnitKey& key, uint64_t generation);
-  void Journal(const std::string& action, AdFormat format, const std::string& unitId,
-               const std::string& detail = {});
+  void Journal(const std::string& action, AdFormat format, const std::string& unitId, const std::string& detail = {});
 
   template <class Member, class... Args>
   void Emit(AdFormat format, Member member, const Args&... args) {

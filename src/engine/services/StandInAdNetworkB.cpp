@@ -30,8 +30,8 @@ const std::string* FindExtra(const NetworkBRequest& request, const std::string& 
 }
 }  // namespace
 
-StandInAdNetworkB::StandInAdNetworkB(ServiceClock& clock, const ScreenMetrics& screen,
-                                     AdRequestJournal& journal, const AdNetworkSettings& settings)
+StandInAdNetworkB::StandInAdNetworkB(ServiceClock& clock, const ScreenMetrics& screen, AdRequestJournal& journal,
+                                     const AdNetworkSettings& settings)
     : clock_(clock), screen_(screen), journal_(journal), settings_(settings) {
   for (const auto& [format, formatSettings] : settings_.formats) {
     if (format == AdFormat::MediumRectangle) continue;  // not a format of this network
@@ -113,8 +113,7 @@ bool StandInAdNetworkB::IsInitialized() const {
 }
 
 AdCallResult StandInAdNetworkB::LoadFullScreen(AdFormat format, const std::string& unitId,
-                                               const NetworkBRequest& request,
-                                               LoadCompletion onComplete) {
+                                               const NetworkBRequest& request, LoadCompletion onComplete) {
   if (!IsFullScreenFormat(format) || !Behaviour(format)) {
     return Refuse(AdCallStatus::UnsupportedFormat,
                   fmt::format("format '{}' is not a full-screen format", AdFormatKey(format)));
@@ -138,12 +137,10 @@ AdCallResult StandInAdNetworkB::LoadFullScreen(AdFormat format, const std::strin
             if (onComplete) onComplete(ad, std::nullopt);
           });
         } else {
-          const NetworkBError error{decision.errorCode,
-                                    decision.errorCode == static_cast<int>(NetworkBErrorCode::NoFill)
-                                        ? "No fill."
-                                        : "Request failed."};
-          journal_.Record(kNetwork, "load_failed", AdFormatKey(format), unitId,
-                          std::to_string(error.code));
+          const NetworkBError error{
+              decision.errorCode,
+              decision.errorCode == static_cast<int>(NetworkBErrorCode::NoFill) ? "No fill." : "Request failed."};
+          journal_.Record(kNetwork, "load_failed", AdFormatKey(format), unitId, std::to_string(error.code));
           Deliver([&] {
             if (onComplete) onComplete(NetworkBAdId{}, error);
           });
@@ -153,8 +150,7 @@ AdCallResult StandInAdNetworkB::LoadFullScreen(AdFormat format, const std::strin
   return {};
 }
 
-AdCallResult StandInAdNetworkB::SetFullScreenListener(NetworkBAdId ad,
-                                                      NetworkBFullScreenListener listener) {
+AdCallResult StandInAdNetworkB::SetFullScreenListener(NetworkBAdId ad, NetworkBFullScreenListener listener) {
   std::lock_guard lock(mutex_);
   auto found = adverts_.find(ad.value);
   if (found == adverts_.end()) return Refuse(AdCallStatus::NotFound, "listener for no advert");
@@ -168,8 +164,7 @@ bool StandInAdNetworkB::CanShow(NetworkBAdId ad) const {
   return initialized_ && found != adverts_.end() && !found->second.used;
 }
 
-AdCallResult StandInAdNetworkB::Show(NetworkBAdId ad,
-                                     std::function<void(const NetworkBReward&)> onReward) {
+AdCallResult StandInAdNetworkB::Show(NetworkBAdId ad, std::function<void(const NetworkBReward&)> onReward) {
   AdFormat format;
   std::string unitId;
   bool used;
@@ -198,8 +193,7 @@ AdCallResult StandInAdNetworkB::Show(NetworkBAdId ad,
             auto found = adverts_.find(id);
             if (found != adverts_.end()) callback = found->second.listener.onFailedToShow;
           }
-          journal_.Record(kNetwork, "display_failed", AdFormatKey(format), unitId,
-                          std::to_string(code));
+          journal_.Record(kNetwork, "display_failed", AdFormatKey(format), unitId, std::to_string(code));
           const NetworkBError error{code, message};
           Deliver([&] {
             if (callback) callback(error);
@@ -216,8 +210,7 @@ AdCallResult StandInAdNetworkB::Show(NetworkBAdId ad,
   }
   if (used) return failLater(static_cast<int>(NetworkBErrorCode::AdAlreadyUsed), "Ad already shown.");
   if (busy) {
-    return failLater(static_cast<int>(NetworkBErrorCode::FullScreenAlreadyShowing),
-                     "Another advert is on screen.");
+    return failLater(static_cast<int>(NetworkBErrorCode::FullScreenAlreadyShowing), "Another advert is on screen.");
   }
   const AdFormatBehaviour::Decision decision = behaviour.DecideShow();
   {
@@ -242,8 +235,7 @@ AdCallResult StandInAdNetworkB::Show(NetworkBAdId ad,
         const NetworkBAdValue value = Value(settings);
         journal_.Record(kNetwork, "displayed", AdFormatKey(format), unitId);
         Deliver(listener.onImpression);
-        journal_.Record(kNetwork, "revenue_paid", AdFormatKey(format), unitId,
-                        std::to_string(value.valueMicros));
+        journal_.Record(kNetwork, "revenue_paid", AdFormatKey(format), unitId, std::to_string(value.valueMicros));
         Deliver([&] {
           if (listener.onPaid) listener.onPaid(value);
         });
@@ -307,22 +299,21 @@ NetworkBAdSize StandInAdNetworkB::AnchoredAdaptiveBannerSize(int widthDp) const 
   return size;
 }
 
-NetworkBViewResult StandInAdNetworkB::CreateBannerView(const std::string& unitId,
-                                                       NetworkBAdSize size,
+NetworkBViewResult StandInAdNetworkB::CreateBannerView(const std::string& unitId, NetworkBAdSize size,
                                                        NetworkBAdPosition position) {
   if (unitId.empty()) {
     return {{}, Refuse(AdCallStatus::InvalidArgument, "banner view without a unit id").message};
   }
   if (!IsNetworkBAdPosition(static_cast<int>(position))) {
-    return {{}, Refuse(AdCallStatus::InvalidArgument,
-                       fmt::format("position {} is not one of the seven ad positions",
-                                   static_cast<int>(position)))
-                    .message};
+    return {{},
+            Refuse(AdCallStatus::InvalidArgument,
+                   fmt::format("position {} is not one of the seven ad positions", static_cast<int>(position)))
+                .message};
   }
   if ((size.widthDp <= 0 && size.widthDp != NetworkBAdSize::kFullWidth) || size.heightDp <= 0) {
-    return {{}, Refuse(AdCallStatus::InvalidArgument,
-                       fmt::format("banner size {}x{} dp", size.widthDp, size.heightDp))
-                    .message};
+    return {{},
+            Refuse(AdCallStatus::InvalidArgument, fmt::format("banner size {}x{} dp", size.widthDp, size.heightDp))
+                .message};
   }
   NetworkBViewId id;
   {
@@ -338,8 +329,7 @@ NetworkBViewResult StandInAdNetworkB::CreateBannerView(const std::string& unitId
   return {id, {}};
 }
 
-AdCallResult StandInAdNetworkB::SetBannerListener(NetworkBViewId view,
-                                                  NetworkBBannerListener listener) {
+AdCallResult StandInAdNetworkB::SetBannerListener(NetworkBViewId view, NetworkBBannerListener listener) {
   std::lock_guard lock(mutex_);
   auto found = views_.find(view.value);
   if (found == views_.end()) return Refuse(AdCallStatus::NotFound, "listener for no banner view");
@@ -361,13 +351,11 @@ AdCallResult StandInAdNetworkB::LoadBanner(NetworkBViewId view, const NetworkBRe
   const bool collapsible = edge != nullptr;
   const AdFormat format = collapsible ? AdFormat::CollapsibleBanner : AdFormat::Banner;
   if (!Behaviour(format)) {
-    return Refuse(AdCallStatus::UnsupportedFormat,
-                  fmt::format("format '{}' is not configured", AdFormatKey(format)));
+    return Refuse(AdCallStatus::UnsupportedFormat, fmt::format("format '{}' is not configured", AdFormatKey(format)));
   }
   journal_.Record(kNetwork, "load", AdFormatKey(format), unitId, DescribeExtras(request));
   AdFormatBehaviour::Decision decision;
-  const bool edgeFits = !collapsible ||
-                        (*edge == "top" && position == NetworkBAdPosition::Top) ||
+  const bool edgeFits = !collapsible || (*edge == "top" && position == NetworkBAdPosition::Top) ||
                         (*edge == "bottom" && position == NetworkBAdPosition::Bottom);
   if (!edgeFits && !Behaviour(format)->Settings().neverAnswers) {
     // The network answers such a request, with an error, like any other.
@@ -414,8 +402,7 @@ AdCallResult StandInAdNetworkB::LoadBanner(NetworkBViewId view, const NetworkBRe
                                   : decision.errorCode == static_cast<int>(NetworkBErrorCode::NoFill)
                                       ? "No fill."
                                       : "Request failed."};
-        journal_.Record(kNetwork, "load_failed", AdFormatKey(format), unitId,
-                        std::to_string(error.code));
+        journal_.Record(kNetwork, "load_failed", AdFormatKey(format), unitId, std::to_string(error.code));
         Deliver([&] {
           if (listener.onLoadFailed) listener.onLoadFailed(error);
         });
@@ -448,8 +435,7 @@ void StandInAdNetworkB::ScheduleImpression(uint64_t viewId) {
           expands = found->second.collapsible || settings.clickThrough;
         }
         const NetworkBAdValue value = Value(settings);
-        journal_.Record(kNetwork, "revenue_paid", AdFormatKey(format), unitId,
-                        std::to_string(value.valueMicros));
+        journal_.Record(kNetwork, "revenue_paid", AdFormatKey(format), unitId, std::to_string(value.valueMicros));
         Deliver([&] {
           if (listener.onPaid) listener.onPaid(value);
         });

@@ -31,8 +31,8 @@ class StandInAdNetworkB final : public IAdNetworkB {
 
   AdCallResult Initialize(std::function<void(const AdInitResult&)> onComplete) override;
   bool IsInitialized() const override;
-  AdCallResult LoadFullScreen(AdFormat format, const std::string& unitId,
-                              const NetworkBRequest& request, LoadCompletion onComplete) override;
+  AdCallResult LoadFullScreen(AdFormat format, const std::string& unitId, const NetworkBRequest& request,
+                              LoadCompletion onComplete) override;
   AdCallResult SetFullScreenListener(NetworkBAdId ad, NetworkBFullScreenListener listener) override;
   bool CanShow(NetworkBAdId ad) const override;
   AdCallResult Show(NetworkBAdId ad, std::function<void(const NetworkBReward&)> onReward) override;

@@ -22,8 +22,7 @@ void StandInAnalytics::CheckDependencies(std::function<void(DependencyStatus)> o
   if (response.outcome == ServiceOutcome::Never) return;
   DependencyStatus status = DependencyStatus::Available;
   if (response.outcome != ServiceOutcome::Success) {
-    if (!ParseDependencyStatus(settings_.failureStatus, status) ||
-        status == DependencyStatus::Available) {
+    if (!ParseDependencyStatus(settings_.failureStatus, status) || status == DependencyStatus::Available) {
       status = DependencyStatus::UnavailableOther;
     }
   }
@@ -36,8 +35,7 @@ void StandInAnalytics::CheckDependencies(std::function<void(DependencyStatus)> o
       this);
 }
 
-void StandInAnalytics::Refuse(const std::string& name,
-                              const std::vector<AnalyticsParameter>& parameters,
+void StandInAnalytics::Refuse(const std::string& name, const std::vector<AnalyticsParameter>& parameters,
                               AnalyticsLogStatus status) {
   Log::Warning("Analytics: event '{}' refused ({})", name, AnalyticsLogStatusName(status));
   refused_.push_back({clock_.Now(), name, parameters});

@@ -15,16 +15,14 @@ namespace engine {
 class StandInAnalytics final : public IAnalyticsService {
  public:
   // An empty `dataFolder` keeps events in memory only.
-  StandInAnalytics(ServiceClock& clock, const AnalyticsSettings& settings,
-                   const std::string& dataFolder);
+  StandInAnalytics(ServiceClock& clock, const AnalyticsSettings& settings, const std::string& dataFolder);
   ~StandInAnalytics() override;
   StandInAnalytics(const StandInAnalytics&) = delete;
   StandInAnalytics& operator=(const StandInAnalytics&) = delete;
 
   void CheckDependencies(std::function<void(DependencyStatus)> onDone) override;
   bool IsReady() const override { return ready_; }
-  AnalyticsLogStatus LogEvent(const std::string& name,
-                              const std::vector<AnalyticsParameter>& parameters) override;
+  AnalyticsLogStatus LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
 
   const std::vector<AnalyticsEvent>& Events() const { return events_; }
   const std::vector<AnalyticsEvent>& RefusedEvents() const { return refused_; }
@@ -33,8 +31,7 @@ class StandInAnalytics final : public IAnalyticsService {
   const std::string& FilePath() const { return filePath_; }
 
  private:
-  void Refuse(const std::string& name, const std::vector<AnalyticsParameter>& parameters,
-              AnalyticsLogStatus status);
+  void Refuse(const std::string& name, const std::vector<AnalyticsParameter>& parameters, AnalyticsLogStatus status);
   void Append(const AnalyticsEvent& event);
 
   ServiceClock& clock_;

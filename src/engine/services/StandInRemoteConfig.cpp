@@ -23,8 +23,7 @@ void StandInRemoteConfig::SetDefaultsAsync(const std::map<std::string, RemoteCon
   for (const auto& [key, value] : defaults) texts[key] = RemoteConfigDefaultText(value);
   clock_.ScheduleAfter(
       response.latencySeconds,
-      [this, ok = response.outcome == ServiceOutcome::Success, texts = std::move(texts),
-       onDone = std::move(onDone)] {
+      [this, ok = response.outcome == ServiceOutcome::Success, texts = std::move(texts), onDone = std::move(onDone)] {
         if (ok) {
           defaults_ = texts;
         } else {
@@ -58,8 +57,7 @@ bool StandInRemoteConfig::ReadValuesFile(std::map<std::string, std::string>& out
   return true;
 }
 
-void StandInRemoteConfig::FetchAsync(double cacheAgeSeconds,
-                                     std::function<void(RemoteFetchStatus)> onDone) {
+void StandInRemoteConfig::FetchAsync(double cacheAgeSeconds, std::function<void(RemoteFetchStatus)> onDone) {
   const ServiceResponseSettings response = settings_.fetch;
   const double now = clock_.Now();
   info_.lastFetchStatus = LastFetchStatus::Pending;

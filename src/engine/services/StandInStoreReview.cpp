@@ -10,8 +10,8 @@ StandInStoreReview::~StandInStoreReview() { clock_.CancelAll(this); }
 StoreReviewError StandInStoreReview::ErrorOf(const ServiceResponseSettings& response) {
   if (response.outcome == ServiceOutcome::Success) return {};
   StoreReviewError error;
-  error.code = response.errorCode == 0 ? StoreReviewErrorCode::Internal
-                                       : static_cast<StoreReviewErrorCode>(response.errorCode);
+  error.code =
+      response.errorCode == 0 ? StoreReviewErrorCode::Internal : static_cast<StoreReviewErrorCode>(response.errorCode);
   error.message = response.message.empty() ? "review flow failed" : response.message;
   return error;
 }
@@ -33,8 +33,7 @@ void StandInStoreReview::RequestReviewInfo(
       this);
 }
 
-void StandInStoreReview::LaunchReviewFlow(StoreReviewInfo info,
-                                          std::function<void(const StoreReviewError&)> onDone) {
+void StandInStoreReview::LaunchReviewFlow(StoreReviewInfo info, std::function<void(const StoreReviewError&)> onDone) {
   const ServiceResponseSettings response = settings_.launch;
   if (response.outcome == ServiceOutcome::Never) return;
   StoreReviewError error = ErrorOf(response);

@@ -19,10 +19,8 @@ class StandInStoreReview final : public IStoreReviewService {
   StandInStoreReview(const StandInStoreReview&) = delete;
   StandInStoreReview& operator=(const StandInStoreReview&) = delete;
 
-  void RequestReviewInfo(
-      std::function<void(std::optional<StoreReviewInfo>, const StoreReviewError&)> onDone) override;
-  void LaunchReviewFlow(StoreReviewInfo info,
-                        std::function<void(const StoreReviewError&)> onDone) override;
+  void RequestReviewInfo(std::function<void(std::optional<StoreReviewInfo>, const StoreReviewError&)> onDone) override;
+  void LaunchReviewFlow(StoreReviewInfo info, std::function<void(const StoreReviewError&)> onDone) override;
 
   StoreReviewSettings& Settings() { return settings_; }
   int CompletedFlows() const { return completedFlows_; }

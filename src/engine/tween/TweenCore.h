@@ -24,7 +24,7 @@ class TweenCore {
  public:
   struct SequenceItem {
     double start = 0.0;
-    uint64_t tween = 0;             // 0 for a callback
+    uint64_t tween = 0;  // 0 for a callback
     std::function<void()> callback;
   };
 

@@ -71,7 +71,10 @@ class RotationPlugin final : public TweenPlugin {
  public:
   RotationPlugin(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
                  const Vector3& endEuler, RotateMode mode, std::function<bool()> alive)
-      : getter_(std::move(getter)), setter_(std::move(setter)), alive_(std::move(alive)), endEuler_(endEuler),
+      : getter_(std::move(getter)),
+        setter_(std::move(setter)),
+        alive_(std::move(alive)),
+        endEuler_(endEuler),
         mode_(mode) {}
 
   bool Alive() const override { return !alive_ || alive_(); }

@@ -144,8 +144,8 @@ size_t TweenSystem::ActiveCount() const {
 
 bool TweenSystem::Adopt(TweenCore& sequence, TweenCore& child) {
   if (&sequence == &child || child.IsNested() || child.IsStarted() || child.Position() > 0.0) {
-    Log::Warning("Tween: tween {} cannot join sequence {} (already started, nested or the sequence itself)",
-                 child.Id(), sequence.Id());
+    Log::Warning("Tween: tween {} cannot join sequence {} (already started, nested or the sequence itself)", child.Id(),
+                 sequence.Id());
     return false;
   }
   if (sequence.IsStarted()) {

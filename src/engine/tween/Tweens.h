@@ -38,10 +38,10 @@ class Tweens {
 
   static TweenHandle To(std::function<float()> getter, std::function<void(const float&)> setter, float to,
                         float duration, Object* owner = nullptr);
-  static TweenHandle To(std::function<Vector2()> getter, std::function<void(const Vector2&)> setter,
-                        const Vector2& to, float duration, Object* owner = nullptr);
-  static TweenHandle To(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
-                        const Vector3& to, float duration, Object* owner = nullptr);
+  static TweenHandle To(std::function<Vector2()> getter, std::function<void(const Vector2&)> setter, const Vector2& to,
+                        float duration, Object* owner = nullptr);
+  static TweenHandle To(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter, const Vector3& to,
+                        float duration, Object* owner = nullptr);
   static TweenHandle To(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& to,
                         float duration, Object* owner = nullptr);
 

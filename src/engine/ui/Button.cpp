@@ -11,9 +11,7 @@ void Button::Press() {
 }
 
 void Button::Describe(TypeBuilder<Button>& type) {
-  type.Base<Selectable>()
-      .Field("onClick", &Button::onClick_)
-      .Operation("Press", &Button::Press);
+  type.Base<Selectable>().Field("onClick", &Button::onClick_).Operation("Press", &Button::Press);
 }
 
 }  // namespace engine

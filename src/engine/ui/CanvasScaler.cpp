@@ -16,8 +16,10 @@ float CanvasScaler::ComputeScaleFactor(const Vector2& screen) const {
   const float rx = screen.x / referenceResolution_.x;
   const float ry = screen.y / referenceResolution_.y;
   switch (matchMode_) {
-    case ScreenMatchMode::Expand: return Mathf::Min(rx, ry);
-    case ScreenMatchMode::Shrink: return Mathf::Max(rx, ry);
+    case ScreenMatchMode::Expand:
+      return Mathf::Min(rx, ry);
+    case ScreenMatchMode::Shrink:
+      return Mathf::Max(rx, ry);
     case ScreenMatchMode::MatchWidthOrHeight:
     default: {
       const float logW = std::log2(rx);

@@ -21,8 +21,7 @@ void ContentSizeFitter::Apply() {
 }
 
 void ContentSizeFitter::Describe(TypeBuilder<ContentSizeFitter>& type) {
-  type.Field("horizontalFit", &ContentSizeFitter::horizontalFit)
-      .Field("verticalFit", &ContentSizeFitter::verticalFit);
+  type.Field("horizontalFit", &ContentSizeFitter::horizontalFit).Field("verticalFit", &ContentSizeFitter::verticalFit);
 }
 
 }  // namespace engine

@@ -20,9 +20,12 @@ constexpr double kMultiClickTime = 0.3;
 
 int ModePriority(RenderMode mode) {
   switch (mode) {
-    case RenderMode::ScreenSpaceOverlay: return 2;
-    case RenderMode::ScreenSpaceCamera: return 1;
-    case RenderMode::WorldSpace: return 0;
+    case RenderMode::ScreenSpaceOverlay:
+      return 2;
+    case RenderMode::ScreenSpaceCamera:
+      return 1;
+    case RenderMode::WorldSpace:
+      return 0;
   }
   return 0;
 }
@@ -55,7 +58,8 @@ void EventSystem::SetEnabled(bool enabled) {
 
 void EventSystem::AddPhysicsRaycaster(Component& raycaster) {
   if (!dynamic_cast<IPhysicsRaycaster*>(&raycaster)) {
-    Log::Warning("EventSystem: '{}' does not implement IPhysicsRaycaster; not added", raycaster.GetGameObject().GetName());
+    Log::Warning("EventSystem: '{}' does not implement IPhysicsRaycaster; not added",
+                 raycaster.GetGameObject().GetName());
     return;
   }
   physicsRaycasters_.emplace_back(&raycaster);
@@ -212,7 +216,8 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
   if (released) {
     const Ref<GameObject> press = data.pointerPress;
     ExecuteEvents::Execute<IPointerUpHandler>(press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(data.pointerCurrentRaycast.gameObject.Get());
+    GameObject* clickHandler =
+        ExecuteEvents::GetEventHandler<IPointerClickHandler>(data.pointerCurrentRaycast.gameObject.Get());
     if (!cancelled && press.Get() && press.Get() == clickHandler && data.eligibleForClick) {
       ExecuteEvents::Execute<IPointerClickHandler>(press.Get(),
                                                    [&](IPointerClickHandler& h) { h.OnPointerClick(data); });

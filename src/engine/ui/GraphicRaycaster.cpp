@@ -31,8 +31,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
   out.insert(out.end(), hits.begin(), hits.end());
 }
 
-void GraphicRaycaster::Walk(GameObject& object, const Vector2& screen, const ICameraProjector* camera,
-                            int sortingOrder, bool blocks, std::vector<const Component*>& clips, int& depth,
+void GraphicRaycaster::Walk(GameObject& object, const Vector2& screen, const ICameraProjector* camera, int sortingOrder,
+                            bool blocks, std::vector<const Component*>& clips, int& depth,
                             std::vector<RaycastResult>& out) const {
   if (!object.ActiveInHierarchy()) return;
   if (&object != &GetGameObject()) {

@@ -25,8 +25,8 @@ class GraphicRaycaster final : public Component {
   void Raycast(const PointerEventData& data, std::vector<RaycastResult>& out) const;
 
  private:
-  void Walk(GameObject& object, const Vector2& screen, const ICameraProjector* camera, int sortingOrder,
-            bool blocks, std::vector<const Component*>& clips, int& depth, std::vector<RaycastResult>& out) const;
+  void Walk(GameObject& object, const Vector2& screen, const ICameraProjector* camera, int sortingOrder, bool blocks,
+            std::vector<const Component*>& clips, int& depth, std::vector<RaycastResult>& out) const;
 };
 
 }  // namespace engine

@@ -14,7 +14,9 @@ std::string InputField::Filter(const std::string& text) const {
   for (char c : text) {
     const auto u = static_cast<unsigned char>(c);
     switch (contentType_) {
-      case ContentType::Standard: out.push_back(c); break;
+      case ContentType::Standard:
+        out.push_back(c);
+        break;
       case ContentType::IntegerNumber:
         if (std::isdigit(u) || (c == '-' && out.empty())) out.push_back(c);
         break;

@@ -13,8 +13,7 @@ void LayoutGroup::Place(RectTransform& child, RectAxis axis, float inset, float 
 }
 
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
-  type.Field("padding", &LayoutGroup::padding)
-      .Field("childAlignment", &LayoutGroup::childAlignment);
+  type.Field("padding", &LayoutGroup::padding).Field("childAlignment", &LayoutGroup::childAlignment);
 }
 
 }  // namespace engine

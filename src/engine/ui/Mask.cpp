@@ -4,8 +4,6 @@
 
 namespace engine {
 
-void Mask::Describe(TypeBuilder<Mask>& type) {
-  type.Field("showMaskGraphic", &Mask::showMaskGraphic_);
-}
+void Mask::Describe(TypeBuilder<Mask>& type) { type.Field("showMaskGraphic", &Mask::showMaskGraphic_); }
 
 }  // namespace engine

@@ -21,10 +21,10 @@ struct PointerEventData {
   Vector2 pressPosition;
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
-  Ref<GameObject> pointerEnter;     // innermost object the pointer is over
-  Ref<GameObject> pointerPress;     // object that took the press (down or click handler)
-  Ref<GameObject> rawPointerPress;  // object hit at the press
-  Ref<GameObject> pointerDrag;      // object that takes the drag
+  Ref<GameObject> pointerEnter;          // innermost object the pointer is over
+  Ref<GameObject> pointerPress;          // object that took the press (down or click handler)
+  Ref<GameObject> rawPointerPress;       // object hit at the press
+  Ref<GameObject> pointerDrag;           // object that takes the drag
   std::vector<Ref<GameObject>> hovered;  // every object entered, innermost first
   bool eligibleForClick = false;
   bool dragging = false;

@@ -11,10 +11,10 @@ class GameObject;
 
 struct RaycastResult {
   Ref<GameObject> gameObject;
-  bool isUI = false;          // from a graphic raycaster (else a physics raycaster)
+  bool isUI = false;  // from a graphic raycaster (else a physics raycaster)
   int sortingOrder = 0;
-  int depth = 0;              // draw index under its canvas: higher is on top
-  float distance = 0.0f;      // from the camera (physics and world-space canvases)
+  int depth = 0;          // draw index under its canvas: higher is on top
+  float distance = 0.0f;  // from the camera (physics and world-space canvases)
   Vector2 screenPosition;
   Vector3 worldPosition;
   bool IsValid() const { return gameObject.IsAlive(); }

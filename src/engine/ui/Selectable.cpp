@@ -11,8 +11,7 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::Describe(TypeBuilder<Selectable>& type) {
-  type.Field("interactable", &Selectable::interactable_)
-      .Operation("SetInteractable", &Selectable::SetInteractable);
+  type.Field("interactable", &Selectable::interactable_).Operation("SetInteractable", &Selectable::SetInteractable);
 }
 
 }  // namespace engine

@@ -62,10 +62,18 @@ void Slider::UpdateVisuals() {
   Vector2 min = Vector2::zero;
   Vector2 max = Vector2::one;
   switch (direction_) {
-    case Direction::LeftToRight: max.x = t; break;
-    case Direction::RightToLeft: min.x = 1.0f - t; break;
-    case Direction::BottomToTop: max.y = t; break;
-    case Direction::TopToBottom: min.y = 1.0f - t; break;
+    case Direction::LeftToRight:
+      max.x = t;
+      break;
+    case Direction::RightToLeft:
+      min.x = 1.0f - t;
+      break;
+    case Direction::BottomToTop:
+      max.y = t;
+      break;
+    case Direction::TopToBottom:
+      min.y = 1.0f - t;
+      break;
   }
   fill->SetAnchors(min, max);
 }

@@ -13,8 +13,8 @@ namespace {
 
 // Length of a rich-text tag at the start of `text`, 0 when it is not one.
 size_t TagLength(std::string_view text) {
-  static constexpr std::array<std::string_view, 9> kTags = {"color", "b", "i", "u", "s", "size", "alpha", "mark",
-                                                            "sup"};
+  static constexpr std::array<std::string_view, 9> kTags = {"color", "b",     "i",    "u",  "s",
+                                                            "size",  "alpha", "mark", "sup"};
   if (text.empty() || text[0] != '<') return 0;
   const size_t close = text.find('>');
   if (close == std::string_view::npos) return 0;

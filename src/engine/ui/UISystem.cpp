@@ -34,7 +34,8 @@ void Collect(GameObject& object, int depth, std::vector<LayoutNode>& out) {
 void Layout(std::vector<LayoutNode>& nodes) {
   if (nodes.empty()) return;
   // Sizes from the leaves up: a parent measures children that have settled.
-  std::stable_sort(nodes.begin(), nodes.end(), [](const LayoutNode& a, const LayoutNode& b) { return a.depth > b.depth; });
+  std::stable_sort(nodes.begin(), nodes.end(),
+                   [](const LayoutNode& a, const LayoutNode& b) { return a.depth > b.depth; });
   for (const LayoutNode& n : nodes) {
     for (ContentSizeFitter* f : n.rect->GetGameObject().GetComponents<ContentSizeFitter>()) {
       if (f->IsEnabled()) f->Apply();
@@ -44,7 +45,8 @@ void Layout(std::vector<LayoutNode>& nodes) {
     }
   }
   // Placement from the root down: a child sized by its parent arranges its own children again.
-  std::stable_sort(nodes.begin(), nodes.end(), [](const LayoutNode& a, const LayoutNode& b) { return a.depth < b.depth; });
+  std::stable_sort(nodes.begin(), nodes.end(),
+                   [](const LayoutNode& a, const LayoutNode& b) { return a.depth < b.depth; });
   for (const LayoutNode& n : nodes) {
     for (LayoutGroup* g : n.rect->GetGameObject().GetComponents<LayoutGroup>()) {
       if (g->IsEnabled()) g->Arrange();

@@ -42,9 +42,10 @@ void RegisterUiEnums(TypeRegistry& registry) {
                                                    {"WorldSpace", RenderMode::WorldSpace}});
   registry.RegisterEnum<ScaleMode>("ScaleMode", {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
                                                  {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
-  registry.RegisterEnum<ScreenMatchMode>("ScreenMatchMode", {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
-                                                             {"Expand", ScreenMatchMode::Expand},
-                                                             {"Shrink", ScreenMatchMode::Shrink}});
+  registry.RegisterEnum<ScreenMatchMode>("ScreenMatchMode",
+                                         {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+                                          {"Expand", ScreenMatchMode::Expand},
+                                          {"Shrink", ScreenMatchMode::Shrink}});
   registry.RegisterEnum<ImageType>("ImageType", {{"Simple", ImageType::Simple},
                                                  {"Sliced", ImageType::Sliced},
                                                  {"Tiled", ImageType::Tiled},
@@ -74,15 +75,16 @@ void RegisterUiEnums(TypeRegistry& registry) {
                                                                 {"UpperRight", GridLayoutGroup::Corner::UpperRight},
                                                                 {"LowerLeft", GridLayoutGroup::Corner::LowerLeft},
                                                                 {"LowerRight", GridLayoutGroup::Corner::LowerRight}});
-  registry.RegisterEnum<GridLayoutGroup::Axis>("GridAxis", {{"Horizontal", GridLayoutGroup::Axis::Horizontal},
-                                                            {"Vertical", GridLayoutGroup::Axis::Vertical}});
-  registry.RegisterEnum<GridLayoutGroup::Constraint>("GridConstraint",
-                                                     {{"Flexible", GridLayoutGroup::Constraint::Flexible},
-                                                      {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
-                                                      {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
-  registry.RegisterEnum<ContentSizeFitter::FitMode>("FitMode", {{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
-                                                                {"MinSize", ContentSizeFitter::FitMode::MinSize},
-                                                                {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
+  registry.RegisterEnum<GridLayoutGroup::Axis>(
+      "GridAxis", {{"Horizontal", GridLayoutGroup::Axis::Horizontal}, {"Vertical", GridLayoutGroup::Axis::Vertical}});
+  registry.RegisterEnum<GridLayoutGroup::Constraint>(
+      "GridConstraint", {{"Flexible", GridLayoutGroup::Constraint::Flexible},
+                         {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+                         {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
+  registry.RegisterEnum<ContentSizeFitter::FitMode>("FitMode",
+                                                    {{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+                                                     {"MinSize", ContentSizeFitter::FitMode::MinSize},
+                                                     {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
 }
 
 void RegisterLayoutTypes(TypeRegistry& registry) {

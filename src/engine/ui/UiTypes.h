@@ -14,9 +14,15 @@ void RegisterUiTypes(TypeRegistry& registry);
 
 // Where content sits inside a rectangle.
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 // Fraction along x (0 left .. 1 right) and along y measured from the top (0 top .. 1 bottom).

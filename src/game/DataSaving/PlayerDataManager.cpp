@@ -54,7 +54,8 @@ void Check(PlayerData& d, const std::vector<std::string>& skipped, std::vector<s
   };
   for (const Count& count : kCounts) {
     if (d.*count.member >= 0) continue;
-    problems.push_back(std::string("member '") + count.name + "' is negative (" + std::to_string(d.*count.member) + ")");
+    problems.push_back(std::string("member '") + count.name + "' is negative (" + std::to_string(d.*count.member) +
+                       ")");
     if (repair) d.*count.member = first.*count.member;
   }
   const auto negative = [](const std::vector<int>& values) {
@@ -178,10 +179,14 @@ std::optional<T> Read(PlayerDataManager::DataType type) {
 
 const char* PlayerDataManager::KeyOf(DataType type) {
   switch (type) {
-    case DataType::PlayerData: return "PlayerData";
-    case DataType::InventoryData: return "InventoryData";
-    case DataType::SettingData: return "SettingData";
-    case DataType::TutorialData: return "TutorialData";
+    case DataType::PlayerData:
+      return "PlayerData";
+    case DataType::InventoryData:
+      return "InventoryData";
+    case DataType::SettingData:
+      return "SettingData";
+    case DataType::TutorialData:
+      return "TutorialData";
   }
   return "PlayerData";
 }

@@ -5,8 +5,7 @@
 namespace game {
 
 void IslandDetector::Describe(engine::TypeBuilder<IslandDetector>& type) {
-  type.Field("selfGameobject", &IslandDetector::selfGameobject)
-      .Field("isUnlocked", &IslandDetector::isUnlocked);
+  type.Field("selfGameobject", &IslandDetector::selfGameobject).Field("isUnlocked", &IslandDetector::isUnlocked);
 }
 
 }  // namespace game

@@ -7,7 +7,8 @@
 
 namespace game {
 
-#define GAME_PAYLOAD_TYPES(Name) GAME_VALUE_TYPES(EventData##Name, EventData##Name) GAME_CHANNEL_TYPES(EventData##Name, EventData##Name)
+#define GAME_PAYLOAD_TYPES(Name) \
+  GAME_VALUE_TYPES(EventData##Name, EventData##Name) GAME_CHANNEL_TYPES(EventData##Name, EventData##Name)
 
 GAME_PAYLOAD_TYPES(AccessoriesEquipped)
 GAME_PAYLOAD_TYPES(ButtonClick)

@@ -14,7 +14,8 @@ void ManaBar::Awake() {
 }
 
 void ManaBar::Draw(float currentMana, float maxMana) {
-  if (text) text->SetText(std::to_string(static_cast<int>(currentMana)) + "/" + std::to_string(static_cast<int>(maxMana)));
+  if (text)
+    text->SetText(std::to_string(static_cast<int>(currentMana)) + "/" + std::to_string(static_cast<int>(maxMana)));
   if (slider) slider->SetValue(maxMana > 0.0f ? currentMana / maxMana : 0.0f);
 }
 

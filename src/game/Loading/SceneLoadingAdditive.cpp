@@ -33,7 +33,8 @@ engine::Routine SceneLoadingAdditive::LoadScenesAsync(std::vector<std::string> n
   const float count = static_cast<float>(names.size());
   for (size_t i = 0; i < names.size(); ++i) {
     if (names[i].empty()) continue;
-    engine::AsyncOperationPtr op = engine::SceneManager::Current().LoadSceneAsync(names[i], engine::LoadSceneMode::Additive);
+    engine::AsyncOperationPtr op =
+        engine::SceneManager::Current().LoadSceneAsync(names[i], engine::LoadSceneMode::Additive);
     asyncOperations[i] = op;
     op->SetAllowSceneActivation(false);
     while (op->Progress() < engine::AsyncOperation::kHeldProgress && !op->IsDone()) {

@@ -4,8 +4,6 @@
 
 namespace game {
 
-void MusicToggle::Describe(engine::TypeBuilder<MusicToggle>& type) {
-  type.Base<MixerSwitch>();
-}
+void MusicToggle::Describe(engine::TypeBuilder<MusicToggle>& type) { type.Base<MixerSwitch>(); }
 
 }  // namespace game

@@ -4,8 +4,6 @@
 
 namespace game {
 
-void SoundToggle::Describe(engine::TypeBuilder<SoundToggle>& type) {
-  type.Base<MixerSwitch>();
-}
+void SoundToggle::Describe(engine::TypeBuilder<SoundToggle>& type) { type.Base<MixerSwitch>(); }
 
 }  // namespace game

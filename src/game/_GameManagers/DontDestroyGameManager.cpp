@@ -43,8 +43,8 @@ void DontDestroyGameManager::Awake() {
   }
   Layer_Player = engine::LayerMask::NameToLayer("Player");
 
-  loadedSettingData = PlayerDataManager::ReadData(PlayerDataManager::DataType::SettingData,
-                                                  static_cast<const SettingData*>(nullptr));
+  loadedSettingData =
+      PlayerDataManager::ReadData(PlayerDataManager::DataType::SettingData, static_cast<const SettingData*>(nullptr));
   const bool music = loadedSettingData ? loadedSettingData->isMusic : true;
   const bool sound = loadedSettingData ? loadedSettingData->isSound : true;
   if (MusicToggle* t = m_toggle.Get()) {
@@ -325,8 +325,8 @@ void DontDestroyGameManager::Describe(engine::TypeBuilder<DontDestroyGameManager
       .Operation("RecountInterTime", &DontDestroyGameManager::RecountInterTime)
       .Operation("SaveAllData", &DontDestroyGameManager::SaveAllData)
       .Operation("PlusPlayerCombatID", &DontDestroyGameManager::PlusPlayerCombatID)
-      .OperationWith<engine::Vector3>("SpawnRespawnEffect",
-                                      [](DontDestroyGameManager& m, const engine::Vector3& p) { m.SpawnRespawnEffect(p); });
+      .OperationWith<engine::Vector3>(
+          "SpawnRespawnEffect", [](DontDestroyGameManager& m, const engine::Vector3& p) { m.SpawnRespawnEffect(p); });
 }
 
 }  // namespace game

@@ -16,7 +16,8 @@ struct GlobalAnimIDs {
   static inline const int GetParamIDInWater = engine::AnimatorHash::StringToHash("InWater");
   static inline const int GetParamIDSpeed = engine::AnimatorHash::StringToHash("Speed");
   static inline const int GetParamIDJump = engine::AnimatorHash::StringToHash("Jump");
-  static inline const int GetParamIDIsPlayingInWaterAnimator = engine::AnimatorHash::StringToHash("IsPlayingInWaterAnimator");
+  static inline const int GetParamIDIsPlayingInWaterAnimator =
+      engine::AnimatorHash::StringToHash("IsPlayingInWaterAnimator");
   static inline const int GetParamIDIsDoneRollKick = engine::AnimatorHash::StringToHash("isDoneRollKick");
   static inline const int GetParamIDIsPressMove = engine::AnimatorHash::StringToHash("isPressingMove");
   static inline const int GetParamIDIsChangeWeaponInWater = engine::AnimatorHash::StringToHash("isChangeWeaponInWater");

@@ -9,8 +9,6 @@ void VersionShow::Awake() {
   if (engine::Text* t = text.Get()) t->SetText(engine::Application::Version());
 }
 
-void VersionShow::Describe(engine::TypeBuilder<VersionShow>& type) {
-  type.Field("text", &VersionShow::text);
-}
+void VersionShow::Describe(engine::TypeBuilder<VersionShow>& type) { type.Field("text", &VersionShow::text); }
 
 }  // namespace game

@@ -43,9 +43,7 @@ class ContentSettingsTest : public ::testing::Test {
     engine::AppPaths::SetContentRoot(previousRoot_);
     fs::remove_all(root);
   }
-  void Write(const std::string& name, const std::string& text) {
-    std::ofstream(root / "settings" / name) << text;
-  }
+  void Write(const std::string& name, const std::string& text) { std::ofstream(root / "settings" / name) << text; }
 
   fs::path root;
 
@@ -69,7 +67,8 @@ TEST_F(ContentSettingsTest, ThePhysicsFileIsInForceInEveryWorldMadeAfterwards) {
 }
 
 TEST_F(ContentSettingsTest, ABrokenPhysicsFileIsAnErrorNamingItAndChangesNothing) {
-  for (const char* text : {"{ not json", R"({"gravity": [0, "down", 0]})", R"({"ignoreLayerCollisions": [["Lava", 0]]})"}) {
+  for (const char* text :
+       {"{ not json", R"({"gravity": [0, "down", 0]})", R"({"ignoreLayerCollisions": [["Lava", 0]]})"}) {
     SCOPED_TRACE(text);
     Write("physics.json", text);
     const engine::Status loaded = LoadContentSettings();

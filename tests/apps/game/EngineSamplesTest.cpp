@@ -30,7 +30,8 @@ TEST_F(EngineSamplesTest, EverySampleLoads) {
   EXPECT_NE(assets.Find<engine::AudioClip>("engine-samples/hit_1"), nullptr);
   EXPECT_NE(assets.Find<engine::AudioMixer>("engine-samples/MainMixer"), nullptr);
   EXPECT_NE(assets.Find<engine::BehaviorTreeData>("engine-samples/IdleTree"), nullptr);
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(GAME_CONTENT_DIR) / "assets/engine-samples")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(GAME_CONTENT_DIR) / "assets/engine-samples")) {
     const std::string id = "engine-samples/" + entry.path().stem().string();
     EXPECT_NE(assets.Find(id), nullptr) << id;
   }

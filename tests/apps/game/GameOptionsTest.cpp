@@ -59,7 +59,8 @@ TEST_F(GameOptionsTest, TheFileOptionsParse) {
 
 TEST_F(GameOptionsTest, AnInputScriptIsReplayedThroughTheInputSystem) {
   GameOptions options;
-  options.inputScript = Write("taps.jsonl", "# one tap\n{\"frame\": 1, \"event\": \"touch_down\", \"finger\": 0, \"x\": 540, \"y\": 300}\n");
+  options.inputScript = Write(
+      "taps.jsonl", "# one tap\n{\"frame\": 1, \"event\": \"touch_down\", \"finger\": 0, \"x\": 540, \"y\": 300}\n");
   std::string error;
   ASSERT_TRUE(ApplyInputScript(options, *world, error)) << error;
   Step();
@@ -74,7 +75,8 @@ TEST_F(GameOptionsTest, ABadInputScriptIsRefusedNamingTheLineAndField) {
     const char* text;
     const char* expected;
   };
-  for (const Case& c : {Case{"\n{\"frame\": 1, \"event\": \"touch_down\", \"finger\": 0, \"x\": \"left\", \"y\": 3}\n", ":2: field 'x'"},
+  for (const Case& c : {Case{"\n{\"frame\": 1, \"event\": \"touch_down\", \"finger\": 0, \"x\": \"left\", \"y\": 3}\n",
+                             ":2: field 'x'"},
                         Case{"{\"frame\": 1, \"event\": \"key_down\", \"key\": \"NoSuchKey\"}\n", ":1: field 'key'"}}) {
     SCOPED_TRACE(c.text);
     GameOptions options;

@@ -28,36 +28,46 @@ TEST_F(BehaviorTreeLoadTest, FaultsFailTheLoadNamingFileAndNode) {
       {"variable of another kind",
        R"({"variables": [{"name": "D", "type": "Float"}], "root": {"type": "Check", "fields": {"value": {"variable": "D"}}}})",
        {"field 'value' is of kind Bool but variable 'D' is Float"}},
-      {"plain field bound", R"({"variables": [{"name": "P", "type": "String"}],
+      {"plain field bound",
+       R"({"variables": [{"name": "P", "type": "String"}],
         "root": {"type": "Script", "fields": {"pattern": {"variable": "P"}}}})",
        {"field 'pattern' takes a fixed value"}},
-      {"wrong value type", R"({"root": {"type": "Script", "fields": {"pattern": 3}}})",
+      {"wrong value type",
+       R"({"root": {"type": "Script", "fields": {"pattern": 3}}})",
        {"field 'pattern'", "expected a string"}},
-      {"unknown variable type", R"({"variables": [{"name": "E", "type": "Enemy"}], "root": {"type": "Script"}})",
+      {"unknown variable type",
+       R"({"variables": [{"name": "E", "type": "Enemy"}], "root": {"type": "Script"}})",
        {"variable 'E'", "unknown variable type 'Enemy'"}},
       {"duplicate variable",
        R"({"variables": [{"name": "A", "type": "Int"}, {"name": "A", "type": "Int"}], "root": {"type": "Script"}})",
        {"'A' is declared twice"}},
-      {"bad initial value", R"({"variables": [{"name": "A", "type": "Int", "value": "x"}], "root": {"type": "Script"}})",
+      {"bad initial value",
+       R"({"variables": [{"name": "A", "type": "Int", "value": "x"}], "root": {"type": "Script"}})",
        {"variable 'A'", "expected an integer"}},
       {"decorator without child", R"({"root": {"type": "Inverter"}})", {"exactly one child"}},
       {"action with children", R"({"root": {"type": "Script", "children": [{"type": "Script"}]}})", {"no children"}},
       {"abort on an action", R"({"root": {"type": "Script", "abort": "Self"}})", {"only composites"}},
       {"bad abort", R"({"root": {"type": "Selector", "abort": "Sometimes"}})", {"'abort' must be"}},
-      {"object reference in an asset", R"({"variables": [{"name": "T", "type": "GameObject", "value": 5}], "root": {"type": "Script"}})",
+      {"object reference in an asset",
+       R"({"variables": [{"name": "T", "type": "GameObject", "value": 5}], "root": {"type": "Script"}})",
        {"only resolved inside scene data"}},
       {"no root", R"({"variables": []})", {"'root' node missing"}},
       {"not json", R"({"root": )", {"not valid JSON"}},
       {"name of another type", R"({"root": {"type": "Script", "name": 5}})", {"node #0: 'name' must be a string"}},
-      {"number beyond double range", R"({"root": {"type": "Script", "fields": {"speed": 1e400}}})",
+      {"number beyond double range",
+       R"({"root": {"type": "Script", "fields": {"speed": 1e400}}})",
        {"not valid JSON", "number overflow"}},
-      {"integer beyond 32 bits", R"({"variables": [{"name": "A", "type": "Int", "value": 4294967296}], "root": {"type": "Script"}})",
+      {"integer beyond 32 bits",
+       R"({"variables": [{"name": "A", "type": "Int", "value": 4294967296}], "root": {"type": "Script"}})",
        {"variable 'A'", "4294967296 is out of range for an integer"}},
-      {"number beyond a float", R"({"variables": [{"name": "F", "type": "Float", "value": 1e39}], "root": {"type": "Script"}})",
+      {"number beyond a float",
+       R"({"variables": [{"name": "F", "type": "Float", "value": 1e39}], "root": {"type": "Script"}})",
        {"variable 'F'", "beyond the range of a float"}},
-      {"vector beyond a float", R"({"variables": [{"name": "V", "type": "Vector3", "value": [0, 1e39, 0]}], "root": {"type": "Script"}})",
+      {"vector beyond a float",
+       R"({"variables": [{"name": "V", "type": "Vector3", "value": [0, 1e39, 0]}], "root": {"type": "Script"}})",
        {"variable 'V'", "within a float's range"}},
-      {"mask beyond 32 bits", R"({"variables": [{"name": "M", "type": "LayerMask", "value": 8589934592}], "root": {"type": "Script"}})",
+      {"mask beyond 32 bits",
+       R"({"variables": [{"name": "M", "type": "LayerMask", "value": 8589934592}], "root": {"type": "Script"}})",
        {"variable 'M'", "does not fit 32 bits"}},
   };
   for (const Case& c : cases) {
@@ -104,8 +114,8 @@ TEST_F(BehaviorTreeLoadTest, TreeAtTheLimitLoadsAndRuns) {
 
 TEST_F(BehaviorTreeLoadTest, UnknownFieldsAndKeysOnlyWarn) {
   LogCapture capture;
-  BehaviorTreeAssetResult r =
-      BehaviorTreeAsset::LoadFromJson(R"({"root": {"type": "Script", "colour": 1, "fields": {"speeed": 2}}})", "enemy.json");
+  BehaviorTreeAssetResult r = BehaviorTreeAsset::LoadFromJson(
+      R"({"root": {"type": "Script", "colour": 1, "fields": {"speeed": 2}}})", "enemy.json");
   EXPECT_TRUE(r.Ok()) << r.Error();
   EXPECT_TRUE(capture.Contains("unknown field 'speeed'"));
   EXPECT_TRUE(capture.Contains("unknown key 'colour'"));
@@ -120,7 +130,8 @@ TEST_F(BehaviorTreeLoadTest, VariablesAndValuesOfEveryBuiltInKind) {
       {"name": "m", "type": "LayerMask", "value": ["Default", "Water"]},
       {"name": "g", "type": "GameObject", "value": null}, {"name": "t", "type": "Transform"},
       {"name": "gl", "type": "GameObjectList", "value": []}, {"name": "tl", "type": "TransformList"}],
-    "root": {"type": "Script"}})", "kinds.json");
+    "root": {"type": "Script"}})",
+                                                              "kinds.json");
   ASSERT_TRUE(r.Ok()) << r.Error();
   EXPECT_EQ((*r)->Variables().size(), 10u);
   EXPECT_EQ(static_cast<const SharedVariable<int>*>((*r)->FindVariable("i"))->value, -4);
@@ -134,7 +145,8 @@ TEST_F(BehaviorTreeLoadTest, ResetDefaultsRunTheResetHookBeforeFields) {
   world.MakeCurrent();
   BehaviorTreeAssetResult r = BehaviorTreeAsset::LoadFromJson(
       R"({"root": {"type": "Sequence", "children": [{"type": "Script", "name": "r", "defaults": "reset"},
-          {"type": "Script", "name": "k", "defaults": "reset", "fields": {"pattern": "R"}}]}})", "reset.json");
+          {"type": "Script", "name": "k", "defaults": "reset", "fields": {"pattern": "R"}}]}})",
+      "reset.json");
   ASSERT_TRUE(r.Ok()) << r.Error();
   GameObject* go = world.CreateGameObject("Owner");
   auto* tree = go->AddComponent<BehaviorTree>();

@@ -12,7 +12,8 @@ std::string Leaf(const std::string& name, const std::string& pattern) {
 }
 
 // A root composite or decorator over scripted children named c0, c1, ...
-std::string TreeJson(const std::string& type, const std::vector<std::string>& patterns, const std::string& fields = "{}") {
+std::string TreeJson(const std::string& type, const std::vector<std::string>& patterns,
+                     const std::string& fields = "{}") {
   std::string children;
   for (size_t i = 0; i < patterns.size(); ++i) {
     if (i > 0) children += ", ";
@@ -42,8 +43,8 @@ TEST_F(CompositeDecoratorTest, ChildResultsToParentResult) {
     const char* type;
     std::vector<std::string> children;
     std::string fields;
-    std::string ticks;        // root result per tick until it finishes
-    std::string startsOfLast; // which children were started, in order
+    std::string ticks;         // root result per tick until it finishes
+    std::string startsOfLast;  // which children were started, in order
   };
   const Case cases[] = {
       {"Sequence", {"S", "S"}, "{}", "S", "c0 c1"},

@@ -10,7 +10,8 @@ class ConditionalAbortTest : public aitest::TreeFixture {};
 std::string ChaseOrPatrol(const char* abort) {
   return std::string(R"({"variables": [{"name": "See", "type": "Bool", "value": false}],
     "root": {"type": "Selector", "children": [
-      {"type": "Sequence", "abort": ")") + abort + R"(", "children": [
+      {"type": "Sequence", "abort": ")") +
+         abort + R"(", "children": [
         {"type": "Check", "name": "see", "fields": {"value": {"variable": "See"}}},
         {"type": "Script", "name": "chase", "fields": {"pattern": "R"}}]},
       {"type": "Script", "name": "patrol", "fields": {"pattern": "R"}}]}})";

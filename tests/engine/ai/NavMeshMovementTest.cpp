@@ -62,7 +62,7 @@ TEST_F(NavMeshMovementTest, WalksToTheTargetThenStopsAndRestoresTheAgent) {
   EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Success);
   EXPECT_GT(fastest, 3.0f);  // it ran at the task's speed, not the agent's 1.5
   EXPECT_LE(Vector3::Distance(agent->NextPosition(), {5, 0, 5}), 0.35f);
-  EXPECT_TRUE(agent->isStopped);     // stopOnTaskEnd
+  EXPECT_TRUE(agent->isStopped);        // stopOnTaskEnd
   EXPECT_FLOAT_EQ(agent->speed, 1.5f);  // restored
   EXPECT_TRUE(agent->updateRotation);
   Step();

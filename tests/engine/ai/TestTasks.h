@@ -50,7 +50,9 @@ class Script : public engine::Action {
     const int i = Rec().update++;
     seen = observed.Value();
     const char c = pattern.empty() ? 'S' : pattern[std::min<size_t>(static_cast<size_t>(i), pattern.size() - 1)];
-    return c == 'S' ? engine::TaskStatus::Success : c == 'F' ? engine::TaskStatus::Failure : engine::TaskStatus::Running;
+    return c == 'S'   ? engine::TaskStatus::Success
+           : c == 'F' ? engine::TaskStatus::Failure
+                      : engine::TaskStatus::Running;
   }
   void OnEnd() override { Rec().end++; }
   void OnBehaviorComplete() override { Rec().complete++; }

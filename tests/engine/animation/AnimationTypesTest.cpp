@@ -37,7 +37,8 @@ TEST_F(AnimationTypesTest, ClipEventCallsARegisteredOperationByName) {
       .Operation("Power", &Thrower::Power);
   auto result = AnimatorController::LoadFromJson(R"({"layers": [{"states": [{"name": "Throw", "length": 1,
       "events": [{"time": 0.3, "function": "SelfStartCustomTime"}, {"time": 0.4, "function": "Power", "float": 2.5},
-                 {"time": 0.5, "function": "Nobody"}]}]}]})", "throw.json");
+                 {"time": 0.5, "function": "Nobody"}]}]}]})",
+                                                 "throw.json");
   ASSERT_TRUE(result.Ok()) << result.Error();
   GameObject* go = Make("Trident");
   auto* thrower = go->AddComponent<Thrower>();

@@ -74,16 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NumberBeyondDouble", R"({"layers": [{"states": [{"name": "A", "speed": 1e400}]}]})", "not valid JSON"},
         BadCase{"NumberBeyondFloat", R"({"layers": [{"states": [{"name": "A", "speed": 1e39}]}]})",
                 "bad.json: field 'layers[0].states[0].speed': expected a number within a float's range"},
-        BadCase{"IntegerBeyond32Bits",
-                R"({"parameters": [{"name": "N", "type": "int", "default": 4294967296}], "layers": [{"states": [{"name": "A"}]}]})",
-                "bad.json: field 'parameters[0].default': expected an integer within 32 bits"},
+        BadCase{
+            "IntegerBeyond32Bits",
+            R"({"parameters": [{"name": "N", "type": "int", "default": 4294967296}], "layers": [{"states": [{"name": "A"}]}]})",
+            "bad.json: field 'parameters[0].default': expected an integer within 32 bits"},
         BadCase{"NoLayers", R"({"layers": []})", "bad.json: field 'layers': a controller needs at least one layer"},
         BadCase{"UnknownDestination",
                 R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "Nope", "hasExitTime": true}]}]}]})",
                 "bad.json: field 'layers[0].states[0].transitions[0].to': no state 'Nope'"},
-        BadCase{"UnknownParameter",
-                R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"parameter": "P"}]}]}]}]})",
-                "unknown parameter 'P'"},
+        BadCase{
+            "UnknownParameter",
+            R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"parameter": "P"}]}]}]}]})",
+            "unknown parameter 'P'"},
         BadCase{"WrongFieldType", R"({"layers": [{"states": [{"name": "A", "length": "long"}]}]})",
                 "bad.json: field 'layers[0].states[0].length': expected a number"},
         BadCase{"ZeroLength", R"({"layers": [{"states": [{"name": "A", "length": 0}]}]})", "must be above 0"},
@@ -92,9 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"parameters": [{"name": "B", "type": "bool"}], "layers": [{"states": [{"name": "A",
                    "transitions": [{"to": "A", "conditions": [{"parameter": "B", "mode": "Greater"}]}]}]}]})",
                 "does not suit parameter 'B'"},
-        BadCase{"UnknownParameterType", R"({"parameters": [{"name": "B", "type": "vector"}], "layers": [{"states": [{"name": "A"}]}]})",
+        BadCase{"UnknownParameterType",
+                R"({"parameters": [{"name": "B", "type": "vector"}], "layers": [{"states": [{"name": "A"}]}]})",
                 "unknown type 'vector'"},
-        BadCase{"BadDefaultState", R"({"layers": [{"defaultState": "Z", "states": [{"name": "A"}]}]})", "defaultState"}),
+        BadCase{"BadDefaultState", R"({"layers": [{"defaultState": "Z", "states": [{"name": "A"}]}]})",
+                "defaultState"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(AnimatorControllerTest, FailedParseKeepsPreviousContents) {
@@ -116,7 +120,8 @@ TEST(AnimatorControllerTest, TextNestedTooDeepIsDamaged) {
 
 TEST(AnimatorControllerTest, TransitionThatCanNeverFireIsAWarning) {
   engine::LogCapture capture;
-  auto result = AnimatorController::LoadFromJson(R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A"}]}]}]})", "w.json");
+  auto result = AnimatorController::LoadFromJson(
+      R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A"}]}]}]})", "w.json");
   ASSERT_TRUE(result.Ok()) << result.Error();
   EXPECT_TRUE(capture.Contains("never fires"));
 }

@@ -247,7 +247,9 @@ class HookJournal : public StateMachineBehaviour {
   void OnStateEnter(Animator&, const AnimatorStateInfo& s, int) override { journal.Add(Name(s) + ".enter"); }
   void OnStateUpdate(Animator&, const AnimatorStateInfo& s, int) override { journal.Add(Name(s) + ".update"); }
   void OnStateExit(Animator&, const AnimatorStateInfo& s, int) override { journal.Add(Name(s) + ".exit"); }
-  static std::string Name(const AnimatorStateInfo& s) { return s.IsName("Run") ? "Run" : s.IsName("Idle") ? "Idle" : "?"; }
+  static std::string Name(const AnimatorStateInfo& s) {
+    return s.IsName("Run") ? "Run" : s.IsName("Idle") ? "Idle" : "?";
+  }
 };
 
 TEST_F(AnimatorTest, StateHooksRunEnterUpdateExitInOrder) {
@@ -263,11 +265,11 @@ TEST_F(AnimatorTest, StateHooksRunEnterUpdateExitInOrder) {
   Step(0.1f);
   Step(0.1f);  // blend ends
   const std::vector<std::string> expected = {
-      "Run.enter", "Idle.exit", "Run.update",                  // first step: the zero-length blend
-      "Run.update",                                            // second step
-      "Idle.enter", "Run.update", "Idle.update",               // blend starts
-      "Run.update", "Idle.update",                             // blending
-      "Run.exit", "Idle.update"};                              // blend ends
+      "Run.enter",  "Idle.exit",   "Run.update",   // first step: the zero-length blend
+      "Run.update",                                // second step
+      "Idle.enter", "Run.update",  "Idle.update",  // blend starts
+      "Run.update", "Idle.update",                 // blending
+      "Run.exit",   "Idle.update"};                // blend ends
   EXPECT_EQ(journal.lines, expected);
 }
 

@@ -25,21 +25,24 @@ class AudioAssetTest : public enginetest::WorldFixture {
     WorldFixture::SetUp();
     RegisterAudioTypes(TypeRegistry::Instance());
     content.WriteBuildList({"Town"});
-    content.Write("assets/audio/hit_1.json", R"({"type": "AudioClip", "fields": {"length": 0.42, "frequency": 22050, "channels": 1}})");
+    content.Write("assets/audio/hit_1.json",
+                  R"({"type": "AudioClip", "fields": {"length": 0.42, "frequency": 22050, "channels": 1}})");
     content.Write("assets/audio/Main.json", R"({"type": "AudioMixer", "fields": {"definition": {
       "groups": [{"name": "Master"}, {"name": "Music", "volume": -6}, {"name": "Sfx"}],
       "exposed": [{"name": "music", "group": "Music"}]}}})");
   }
   AsyncOperationPtr LoadSource(const std::string& fields) {
-    content.Write("scenes/Town.json", R"({"objects": [{"name": "Speaker", "components": [{"type": "AudioSource", "fields": )" +
-                                          fields + "}]}]}");
+    content.Write(
+        "scenes/Town.json",
+        R"({"objects": [{"name": "Speaker", "components": [{"type": "AudioSource", "fields": )" + fields + "}]}]}");
     return world->GetSceneManager().LoadScene("Town", LoadSceneMode::Single);
   }
   enginetest::TempContent content;
 };
 
 TEST_F(AudioAssetTest, ASourceNamesItsClipAndAMixerGroup) {
-  auto op = LoadSource(R"({"clip": {"asset": "audio/hit_1"}, "outputAudioMixerGroup": {"asset": "audio/Main", "group": "Music"},
+  auto op = LoadSource(
+      R"({"clip": {"asset": "audio/hit_1"}, "outputAudioMixerGroup": {"asset": "audio/Main", "group": "Music"},
                           "volume": 0.5, "loop": true})");
   ASSERT_FALSE(op->Failed()) << op->Error();
   auto* source = GameObject::Find("Speaker")->GetComponent<AudioSource>();
@@ -85,9 +88,10 @@ TEST_F(AudioAssetTest, AnUnknownGroupOrMixerFailsTheSceneNamingIt) {
     const char* fields;
     const char* named;
   };
-  for (const Case& c : {Case{R"({"outputAudioMixerGroup": {"asset": "audio/Main", "group": "Voice"}})", "no group 'Voice'"},
-                        Case{R"({"outputAudioMixerGroup": {"asset": "audio/Nope", "group": "Music"}})", "audio/Nope"},
-                        Case{R"({"outputAudioMixerGroup": {"asset": "audio/hit_1", "group": "Music"}})", "no AudioMixer asset"}}) {
+  for (const Case& c :
+       {Case{R"({"outputAudioMixerGroup": {"asset": "audio/Main", "group": "Voice"}})", "no group 'Voice'"},
+        Case{R"({"outputAudioMixerGroup": {"asset": "audio/Nope", "group": "Music"}})", "audio/Nope"},
+        Case{R"({"outputAudioMixerGroup": {"asset": "audio/hit_1", "group": "Music"}})", "no AudioMixer asset"}}) {
     SCOPED_TRACE(c.fields);
     LogCapture capture(LogLevel::Error);
     auto op = LoadSource(c.fields);

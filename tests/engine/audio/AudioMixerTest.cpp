@@ -87,8 +87,9 @@ TEST(AudioMixerTest, DamagedTextIsAnErrorAndTheMixerStaysAsItWas) {
   EXPECT_TRUE(mixer.GetFloat("music", db));
   EXPECT_EQ(db, -6.0f);
   // A volume far beyond a float is clamped as a number, never turned into infinity first.
-  ASSERT_TRUE(mixer.Load(R"({"groups": [{"name": "M", "volume": -1e300}], "exposed": [{"name": "m", "group": "M"}]})",
-                         "m.json").Ok());
+  ASSERT_TRUE(
+      mixer.Load(R"({"groups": [{"name": "M", "volume": -1e300}], "exposed": [{"name": "m", "group": "M"}]})", "m.json")
+          .Ok());
   EXPECT_TRUE(mixer.GetFloat("m", db));
   EXPECT_EQ(db, AudioMixer::kMinDb);
 }
@@ -111,11 +112,14 @@ TEST(AudioClipLibraryTest, LoadsAListAndRejectsBadEntriesWhole) {
   AudioClipLibrary library;
   std::string error;
   ASSERT_TRUE(library.LoadFromJson(R"({"clips": [{"name": "hit", "length": 0.5, "frequency": 22050, "channels": 1},
-                                                 {"name": "music", "length": 90}]})", "clips.json", error)) << error;
+                                                 {"name": "music", "length": 90}]})",
+                                   "clips.json", error))
+      << error;
   ASSERT_NE(library.Find("hit"), nullptr);
   EXPECT_EQ(library.Find("hit")->GetSamples(), 11025);
   EXPECT_EQ(library.Find("music")->GetChannels(), 2);
-  EXPECT_FALSE(library.LoadFromJson(R"({"clips": [{"name": "new", "length": 1}, {"name": "hit", "length": 1}]})", "more.json", error));
+  EXPECT_FALSE(library.LoadFromJson(R"({"clips": [{"name": "new", "length": 1}, {"name": "hit", "length": 1}]})",
+                                    "more.json", error));
   EXPECT_NE(error.find("duplicate clip 'hit'"), std::string::npos) << error;
   EXPECT_EQ(library.Find("new"), nullptr);
   EXPECT_FALSE(library.LoadFromJson(R"({"clips": [{"name": "z", "length": -1}]})", "bad.json", error));

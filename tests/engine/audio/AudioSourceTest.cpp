@@ -33,9 +33,7 @@ class AudioSourceTest : public WorldFixture {
     clip.reset();
     shortClip.reset();
   }
-  NullAudioOutput& Output() {
-    return static_cast<NullAudioOutput&>(world->GetOrAddSystem<AudioSystem>().GetOutput());
-  }
+  NullAudioOutput& Output() { return static_cast<NullAudioOutput&>(world->GetOrAddSystem<AudioSystem>().GetOutput()); }
 
   std::unique_ptr<AudioClip> clip;
   std::unique_ptr<AudioClip> shortClip;
@@ -126,8 +124,9 @@ TEST_F(AudioSourceTest, PlayWithoutClipWarnsOnce) {
 TEST_F(AudioSourceTest, EffectiveVolumeTakesMixerMuteAndDistance) {
   AudioMixer mixer;
   std::string error;
-  ASSERT_TRUE(mixer.LoadFromJson(R"({"groups": [{"name": "Master"}, {"name": "Sfx"}], "exposed": [{"name": "sound", "group": "Sfx"}]})",
-                                 "m.json", error));
+  ASSERT_TRUE(mixer.LoadFromJson(
+      R"({"groups": [{"name": "Master"}, {"name": "Sfx"}], "exposed": [{"name": "sound", "group": "Sfx"}]})", "m.json",
+      error));
   source->outputAudioMixerGroup = mixer.FindGroup("Sfx");
   source->volume = 0.8f;
   EXPECT_FLOAT_EQ(source->GetEffectiveVolume(), 0.8f);

@@ -67,18 +67,21 @@ TEST_F(CameraDataTest, StagesFromSceneDataKeepTheirFieldsAndSurviveCloning) {
     ASSERT_NE(noise, nullptr);
     EXPECT_EQ(noise->Seed, 9u);
     EXPECT_EQ(noise->Profile.positionAmplitude, Vector3(0.1f, 0.2f, 0.0f));
-    EXPECT_EQ(noise->Profile.orientationFrequency, NoiseProfile{}.orientationFrequency) << "unset fields keep their defaults";
+    EXPECT_EQ(noise->Profile.orientationFrequency, NoiseProfile{}.orientationFrequency)
+        << "unset fields keep their defaults";
   };
   check(*vcam);
   GameObject* copy = Instantiate(*cam);
   auto* copied = copy->GetComponent<VirtualCamera>();
   check(*copied);
-  EXPECT_NE(copied->GetStage<ThirdPersonFollow>(), vcam->GetStage<ThirdPersonFollow>()) << "a clone has stages of its own";
+  EXPECT_NE(copied->GetStage<ThirdPersonFollow>(), vcam->GetStage<ThirdPersonFollow>())
+      << "a clone has stages of its own";
 }
 
 TEST_F(CameraDataTest, StageWithoutFieldsAndAStageRemovedByNull) {
   std::string error;
-  ASSERT_TRUE(LoadRig(R"({"type": "VirtualCamera", "fields": {"Aim": {"type": "HardLookAt"}, "Body": null}})", error)) << error;
+  ASSERT_TRUE(LoadRig(R"({"type": "VirtualCamera", "fields": {"Aim": {"type": "HardLookAt"}, "Body": null}})", error))
+      << error;
   auto* vcam = GameObject::Find("Cam")->GetComponent<VirtualCamera>();
   EXPECT_NE(vcam->GetStage<HardLookAt>(), nullptr);
   EXPECT_EQ(vcam->GetStage(CameraStageKind::Body), nullptr);
@@ -101,7 +104,8 @@ TEST_P(CameraStageErrorTest, NamesTheStageField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CameraStageErrorTest,
     ::testing::Values(BadStage{R"({"Body": {"type": "Composer"}})", "field 'Body': 'Composer' is not a body stage"},
-                      BadStage{R"({"Aim": {"type": "Dolly"}})", "unknown camera stage type 'Dolly' (known: ThirdPersonFollow"},
+                      BadStage{R"({"Aim": {"type": "Dolly"}})",
+                               "unknown camera stage type 'Dolly' (known: ThirdPersonFollow"},
                       BadStage{R"({"Noise": "PerlinNoise"})", "field 'Noise': expected {\"type\""},
                       BadStage{R"({"Body": {"type": "Transposer", "fields": {"BindingMode": "Sideways"}}})",
                                "Body.fields.BindingMode"}));

@@ -62,8 +62,8 @@ TEST_P(CameraProjectionTest, WorldToScreenThenRayPassesThroughThePoint) {
   EXPECT_LT(DistanceToRay(ray, c.point), 1e-3f * (1.0f + screen.z));
   EXPECT_GT(Vector3::Dot(c.point - ray.origin, ray.direction), 0.0f);
   EXPECT_NEAR((camera->ScreenToWorldPoint(screen) - c.point).Magnitude(), 0.0f, 1e-3f * (1.0f + screen.z));
-  const Vector3 nearPoint = camera->ViewportToWorldPoint(Vector3(camera->ScreenToViewportPoint(screen).x,
-                                                                 camera->ScreenToViewportPoint(screen).y, camera->nearClipPlane));
+  const Vector3 nearPoint = camera->ViewportToWorldPoint(
+      Vector3(camera->ScreenToViewportPoint(screen).x, camera->ScreenToViewportPoint(screen).y, camera->nearClipPlane));
   EXPECT_NEAR((ray.origin - nearPoint).Magnitude(), 0.0f, 1e-4f) << "rays start on the near plane";
 }
 

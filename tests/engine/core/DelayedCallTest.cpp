@@ -21,7 +21,8 @@ namespace {
 struct Caller : Component {
   std::vector<double> calledAt;  // game time of each call
   CoroutineHandle After(float seconds, DelayClock clock = DelayClock::Scaled) {
-    return CallAfter(seconds, [this] { calledAt.push_back(Time::GameTime()); }, clock);
+    return CallAfter(
+        seconds, [this] { calledAt.push_back(Time::GameTime()); }, clock);
   }
 };
 

@@ -160,8 +160,8 @@ TEST(LayerMaskTest, NamesMasksAndOutOfRangeLayers) {
   ProjectSettings& settings = ProjectSettings::Get();
   settings.Reset();
   std::string error;
-  ASSERT_TRUE(settings.LoadFromJsonText(R"({"layers": {"6": "Player", "13": "Ground"}, "tags": ["Enemy"]})",
-                                        "inline", error))
+  ASSERT_TRUE(
+      settings.LoadFromJsonText(R"({"layers": {"6": "Player", "13": "Ground"}, "tags": ["Enemy"]})", "inline", error))
       << error;
   EXPECT_EQ(LayerMask::NameToLayer("Ground"), 13);
   EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);

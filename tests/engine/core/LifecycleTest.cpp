@@ -94,8 +94,8 @@ TEST_F(LifecycleTest, SceneReleaseRunsEveryAwakeAndEnableBeforeAnyStart) {
   world->ReleaseHeld(*c, scene);
   Step();
 
-  size_t lastAwakeOrEnable = std::max({journal.IndexOf("a.OnEnable"), journal.IndexOf("b.OnEnable"),
-                                       journal.IndexOf("c.OnEnable")});
+  size_t lastAwakeOrEnable =
+      std::max({journal.IndexOf("a.OnEnable"), journal.IndexOf("b.OnEnable"), journal.IndexOf("c.OnEnable")});
   size_t firstStart = std::min({journal.IndexOf("a.Start"), journal.IndexOf("b.Start"), journal.IndexOf("c.Start")});
   ASSERT_LT(lastAwakeOrEnable, journal.lines.size());
   EXPECT_LT(lastAwakeOrEnable, firstStart);
@@ -183,7 +183,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndRunsChildrenFirst) {
   EXPECT_FALSE(childRef);
   std::vector<std::string> tail(journal.lines.end() - 4, journal.lines.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
-  EXPECT_LT(journal.IndexOf("p.Update"), journal.IndexOf("p.OnDisable")) << "the frame still updates it before the sweep";
+  EXPECT_LT(journal.IndexOf("p.Update"), journal.IndexOf("p.OnDisable"))
+      << "the frame still updates it before the sweep";
 }
 
 TEST_F(LifecycleTest, DestroyedComponentLeavesItsObjectAlive) {
@@ -444,7 +445,10 @@ TEST_F(LifecycleTest, ChildSwitchedOffOrDestroyedByItsParentsAwakeIsNeverWoken) 
   const std::function<void(GameObject&)> actions[] = {
       [](GameObject& child) { child.SetActive(false); },
       [](GameObject& child) { DestroyImmediate(&child); },
-      [](GameObject& child) { child.GetTransform().SetParent(nullptr); child.SetActive(false); },
+      [](GameObject& child) {
+        child.GetTransform().SetParent(nullptr);
+        child.SetActive(false);
+      },
   };
   for (const auto& act : actions) {
     journal.lines.clear();
@@ -536,12 +540,13 @@ TEST_F(LifecycleTest, PhaseListsKeepOrderThroughChurnInsideAndBetweenPasses) {
   };
   journal.lines.clear();
   Step();
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"0", "10", "40", "50", "60", "70", "80", "90", "100", "110",
-                                                     "120", "130", "140", "150", "160", "170", "180", "190"}));
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"0", "10", "40", "50", "60", "70", "80", "90", "100", "110", "120",
+                                                     "130", "140", "150", "160", "170", "180", "190"}));
   journal.lines.clear();
   Step();
   // One that comes back joins behind the others of its kind, as a newcomer does.
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"0", "10", "40", "50", "60", "70", "80", "90", "100", "110", "120",
-                                                     "130", "140", "150", "160", "170", "180", "190", "30", "late"}));
+  EXPECT_EQ(journal.lines,
+            (std::vector<std::string>{"0",   "10",  "40",  "50",  "60",  "70",  "80",  "90",  "100", "110",
+                                      "120", "130", "140", "150", "160", "170", "180", "190", "30",  "late"}));
   EXPECT_EQ(world->PhaseListSize(Phase::Update), 19u + 1u);
 }

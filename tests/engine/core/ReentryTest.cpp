@@ -84,8 +84,10 @@ TEST_F(ReentryTest, ObjectDestroyedAtOnceFromEachOfItsOwnCallbacks) {
     bool destroy;     // the callback is reached by Destroy
   };
   const Case cases[] = {
-      {"Awake", &Hooked::onAwake, false, false},       {"OnEnable", &Hooked::onEnable, false, false},
-      {"Start", &Hooked::onStart, false, false},       {"OnDisable", &Hooked::onDisable, true, false},
+      {"Awake", &Hooked::onAwake, false, false},
+      {"OnEnable", &Hooked::onEnable, false, false},
+      {"Start", &Hooked::onStart, false, false},
+      {"OnDisable", &Hooked::onDisable, true, false},
       {"OnDisable (destroy)", &Hooked::onDisable, false, true},
       {"OnDestroy", &Hooked::onDestroy, false, true},
   };

@@ -71,7 +71,7 @@ TEST_F(WorldFixture, FirstSegmentRunsInsideStartCoroutine) {
 TEST_F(WorldFixture, WaitForSecondsResumesOnTheFrameTheTimeIsReached) {
   Host* host = Make("Host")->AddComponent<Host>();
   // Binary fractions keep the sums exact.
-  host->StartCoroutine(host->Timed(0.125f));  // started before frame 0
+  host->StartCoroutine(host->Timed(0.125f));    // started before frame 0
   for (int i = 0; i < 3; ++i) Step(1.0f / 32);  // game time 0.09375
   EXPECT_EQ(host->journal.lines.size(), 1u);
   Step(1.0f / 32);  // frame 3 reaches 0.125
@@ -106,8 +106,7 @@ TEST_F(WorldFixture, NestedRoutineResumesItsParentWhenItEnds) {
   host->StartCoroutine(host->Parent());
   EXPECT_EQ(host->journal.lines, (std::vector<std::string>{"parent begin", "child begin"}));
   Step();
-  EXPECT_EQ(host->journal.lines,
-            (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
+  EXPECT_EQ(host->journal.lines, (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
 }
 
 TEST_F(WorldFixture, EndOfFrameAndFixedStepWaits) {

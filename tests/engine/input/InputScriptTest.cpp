@@ -84,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "s.jsonl:1: field 'x': 1e+39 is beyond the range of a float"},
         BadScript{"{\"time\": 1, \"event\": \"mouse_move\", \"x\": \"NaN\", \"y\": 2}\n",
                   "s.jsonl:1: field 'x': expected a number"},
-        BadScript{"{\"time\": 1, \"event\": \"mouse_move\", \"x\": 1e400, \"y\": 2}\n",
-                  "s.jsonl:1: not valid JSON"},
+        BadScript{"{\"time\": 1, \"event\": \"mouse_move\", \"x\": 1e400, \"y\": 2}\n", "s.jsonl:1: not valid JSON"},
         BadScript{"{\"frame\": 18446744073709551615, \"event\": \"key_down\", \"key\": \"P\"}\n",
                   "s.jsonl:1: field 'frame': 18446744073709551615 is out of range"}));
 

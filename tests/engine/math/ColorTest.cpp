@@ -27,8 +27,8 @@ TEST(ColorTest, ParsesHtmlForms) {
 }
 
 TEST(ColorTest, RejectsMalformedStringsAndLeavesOutputAlone) {
-  const char* bad[] = {"", "#", "#12", "#12345", "#1234567", "#123456789", "#GGHHII", "FF0000", "#FF 000",
-                       "notacolour", "re d", "#-12345"};
+  const char* bad[] = {"",        "#",      "#12",     "#12345",     "#1234567", "#123456789",
+                       "#GGHHII", "FF0000", "#FF 000", "notacolour", "re d",     "#-12345"};
   for (const char* text : bad) {
     Color c = Color::magenta;
     EXPECT_FALSE(ColorUtility::TryParseHtmlString(text, c)) << "'" << text << "'";

@@ -34,8 +34,11 @@ TEST(BoundsTest, ClosestPointAndSqrDistance) {
   const struct {
     Vector3 p;
     Vector3 closest;
-  } cases[] = {{{0, 0, 0}, {0, 0, 0}},     {{0.5f, 1, -2}, {0.5f, 1, -2}}, {{5, 0, 0}, {1, 0, 0}},
-               {{5, 9, -9}, {1, 2, -3}},   {{-1, -2, 3}, {-1, -2, 3}}};
+  } cases[] = {{{0, 0, 0}, {0, 0, 0}},
+               {{0.5f, 1, -2}, {0.5f, 1, -2}},
+               {{5, 0, 0}, {1, 0, 0}},
+               {{5, 9, -9}, {1, 2, -3}},
+               {{-1, -2, 3}, {-1, -2, 3}}};
   for (const auto& c : cases) {
     EXPECT_EQ(b.ClosestPoint(c.p), c.closest) << c.p;
     EXPECT_FLOAT_EQ(b.SqrDistance(c.p), (c.p - c.closest).SqrMagnitude()) << c.p;
@@ -53,7 +56,7 @@ TEST(BoundsTest, EncapsulateExpandAndIntersects) {
   EXPECT_EQ(b.max(), Vector3(3, 5.5f, 1));
   b.Expand(2.0f);
   EXPECT_EQ(b.max(), Vector3(4, 6.5f, 2));
-  EXPECT_TRUE(b.Intersects(Bounds{{5, 0, 0}, {2, 2, 2}}));   // touching at x = 4
+  EXPECT_TRUE(b.Intersects(Bounds{{5, 0, 0}, {2, 2, 2}}));  // touching at x = 4
   EXPECT_FALSE(b.Intersects(Bounds{{6, 0, 0}, {2, 2, 2}}));
 }
 
@@ -65,11 +68,11 @@ TEST(BoundsTest, IntersectRay) {
     float distance;
   } cases[] = {
       {Ray({0, 0, 0}, Vector3::forward), true, 9.0f},
-      {Ray({0, 0, 0}, {0, 0, 5}), true, 9.0f},            // direction normalised
-      {Ray({0, 0, 0}, Vector3::back), false, 0.0f},        // box behind
-      {Ray({0, 2, 0}, Vector3::forward), false, 0.0f},     // parallel, outside the y slab
-      {Ray({0, 1, 0}, Vector3::forward), true, 9.0f},      // grazing the top face
-      {Ray({0, 0, 10}, Vector3::right), true, 0.0f},       // starts inside
+      {Ray({0, 0, 0}, {0, 0, 5}), true, 9.0f},          // direction normalised
+      {Ray({0, 0, 0}, Vector3::back), false, 0.0f},     // box behind
+      {Ray({0, 2, 0}, Vector3::forward), false, 0.0f},  // parallel, outside the y slab
+      {Ray({0, 1, 0}, Vector3::forward), true, 9.0f},   // grazing the top face
+      {Ray({0, 0, 10}, Vector3::right), true, 0.0f},    // starts inside
       {Ray({-5, 0, 5}, Vector3(1, 0, 1)), true, 4.0f * 1.41421356f},
       {Ray({-5, 0, 0}, Vector3(1, 0, 1)), false, 0.0f},
   };

@@ -16,8 +16,8 @@ struct AngleCase {
 
 TEST(MathfTest, DeltaAngleTakesTheShortWayRound) {
   const AngleCase cases[] = {
-      {0, 90, 90},     {0, 270, -90},   {350, 10, 20},   {10, 350, -20}, {0, 180, 180},
-      {0, -180, 180},  {720, 0, 0},     {-45, 45, 90},   {0, 540, 180},  {1080, 1170, 90},
+      {0, 90, 90},    {0, 270, -90}, {350, 10, 20}, {10, 350, -20}, {0, 180, 180},
+      {0, -180, 180}, {720, 0, 0},   {-45, 45, 90}, {0, 540, 180},  {1080, 1170, 90},
   };
   for (const AngleCase& c : cases) {
     EXPECT_NEAR(Mathf::DeltaAngle(c.a, c.b), c.expected, 1e-4f) << c.a << " -> " << c.b;
@@ -76,7 +76,8 @@ TEST(MathfTest, SmoothDampRespectsMaxSpeedAndZeroDeltaTime) {
 TEST(MathfTest, SmoothDampAngleFollowsTheShortArc) {
   float velocity = 0.0f;
   float angle = 350.0f;
-  for (int i = 0; i < 600; ++i) angle = Mathf::SmoothDampAngle(angle, 10.0f, velocity, 0.2f, Mathf::Infinity, 1.0f / 60);
+  for (int i = 0; i < 600; ++i)
+    angle = Mathf::SmoothDampAngle(angle, 10.0f, velocity, 0.2f, Mathf::Infinity, 1.0f / 60);
   EXPECT_NEAR(Mathf::DeltaAngle(angle, 10.0f), 0.0f, 1e-2f);
   EXPECT_GT(angle, 355.0f);  // went up through 360, not down through 180
 }
@@ -85,8 +86,8 @@ TEST(MathfTest, RoundHalvesToEven) {
   const struct {
     float in;
     int out;
-  } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
-               {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}, {7.0f, 7}, {1e9f, 1000000000}};
+  } cases[] = {{0.5f, 0},   {1.5f, 2}, {2.5f, 2}, {3.5f, 4},   {-0.5f, 0}, {-1.5f, -2},
+               {-2.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}, {7.0f, 7},  {1e9f, 1000000000}};
   for (const auto& c : cases) {
     EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
     EXPECT_FLOAT_EQ(Mathf::Round(c.in), static_cast<float>(c.out)) << c.in;
@@ -140,8 +141,19 @@ TEST(MathfTest, PowersOfTwo) {
   const struct {
     int in;
     int closest;
-  } cases[] = {{0, 0}, {-5, 0}, {1, 1}, {2, 2}, {3, 4}, {5, 4}, {6, 8}, {7, 8}, {100, 128}, {96, 128}, {95, 64},
-               {1 << 30, 1 << 30}, {INT_MAX, 1 << 30}};
+  } cases[] = {{0, 0},
+               {-5, 0},
+               {1, 1},
+               {2, 2},
+               {3, 4},
+               {5, 4},
+               {6, 8},
+               {7, 8},
+               {100, 128},
+               {96, 128},
+               {95, 64},
+               {1 << 30, 1 << 30},
+               {INT_MAX, 1 << 30}};
   for (const auto& c : cases) EXPECT_EQ(Mathf::ClosestPowerOfTwo(c.in), c.closest) << c.in;
   EXPECT_TRUE(Mathf::IsPowerOfTwo(1));
   EXPECT_TRUE(Mathf::IsPowerOfTwo(1024));

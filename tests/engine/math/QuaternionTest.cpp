@@ -38,7 +38,8 @@ TEST(QuaternionTest, EulerSingleAxisTurns) {
 TEST(QuaternionTest, EulerAppliesZThenXThenY) {
   const Vector3 angles[] = {{30, 45, 60}, {-20, 170, 10}, {80, -30, 200}, {90, 45, 30}, {0, 0, 0}, {359, 1, 181}};
   for (const Vector3& e : angles) {
-    const Quaternion composed = Quaternion::Euler(0, e.y, 0) * Quaternion::Euler(e.x, 0, 0) * Quaternion::Euler(0, 0, e.z);
+    const Quaternion composed =
+        Quaternion::Euler(0, e.y, 0) * Quaternion::Euler(e.x, 0, 0) * Quaternion::Euler(0, 0, e.z);
     EXPECT_TRUE(SameRotation(Quaternion::Euler(e), composed)) << e;
     EXPECT_EQ(Quaternion::Euler(e), composed) << e;
   }
@@ -53,12 +54,8 @@ TEST(QuaternionTest, EulerAnglesRoundTripInZeroTo360) {
     Vector3 in;
     Vector3 out;
   } cases[] = {
-      {{10, 20, 30}, {10, 20, 30}},
-      {{-10, -20, -30}, {350, 340, 330}},
-      {{0, 370, 0}, {0, 10, 0}},
-      {{0, -0.0001f, 0}, {0, 359.9999f, 0}},
-      {{45, 180, 270}, {45, 180, 270}},
-      {{89, 10, 20}, {89, 10, 20}},
+      {{10, 20, 30}, {10, 20, 30}},          {{-10, -20, -30}, {350, 340, 330}}, {{0, 370, 0}, {0, 10, 0}},
+      {{0, -0.0001f, 0}, {0, 359.9999f, 0}}, {{45, 180, 270}, {45, 180, 270}},   {{89, 10, 20}, {89, 10, 20}},
       {{271, 10, 20}, {271, 10, 20}},
   };
   for (const auto& c : cases) {
@@ -69,9 +66,9 @@ TEST(QuaternionTest, EulerAnglesRoundTripInZeroTo360) {
 
 TEST(QuaternionTest, EulerAnglesStayInRangeAndReproduceTheRotation) {
   // Includes the +/-90 pitch singularity, where yaw and roll share an axis.
-  const Vector3 angles[] = {{90, 0, 0},   {-90, 0, 0}, {90, 30, 0},   {90, 30, 40},  {-90, 30, 40},
-                            {270, 10, 0}, {180, 0, 0}, {0, 180, 180}, {180, 180, 180}, {0, 0, -0.00001f},
-                            {135, 225, 315}, {-1e-3f, -1e-3f, -1e-3f}};
+  const Vector3 angles[] = {{90, 0, 0},      {-90, 0, 0},       {90, 30, 0},     {90, 30, 40},
+                            {-90, 30, 40},   {270, 10, 0},      {180, 0, 0},     {0, 180, 180},
+                            {180, 180, 180}, {0, 0, -0.00001f}, {135, 225, 315}, {-1e-3f, -1e-3f, -1e-3f}};
   for (const Vector3& in : angles) {
     const Quaternion q = Quaternion::Euler(in);
     const Vector3 e = q.EulerAngles();
@@ -113,7 +110,7 @@ TEST(QuaternionTest, FromToRotationIncludingOpposites) {
   const struct {
     Vector3 from;
     Vector3 to;
-  } cases[] = {{Vector3::forward, Vector3::right}, {Vector3::up, {1, 1, 0}}, {Vector3::forward, Vector3::back},
+  } cases[] = {{Vector3::forward, Vector3::right}, {Vector3::up, {1, 1, 0}},     {Vector3::forward, Vector3::back},
                {Vector3::right, Vector3::left},    {Vector3::up, Vector3::down}, {{1, 2, 3}, {1, 2, 3}}};
   for (const auto& c : cases) {
     EXPECT_TRUE(Near(Quaternion::FromToRotation(c.from, c.to) * c.from.Normalized(), c.to.Normalized()))

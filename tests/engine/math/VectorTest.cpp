@@ -16,8 +16,8 @@ static_assert(Vector3::Cross(Vector3::forward, Vector3::right) == Vector3::up);
 static_assert(Vector3(Vector2(1, 2), 3).z == 3.0f);
 
 TEST(VectorTest, EqualityUsesSquaredDistanceBelowOneETenMinusTen) {
-  EXPECT_EQ(Vector3(1, 2, 3), Vector3(1, 2, 3 + 5e-6f));   // 2.5e-11 apart squared
-  EXPECT_NE(Vector3(1, 2, 3), Vector3(1, 2, 3 + 2e-5f));   // 4e-10 apart squared
+  EXPECT_EQ(Vector3(1, 2, 3), Vector3(1, 2, 3 + 5e-6f));  // 2.5e-11 apart squared
+  EXPECT_NE(Vector3(1, 2, 3), Vector3(1, 2, 3 + 2e-5f));  // 4e-10 apart squared
   EXPECT_EQ(Vector2(1, 2), Vector2(1 + 5e-6f, 2));
   EXPECT_NE(Vector4(0, 0, 0, 0), Vector4(0, 0, 0, 1e-4f));
 }
@@ -27,11 +27,9 @@ TEST(VectorTest, NormaliseThresholdIsOneETenMinusFive) {
     Vector3 in;
     Vector3 out;
   } cases[] = {
-      {{3, 0, 4}, {0.6f, 0, 0.8f}},
-      {{1.01e-5f, 0, 0}, {1, 0, 0}},  // just above the threshold
-      {{0.99e-5f, 0, 0}, {0, 0, 0}},  // just below it
-      {{5e-6f, 5e-6f, 0}, {0, 0, 0}},
-      {{0, 0, 0}, {0, 0, 0}},
+      {{3, 0, 4}, {0.6f, 0, 0.8f}},   {{1.01e-5f, 0, 0}, {1, 0, 0}},  // just above the threshold
+      {{0.99e-5f, 0, 0}, {0, 0, 0}},                                  // just below it
+      {{5e-6f, 5e-6f, 0}, {0, 0, 0}}, {{0, 0, 0}, {0, 0, 0}},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(Near(c.in.Normalized(), c.out, 1e-6f)) << c.in;
@@ -113,8 +111,8 @@ TEST(VectorTest, RotateTowardsStepsInDegreesAndLands) {
   const Vector3 step = Vector3::RotateTowards(Vector3::forward, Vector3::right, 30.0f, 0.0f);
   EXPECT_NEAR(Vector3::Angle(Vector3::forward, step), 30.0f, 1e-3f);
   EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward, step, Vector3::up), 30.0f, 1e-3f);
-  EXPECT_TRUE(Near(Vector3::RotateTowards(Vector3::forward, Vector3::right * 2.0f, 120.0f, 0.5f),
-                   Vector3::right * 1.5f));
+  EXPECT_TRUE(
+      Near(Vector3::RotateTowards(Vector3::forward, Vector3::right * 2.0f, 120.0f, 0.5f), Vector3::right * 1.5f));
 }
 
 TEST(VectorTest, SmoothDampReachesTargetWithoutPassingIt) {

@@ -238,7 +238,8 @@ TEST_F(NavMeshAgentTest, AgentsWalkingHeadOnPassWithoutOverlapping) {
 TEST_F(NavMeshAgentTest, AGroupSentToOnePointGoesRoundTheWallWithoutOverlapping) {
   std::vector<NavMeshAgent*> group;
   for (int i = 0; i < 12; ++i) {
-    NavMeshAgent* agent = MakeAgent({-14.0f + 1.2f * static_cast<float>(i % 4), 0, -4.0f + 1.2f * static_cast<float>(i / 4)});
+    NavMeshAgent* agent =
+        MakeAgent({-14.0f + 1.2f * static_cast<float>(i % 4), 0, -4.0f + 1.2f * static_cast<float>(i / 4)});
     agent->SetDestination({8, 0, 0});
     group.push_back(agent);
   }

@@ -23,10 +23,10 @@ inline engine::NavMeshBuildSettings TestSettings() {
 inline engine::NavMeshSourceGeometry TestGeometry() {
   using engine::Vector3;
   engine::NavMeshSourceGeometry g;
-  g.AddBox(Vector3(0, -0.1f, 0), Vector3(40, 0.2f, 40));                                        // floor, top at 0
+  g.AddBox(Vector3(0, -0.1f, 0), Vector3(40, 0.2f, 40));  // floor, top at 0
   g.AddBox(Vector3(0, 1.5f, 0), Vector3(2, 3, 24), engine::Quaternion::identity,
-           engine::NavMeshArea::kNotWalkable);                                                 // wall x -1..1, z -12..12
-  g.AddBox(Vector3(30, 1, 0), Vector3(6, 2, 6));                                                // block, top at 2
+           engine::NavMeshArea::kNotWalkable);    // wall x -1..1, z -12..12
+  g.AddBox(Vector3(30, 1, 0), Vector3(6, 2, 6));  // block, top at 2
   return g;
 }
 

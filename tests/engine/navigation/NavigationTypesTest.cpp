@@ -60,7 +60,8 @@ TEST_F(NavigationTypesTest, SurfaceAgentAndTagFieldsLandAndTheFloorBakes) {
   EXPECT_EQ(surface->maxAgents, 12);
   EXPECT_FLOAT_EQ(surface->buildSettings.agentRadius, 0.4f);
   EXPECT_FLOAT_EQ(surface->buildSettings.agentSlope, 30.0f);
-  EXPECT_FLOAT_EQ(surface->buildSettings.agentHeight, NavMeshBuildSettings{}.agentHeight) << "missing keys keep defaults";
+  EXPECT_FLOAT_EQ(surface->buildSettings.agentHeight, NavMeshBuildSettings{}.agentHeight)
+      << "missing keys keep defaults";
   EXPECT_EQ(tag->vertices.size(), 4u);
   EXPECT_EQ(tag->indices, (std::vector<int>{0, 2, 1, 0, 3, 2}));
   struct Expected {
@@ -68,9 +69,12 @@ TEST_F(NavigationTypesTest, SurfaceAgentAndTagFieldsLandAndTheFloorBakes) {
     float actual;
     float wanted;
   };
-  for (const Expected& e : {Expected{"speed", agent->speed, 6}, {"angularSpeed", agent->angularSpeed, 300},
-                            {"acceleration", agent->acceleration, 20}, {"stoppingDistance", agent->stoppingDistance, 1.5f},
-                            {"baseOffset", agent->baseOffset, 0.1f}, {"radius", agent->radius, 0.3f},
+  for (const Expected& e : {Expected{"speed", agent->speed, 6},
+                            {"angularSpeed", agent->angularSpeed, 300},
+                            {"acceleration", agent->acceleration, 20},
+                            {"stoppingDistance", agent->stoppingDistance, 1.5f},
+                            {"baseOffset", agent->baseOffset, 0.1f},
+                            {"radius", agent->radius, 0.3f},
                             {"height", agent->height, 1.2f}}) {
     EXPECT_FLOAT_EQ(e.actual, e.wanted) << e.name;
   }
@@ -113,7 +117,8 @@ TEST_F(NavigationTypesTest, SurfaceSourceSettingsAndModifierFieldsLand) {
 
 TEST_F(NavigationTypesTest, AnUnknownCollectModeIsAnErrorNamingTheField) {
   LogCapture capture(LogLevel::Error);
-  auto op = Load(R"([{"name": "Ground", "components": [{"type": "NavMeshSurface", "fields": {"collectObjects": "Everything"}}]}])");
+  auto op = Load(
+      R"([{"name": "Ground", "components": [{"type": "NavMeshSurface", "fields": {"collectObjects": "Everything"}}]}])");
   ASSERT_TRUE(op->Failed());
   EXPECT_NE(op->Error().find("object 'Ground', component 'NavMeshSurface', field 'collectObjects'"), std::string::npos)
       << op->Error();
@@ -126,14 +131,16 @@ TEST_F(NavigationTypesTest, ABakedFileNamedRelativeToTheContentRootLoads) {
   ASSERT_TRUE(baked.Ok()) << baked.error;
   std::filesystem::create_directories(content.Root() / "navmesh");
   ASSERT_EQ(baked.data->SaveToFile((content.Root() / "navmesh/Field.nav").string()), "");
-  auto op = Load(R"([{"name": "Ground", "components": [{"type": "NavMeshSurface", "fields": {"bakedFile": "navmesh/Field.nav"}}]}])");
+  auto op = Load(
+      R"([{"name": "Ground", "components": [{"type": "NavMeshSurface", "fields": {"bakedFile": "navmesh/Field.nav"}}]}])");
   ASSERT_FALSE(op->Failed()) << op->Error();
   EXPECT_NE(GameObject::Find("Ground")->GetComponent<NavMeshSurface>()->GetInstance(), nullptr);
 }
 
 TEST_F(NavigationTypesTest, AMissingBakedFileIsAnErrorNamingTheObject) {
   LogCapture capture(LogLevel::Error);
-  auto op = Load(R"([{"name": "Ground", "components": [{"type": "NavMeshSurface", "fields": {"bakedFile": "navmesh/None.nav"}}]}])");
+  auto op = Load(
+      R"([{"name": "Ground", "components": [{"type": "NavMeshSurface", "fields": {"bakedFile": "navmesh/None.nav"}}]}])");
   ASSERT_FALSE(op->Failed()) << "the scene loads; the surface stays without a mesh";
   EXPECT_EQ(GameObject::Find("Ground")->GetComponent<NavMeshSurface>()->GetInstance(), nullptr);
   EXPECT_TRUE(capture.Contains("Ground"));

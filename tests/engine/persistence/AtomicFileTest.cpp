@@ -120,9 +120,8 @@ TEST_P(AtomicFileKill, EveryNameHoldsACompleteText) {
   file.SetCrashPoint({});
   ASSERT_TRUE(file.Write("{generation-3}").ok);
   EXPECT_EQ(ReadBytes(folder / "data.json"), "{generation-3}");
-  EXPECT_EQ(ReadBytes(folder / "data.json.bak"), step <= AtomicFile::ReplacePrimary
-                                                      ? "{generation-1}"
-                                                      : "{generation-2 with a longer body}");
+  EXPECT_EQ(ReadBytes(folder / "data.json.bak"),
+            step <= AtomicFile::ReplacePrimary ? "{generation-1}" : "{generation-2 with a longer body}");
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"data.json", "data.json.bak"}));
 }
 

@@ -166,7 +166,8 @@ TEST_P(HostileSave, SpecialFilesAtThePrimaryNeitherBlockNorReplaceTheBackup) {
     std::function<void(const std::filesystem::path&)> make;
   } cases[] = {
       {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-      {"a link to an endless device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+      {"a link to an endless device",
+       [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
       {"a dangling link", [](const std::filesystem::path& p) { std::filesystem::create_symlink("nowhere", p); }},
   };
   LogCapture quiet(LogLevel::Off);
@@ -198,7 +199,8 @@ TEST_P(HostileSave, NothingPlantedAtATemporaryPathIsFollowedOrBlocksASave) {
       for (int n = 1; n <= 8; ++n) {
         {
           const char* kindName = n <= 4 ? ".tmp-" : ".bak.tmp-";
-          const std::filesystem::path planted = folder_ / ("saves.json" + std::string(kindName) + pid + "-" + std::to_string(n));
+          const std::filesystem::path planted =
+              folder_ / ("saves.json" + std::string(kindName) + pid + "-" + std::to_string(n));
           if (asDirectory) {
             std::filesystem::create_directory(planted);
           } else {

@@ -41,46 +41,44 @@ struct Driver {
   std::function<State(const std::filesystem::path&, std::vector<std::string>& errors)> load;
 };
 
-const Driver kPreferences{
-    "PreferenceStore",
-    [](const std::filesystem::path& path, const State& state, int crashStep) {
-      PreferenceStore store(path);
-      store.DeleteAll();
-      for (const auto& [key, value] : state) store.SetString(key, value);
-      store.File().SetCrashPoint(CrashAt(crashStep));
-      store.Save();
-    },
-    [](const std::filesystem::path& path, std::vector<std::string>& errors) {
-      PreferenceStore store(path);
-      errors = store.LastLoad().errors;
-      State state;
-      for (const char* key : {"Progress", "Settings", "OnlyIn0", "OnlyIn1"}) {
-        if (store.HasKey(key)) state[key] = store.GetString(key);
-      }
-      return state;
-    }};
+const Driver kPreferences{"PreferenceStore",
+                          [](const std::filesystem::path& path, const State& state, int crashStep) {
+                            PreferenceStore store(path);
+                            store.DeleteAll();
+                            for (const auto& [key, value] : state) store.SetString(key, value);
+                            store.File().SetCrashPoint(CrashAt(crashStep));
+                            store.Save();
+                          },
+                          [](const std::filesystem::path& path, std::vector<std::string>& errors) {
+                            PreferenceStore store(path);
+                            errors = store.LastLoad().errors;
+                            State state;
+                            for (const char* key : {"Progress", "Settings", "OnlyIn0", "OnlyIn1"}) {
+                              if (store.HasKey(key)) state[key] = store.GetString(key);
+                            }
+                            return state;
+                          }};
 
-const Driver kSaveFile{
-    "SaveFileStore",
-    [](const std::filesystem::path& path, const State& state, int crashStep) {
-      SaveFileStore store(path);
-      store.File().SetCrashPoint(CrashAt(crashStep));
-      store.BeginBatch();
-      for (const char* key : {"Progress", "Settings", "OnlyIn0", "OnlyIn1"}) {
-        if (!state.contains(key)) store.Remove(key);
-      }
-      for (const auto& [key, value] : state) store.Set(key, value);
-      store.EndBatch();
-    },
-    [](const std::filesystem::path& path, std::vector<std::string>& errors) {
-      SaveFileStore store(path);
-      errors = store.LastLoad().errors;
-      State state;
-      for (const char* key : {"Progress", "Settings", "OnlyIn0", "OnlyIn1"}) {
-        if (store.Has(key)) state[key] = store.Get<std::string>(key, "");
-      }
-      return state;
-    }};
+const Driver kSaveFile{"SaveFileStore",
+                       [](const std::filesystem::path& path, const State& state, int crashStep) {
+                         SaveFileStore store(path);
+                         store.File().SetCrashPoint(CrashAt(crashStep));
+                         store.BeginBatch();
+                         for (const char* key : {"Progress", "Settings", "OnlyIn0", "OnlyIn1"}) {
+                           if (!state.contains(key)) store.Remove(key);
+                         }
+                         for (const auto& [key, value] : state) store.Set(key, value);
+                         store.EndBatch();
+                       },
+                       [](const std::filesystem::path& path, std::vector<std::string>& errors) {
+                         SaveFileStore store(path);
+                         errors = store.LastLoad().errors;
+                         State state;
+                         for (const char* key : {"Progress", "Settings", "OnlyIn0", "OnlyIn1"}) {
+                           if (store.Has(key)) state[key] = store.Get<std::string>(key, "");
+                         }
+                         return state;
+                       }};
 
 constexpr int kNoCrash = 0;
 

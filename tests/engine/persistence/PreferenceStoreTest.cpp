@@ -171,14 +171,14 @@ TEST_P(PreferenceStoreDamaged, IsSetAsideAndReported) {
   EXPECT_EQ(ReadBytes(folder / "prefs.json.corrupt-1"), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contents, PreferenceStoreDamaged,
-    ::testing::Values(DamagedCase{"Empty", "", "parse error"},
-                      DamagedCase{"Truncated", R"({"A":"1","B":)", "parse error"},
-                      DamagedCase{"Array", R"(["A","1"])", "found array"},
-                      DamagedCase{"Text", R"("A")", "found string"},
-                      DamagedCase{"Binary", std::string("\x00\xff\x10garbage", 10), "parse error"}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Contents, PreferenceStoreDamaged,
+                         ::testing::Values(DamagedCase{"Empty", "", "parse error"},
+                                           DamagedCase{"Truncated", R"({"A":"1","B":)", "parse error"},
+                                           DamagedCase{"Array", R"(["A","1"])", "found array"},
+                                           DamagedCase{"Text", R"("A")", "found string"},
+                                           DamagedCase{"Binary", std::string("\x00\xff\x10garbage", 10),
+                                                       "parse error"}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(PreferenceStore, DamagedPrimaryFallsBackToBackup) {
   TempFolder folder;

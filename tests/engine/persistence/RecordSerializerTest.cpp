@@ -44,14 +44,13 @@ struct Progress {
   Vector3 spawn{1.0f, 2.0f, 3.0f};
 
   static constexpr auto Fields() {
-    return std::tuple{Field("zeta", &Progress::zeta),       Field("alpha", &Progress::alpha),
-                      Field("middle", &Progress::middle),   Field("big", &Progress::big),
-                      Field("huge", &Progress::huge),       Field("ratio", &Progress::ratio),
-                      Field("precise", &Progress::precise), Field("slot", &Progress::slot),
-                      Field("flags", &Progress::flags),     Field("ids", &Progress::ids),
-                      Field("levels", &Progress::levels),   Field("best", &Progress::best),
-                      Field("history", &Progress::history), Field("byId", &Progress::byId),
-                      Field("curves", &Progress::curves),   Field("spawn", &Progress::spawn)};
+    return std::tuple{
+        Field("zeta", &Progress::zeta),       Field("alpha", &Progress::alpha),   Field("middle", &Progress::middle),
+        Field("big", &Progress::big),         Field("huge", &Progress::huge),     Field("ratio", &Progress::ratio),
+        Field("precise", &Progress::precise), Field("slot", &Progress::slot),     Field("flags", &Progress::flags),
+        Field("ids", &Progress::ids),         Field("levels", &Progress::levels), Field("best", &Progress::best),
+        Field("history", &Progress::history), Field("byId", &Progress::byId),     Field("curves", &Progress::curves),
+        Field("spawn", &Progress::spawn)};
   }
 };
 
@@ -118,7 +117,8 @@ TEST(RecordSerializer, FullRecordRoundTripsExactly) {
 
 TEST(RecordSerializer, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
   Progress read;
-  RecordReadResult result = RecordSerializer::FromJson(R"({"alpha":"set","removedLongAgo":[1,2],"best":{"exp":5}})", read);
+  RecordReadResult result =
+      RecordSerializer::FromJson(R"({"alpha":"set","removedLongAgo":[1,2],"best":{"exp":5}})", read);
   ASSERT_TRUE(result.Ok());
   EXPECT_TRUE(result->warnings.empty());
   const Progress defaults;
@@ -161,21 +161,21 @@ TEST_P(RecordSerializerWrongType, MemberIsSkippedWithAWarningAndTheRestLoads) {
   }());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RecordSerializerWrongType,
-    ::testing::Values(WrongCase{"TextForBool", R"("middle":"yes")", "middle"},
-                      WrongCase{"FractionForInt", R"("big":1.5)", "big"},
-                      WrongCase{"NegativeForUnsigned", R"("huge":-1)", "huge"},
-                      WrongCase{"NullForFloat", R"("ratio":null)", "ratio"},
-                      WrongCase{"TooLargeForFloat", R"("ratio":1e300)", "ratio"},
-                      WrongCase{"TextForEnum", R"("slot":"Feet")", "slot"},
-                      WrongCase{"OneBadElementKeepsWholeArray", R"("levels":[1,"2",3])", "levels"},
-                      WrongCase{"ObjectForArray", R"("ids":{"a":1})", "ids"},
-                      WrongCase{"NumberForNested", R"("best":3)", "best"},
-                      WrongCase{"BadMemberInsideNested", R"("best":{"level":"high"})", "best.level"},
-                      WrongCase{"BadMapValue", R"("byId":{"a":{"level":1},"b":7})", "byId"},
-                      WrongCase{"ArrayForVector3", R"("spawn":[1,2,3])", "spawn"}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RecordSerializerWrongType,
+                         ::testing::Values(WrongCase{"TextForBool", R"("middle":"yes")", "middle"},
+                                           WrongCase{"FractionForInt", R"("big":1.5)", "big"},
+                                           WrongCase{"NegativeForUnsigned", R"("huge":-1)", "huge"},
+                                           WrongCase{"NullForFloat", R"("ratio":null)", "ratio"},
+                                           WrongCase{"TooLargeForFloat", R"("ratio":1e300)", "ratio"},
+                                           WrongCase{"TextForEnum", R"("slot":"Feet")", "slot"},
+                                           WrongCase{"OneBadElementKeepsWholeArray", R"("levels":[1,"2",3])", "levels"},
+                                           WrongCase{"ObjectForArray", R"("ids":{"a":1})", "ids"},
+                                           WrongCase{"NumberForNested", R"("best":3)", "best"},
+                                           WrongCase{"BadMemberInsideNested", R"("best":{"level":"high"})",
+                                                     "best.level"},
+                                           WrongCase{"BadMapValue", R"("byId":{"a":{"level":1},"b":7})", "byId"},
+                                           WrongCase{"ArrayForVector3", R"("spawn":[1,2,3])", "spawn"}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(RecordSerializer, OutOfRangeIntegerIsSkipped) {
   struct Narrow {

@@ -138,7 +138,8 @@ TEST_F(CharacterControllerTest, ControllersBlockEachOther) {
 // Far from the origin, across cell borders, after a teleport: moves find
 // what is near wherever it is.
 TEST_F(CharacterControllerTest, ControllersBlockEachOtherAnywhereOnTheMap) {
-  for (const Vector3 origin : {Vector3(-1000.7f, 0, 2000.3f), Vector3(5999.1f, 0, -7000.9f), Vector3(-0.9f, 0, -0.1f)}) {
+  for (const Vector3 origin :
+       {Vector3(-1000.7f, 0, 2000.3f), Vector3(5999.1f, 0, -7000.9f), Vector3(-0.9f, 0, -0.1f)}) {
     SCOPED_TRACE(origin.x);
     BoxCollider* floor = AddBox("Floor", origin + Vector3(0, -0.5f, 0), {40, 1, 40});
     CharacterController* a = AddController("A", origin + Vector3(300, 1.08f, 0));

@@ -44,35 +44,45 @@ TEST_F(PhysicsTypesTest, DesignerFieldsShapeTheColliderWhenItJoins) {
 TEST_F(PhysicsTypesTest, OutOfRangeDesignerValuesAreClampedWithWarningsNamingTheField) {
   TypeRegistry registry;
   RegisterPhysicsTypes(registry);
-  enginetest::RunFieldChecks(registry, {
-      {"CharacterController", R"({"radius": -1, "slopeLimit": 400, "skinWidth": 0, "height": -3, "stepOffset": 0.2})",
-       {"field 'radius': -1 was changed to 0 by its setter", "field 'slopeLimit': 400 was changed to 180 by its setter",
-        "field 'skinWidth': 0 was changed to 0.001 by its setter", "field 'height': -3 was changed to 0 by its setter"},
-       [](Object& o) {
-         auto& c = dynamic_cast<CharacterController&>(o);
-         EXPECT_FLOAT_EQ(c.GetRadius(), 0.f);
-         EXPECT_FLOAT_EQ(c.GetSlopeLimit(), 180.f);
-         EXPECT_FLOAT_EQ(c.GetSkinWidth(), 1e-3f);
-         EXPECT_FLOAT_EQ(c.GetHeight(), 0.f);
-         EXPECT_FLOAT_EQ(c.GetStepOffset(), 0.2f);
-       }},
-      {"SphereCollider", R"({"radius": -2})", {"field 'radius': -2 was changed to 0"},
-       [](Object& o) { EXPECT_FLOAT_EQ(dynamic_cast<SphereCollider&>(o).GetRadius(), 0.f); }},
-      {"BoxCollider", R"({"size": [-1, 2, -3]})", {"field 'size': (-1, 2, -3) was changed to (1, 2, 3)"},
-       [](Object& o) { EXPECT_EQ(dynamic_cast<BoxCollider&>(o).GetSize(), Vector3(1, 2, 3)); }},
-      {"CapsuleCollider", R"({"radius": -1, "height": -1, "direction": 5})",
-       {"field 'radius': -1 was changed to 0", "field 'height': -1 was changed to 0",
-        "field 'direction': 5 is out of range (0..2); kept 1"},
-       [](Object& o) { EXPECT_EQ(dynamic_cast<CapsuleCollider&>(o).GetDirection(), 1); }},
-      {"Rigidbody", R"({"mass": 0, "drag": -1, "angularDrag": -2})",
-       {"field 'mass': 0 is out of range (at least 1e-07); kept 1", "field 'drag': -1 was changed to 0",
-        "field 'angularDrag': -2 was changed to 0"},
-       [](Object& o) {
-         auto& r = dynamic_cast<Rigidbody&>(o);
-         EXPECT_FLOAT_EQ(r.GetMass(), 1.f);
-         EXPECT_FLOAT_EQ(r.GetDrag(), 0.f);
-       }},
-  });
+  enginetest::RunFieldChecks(
+      registry, {
+                    {"CharacterController",
+                     R"({"radius": -1, "slopeLimit": 400, "skinWidth": 0, "height": -3, "stepOffset": 0.2})",
+                     {"field 'radius': -1 was changed to 0 by its setter",
+                      "field 'slopeLimit': 400 was changed to 180 by its setter",
+                      "field 'skinWidth': 0 was changed to 0.001 by its setter",
+                      "field 'height': -3 was changed to 0 by its setter"},
+                     [](Object& o) {
+                       auto& c = dynamic_cast<CharacterController&>(o);
+                       EXPECT_FLOAT_EQ(c.GetRadius(), 0.f);
+                       EXPECT_FLOAT_EQ(c.GetSlopeLimit(), 180.f);
+                       EXPECT_FLOAT_EQ(c.GetSkinWidth(), 1e-3f);
+                       EXPECT_FLOAT_EQ(c.GetHeight(), 0.f);
+                       EXPECT_FLOAT_EQ(c.GetStepOffset(), 0.2f);
+                     }},
+                    {"SphereCollider",
+                     R"({"radius": -2})",
+                     {"field 'radius': -2 was changed to 0"},
+                     [](Object& o) { EXPECT_FLOAT_EQ(dynamic_cast<SphereCollider&>(o).GetRadius(), 0.f); }},
+                    {"BoxCollider",
+                     R"({"size": [-1, 2, -3]})",
+                     {"field 'size': (-1, 2, -3) was changed to (1, 2, 3)"},
+                     [](Object& o) { EXPECT_EQ(dynamic_cast<BoxCollider&>(o).GetSize(), Vector3(1, 2, 3)); }},
+                    {"CapsuleCollider",
+                     R"({"radius": -1, "height": -1, "direction": 5})",
+                     {"field 'radius': -1 was changed to 0", "field 'height': -1 was changed to 0",
+                      "field 'direction': 5 is out of range (0..2); kept 1"},
+                     [](Object& o) { EXPECT_EQ(dynamic_cast<CapsuleCollider&>(o).GetDirection(), 1); }},
+                    {"Rigidbody",
+                     R"({"mass": 0, "drag": -1, "angularDrag": -2})",
+                     {"field 'mass': 0 is out of range (at least 1e-07); kept 1", "field 'drag': -1 was changed to 0",
+                      "field 'angularDrag': -2 was changed to 0"},
+                     [](Object& o) {
+                       auto& r = dynamic_cast<Rigidbody&>(o);
+                       EXPECT_FLOAT_EQ(r.GetMass(), 1.f);
+                       EXPECT_FLOAT_EQ(r.GetDrag(), 0.f);
+                     }},
+                });
 }
 
 TEST_F(PhysicsTypesTest, ClonesCarryMeshesHeightFieldsAndMaterialsSetFromCode) {

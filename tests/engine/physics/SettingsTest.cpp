@@ -51,17 +51,16 @@ TEST_P(PhysicsSettingsErrorTest, RefusesAndNamesTheField) {
   EXPECT_EQ(settings.gravity.y, 2.0f) << "nothing changes on error";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PhysicsSettingsErrorTest,
-                         ::testing::Values(BadCase{"[1, 2]", "JSON object"}, BadCase{"{not json", "not valid JSON"},
-                                           BadCase{R"({"gravity": [0, -9.81]})", "gravity"},
-                                           BadCase{R"({"gravity": [0, -1e39, 0]})", "gravity"},
-                                           BadCase{R"({"gravity": [0, -1e400, 0]})", "not valid JSON"},
-                                           BadCase{R"({"ignoreLayerCollisions": [[4294967296, 1]]})",
-                                                   "ignoreLayerCollisions[0]"},
-                                           BadCase{R"({"queriesHitTriggers": 1})", "queriesHitTriggers"},
-                                           BadCase{R"({"ignoreLayerCollisions": [["NoSuchLayer", 1]]})",
-                                                   "ignoreLayerCollisions[0]"},
-                                           BadCase{R"({"gravity": [0, -20, 0], "ignoreLayerCollisions": [[1, 40]]})",
-                                                   "ignoreLayerCollisions[0]"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsSettingsErrorTest,
+    ::testing::Values(BadCase{"[1, 2]", "JSON object"}, BadCase{"{not json", "not valid JSON"},
+                      BadCase{R"({"gravity": [0, -9.81]})", "gravity"},
+                      BadCase{R"({"gravity": [0, -1e39, 0]})", "gravity"},
+                      BadCase{R"({"gravity": [0, -1e400, 0]})", "not valid JSON"},
+                      BadCase{R"({"ignoreLayerCollisions": [[4294967296, 1]]})", "ignoreLayerCollisions[0]"},
+                      BadCase{R"({"queriesHitTriggers": 1})", "queriesHitTriggers"},
+                      BadCase{R"({"ignoreLayerCollisions": [["NoSuchLayer", 1]]})", "ignoreLayerCollisions[0]"},
+                      BadCase{R"({"gravity": [0, -20, 0], "ignoreLayerCollisions": [[1, 40]]})",
+                              "ignoreLayerCollisions[0]"}));
 
 }  // namespace

@@ -65,7 +65,8 @@ Decoded Decode(const std::vector<std::uint8_t>& png) {
       EXPECT_EQ(png[at + 19], 0);
       EXPECT_EQ(png[at + 20], 0);
     } else if (type == "IDAT") {
-      zlib.insert(zlib.end(), png.begin() + static_cast<long>(at) + 8, png.begin() + static_cast<long>(at + 8 + length));
+      zlib.insert(zlib.end(), png.begin() + static_cast<long>(at) + 8,
+                  png.begin() + static_cast<long>(at + 8 + length));
     }
     at += 12 + length;
   }
@@ -82,7 +83,8 @@ Decoded Decode(const std::vector<std::uint8_t>& png) {
     const unsigned len = zlib[z + 1] | (zlib[z + 2] << 8);
     const unsigned nlen = zlib[z + 3] | (zlib[z + 4] << 8);
     EXPECT_EQ(len ^ 0xFFFFu, nlen);
-    out.raw.insert(out.raw.end(), zlib.begin() + static_cast<long>(z) + 5, zlib.begin() + static_cast<long>(z + 5 + len));
+    out.raw.insert(out.raw.end(), zlib.begin() + static_cast<long>(z) + 5,
+                   zlib.begin() + static_cast<long>(z + 5 + len));
     z += 5 + len;
   }
   EXPECT_TRUE(last);
@@ -103,17 +105,17 @@ TEST(ChecksumTest, KnownValues) {
 
 TEST(PngEncoderTest, SmallImageRoundTripsTopRowFirst) {
   Texture2D image(3, 2);
-  image.SetPixel(0, 0, {255, 0, 0, 255});   // bottom-left
-  image.SetPixel(2, 1, {0, 0, 255, 255});   // top-right
+  image.SetPixel(0, 0, {255, 0, 0, 255});  // bottom-left
+  image.SetPixel(2, 1, {0, 0, 255, 255});  // top-right
   const Decoded d = Decode(image.EncodeToPNG());
   EXPECT_EQ(d.width, 3);
   EXPECT_EQ(d.height, 2);
   EXPECT_EQ(d.colorType, 2);
   EXPECT_EQ(d.chunks, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
   ASSERT_EQ(d.raw.size(), 2u * (1 + 9));
-  EXPECT_EQ(d.raw[0], 0);                                  // filter of the top row
-  EXPECT_EQ(d.raw[1 + 6 + 2], 255);                        // top row, x 2, blue
-  EXPECT_EQ(d.raw[10 + 1 + 0], 255);                       // bottom row, x 0, red
+  EXPECT_EQ(d.raw[0], 0);             // filter of the top row
+  EXPECT_EQ(d.raw[1 + 6 + 2], 255);   // top row, x 2, blue
+  EXPECT_EQ(d.raw[10 + 1 + 0], 255);  // bottom row, x 0, red
 }
 
 TEST(PngEncoderTest, ImageLargerThanOneStoredBlockSplitsAcrossBlocks) {
@@ -125,7 +127,8 @@ TEST(PngEncoderTest, ImageLargerThanOneStoredBlockSplitsAcrossBlocks) {
   for (int y = 0; y < h; ++y) {
     const size_t row = static_cast<size_t>(y) * (1 + w * 3);
     ASSERT_EQ(d.raw[row], 0);
-    ASSERT_TRUE(std::equal(pixels.begin() + static_cast<long>(y) * w * 3, pixels.begin() + static_cast<long>(y + 1) * w * 3,
+    ASSERT_TRUE(std::equal(pixels.begin() + static_cast<long>(y) * w * 3,
+                           pixels.begin() + static_cast<long>(y + 1) * w * 3,
                            d.raw.begin() + static_cast<long>(row) + 1));
   }
 }

@@ -70,14 +70,15 @@ TEST_P(ObjMeshReaderErrorTest, NamesTheSourceAndTheLine) {
   EXPECT_NE(mesh.Error().find(GetParam().error), std::string::npos) << mesh.Error();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ObjMeshReaderErrorTest,
-                         ::testing::Values(BadObj{"v 0 0\n", "bad.obj: line 1: expected three finite numbers"},
-                                           BadObj{"v 0 0 0\nv 1 0 nan\n", "line 2"},
-                                           BadObj{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n", "line 4: face refers to item 4 of 3"},
-                                           BadObj{"v 0 0 0\nv 1 0 0\nf 1 2\n", "line 3: a face needs at least three corners"},
-                                           BadObj{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 x 3\n", "is not a vertex number"},
-                                           BadObj{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 0 1 2\n", "is not a vertex number"},
-                                           BadObj{"v 0 0 0\n", "bad.obj: no faces"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ObjMeshReaderErrorTest,
+    ::testing::Values(BadObj{"v 0 0\n", "bad.obj: line 1: expected three finite numbers"},
+                      BadObj{"v 0 0 0\nv 1 0 nan\n", "line 2"},
+                      BadObj{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n", "line 4: face refers to item 4 of 3"},
+                      BadObj{"v 0 0 0\nv 1 0 0\nf 1 2\n", "line 3: a face needs at least three corners"},
+                      BadObj{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 x 3\n", "is not a vertex number"},
+                      BadObj{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 0 1 2\n", "is not a vertex number"},
+                      BadObj{"v 0 0 0\n", "bad.obj: no faces"}));
 
 // ---- assets in content ------------------------------------------------------
 
@@ -146,8 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadAsset{R"({"type": "MeshAsset", "fields": {"mesh": {"vertices": [[0, 0, "x"]], "indices": [0, 0, 0]}}})",
                  "mesh.vertices[0]"},
         BadAsset{R"({"type": "MeshAsset", "fields": {"obj": "v 0 0 0\nf 1 1"}})", "field 'obj': OBJ text: line 2"},
-        BadAsset{R"({"type": "MeshAsset", "fields": {"objFile": "../secret.obj"}})", "must be a path below the assets folder"},
-        BadAsset{R"({"type": "MeshAsset", "fields": {"objFile": "mesh/Missing.obj"}})", "field 'objFile': mesh/Missing.obj: file not found"},
+        BadAsset{R"({"type": "MeshAsset", "fields": {"objFile": "../secret.obj"}})",
+                 "must be a path below the assets folder"},
+        BadAsset{R"({"type": "MeshAsset", "fields": {"objFile": "mesh/Missing.obj"}})",
+                 "field 'objFile': mesh/Missing.obj: file not found"},
         BadAsset{R"({"type": "HeightFieldAsset", "fields": {"heights": [[0, 0.5], [1]]}})",
                  "field 'heights[1]': row of 1 samples; the first row has 2"},
         BadAsset{R"({"type": "HeightFieldAsset", "fields": {"heights": [[0, 0.5], [1, 1.5]]}})",
@@ -183,7 +186,8 @@ TEST_F(RenderAssetTest, RenderersAndCollidersInSceneDataUseTheAssets) {
   const std::shared_ptr<Material> glass = renderer->GetSharedMaterial();
   ASSERT_NE(glass, nullptr);
   EXPECT_EQ(renderer->GetSharedMaterials()[1], nullptr);
-  EXPECT_EQ(glass, GameObject::Find("Pane 2")->GetComponent<MeshRenderer>()->GetSharedMaterial()) << "one shared material";
+  EXPECT_EQ(glass, GameObject::Find("Pane 2")->GetComponent<MeshRenderer>()->GetSharedMaterial())
+      << "one shared material";
   EXPECT_EQ(glass->GetShader(), Shader::Find("Test/Glass"));
   EXPECT_EQ(glass->GetMainColor(), Color(0.2f, 0.4f, 0.6f, 0.5f));
   ASSERT_NE(glass->GetMainTexture(), nullptr);

@@ -33,8 +33,8 @@ class AdNetworkATest : public ::testing::Test {
 
   StandInAdNetworkA& Make() {
     network = std::make_unique<StandInAdNetworkA>(clock, journal, settings);
-    for (AdFormat format : {AdFormat::AppOpen, AdFormat::Interstitial, AdFormat::Rewarded,
-                            AdFormat::Banner, AdFormat::MediumRectangle}) {
+    for (AdFormat format :
+         {AdFormat::AppOpen, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::MediumRectangle}) {
       NetworkAListener l;
       const std::string f = AdFormatKey(format);
       auto note = [this, f](const char* what) {
@@ -51,16 +51,13 @@ class AdNetworkATest : public ::testing::Test {
       l.onLoadFailed = [this, f](const std::string& unit, const NetworkAErrorInfo& e) {
         Note("load_failed " + f + " " + unit + " " + NetworkAErrorCodeName(e.code));
       };
-      l.onDisplayFailed = [this, f](const std::string& unit, const NetworkAErrorInfo& e,
-                                    const NetworkAAdInfo&) {
+      l.onDisplayFailed = [this, f](const std::string& unit, const NetworkAErrorInfo& e, const NetworkAAdInfo&) {
         Note("display_failed " + f + " " + unit + " " + NetworkAErrorCodeName(e.code));
       };
       l.onRevenuePaid = [this, f](const std::string& unit, const NetworkAAdInfo& info) {
-        Note(fmt::format("revenue {} {} {} {} {}", f, unit, info.revenue, info.currency,
-                         info.revenuePrecision));
+        Note(fmt::format("revenue {} {} {} {} {}", f, unit, info.revenue, info.currency, info.revenuePrecision));
       };
-      l.onRewardReceived = [this, f](const std::string& unit, const NetworkAReward& r,
-                                     const NetworkAAdInfo&) {
+      l.onRewardReceived = [this, f](const std::string& unit, const NetworkAReward& r, const NetworkAAdInfo&) {
         Note(fmt::format("reward {} {} {} {}", f, unit, r.label, r.amount));
       };
       network->AddListener(format, l);
@@ -142,9 +139,8 @@ TEST_F(AdNetworkATest, LoadAnswersExactlyAtItsLatencyWithFillOrNoFill) {
   EXPECT_TRUE(events.empty());
   EXPECT_FALSE(a.IsReady(AdFormat::Interstitial, kInter));
   clock.Advance(0.001);
-  EXPECT_EQ(events, (std::vector<std::string>{
-                        fmt::format("{} loaded inter {}", t0 + 1.0, kInter),
-                        fmt::format("{} load_failed rewarded {} NoFill", t0 + 1.0, kRewarded)}));
+  EXPECT_EQ(events, (std::vector<std::string>{fmt::format("{} loaded inter {}", t0 + 1.0, kInter),
+                                              fmt::format("{} load_failed rewarded {} NoFill", t0 + 1.0, kRewarded)}));
   EXPECT_TRUE(a.IsReady(AdFormat::Interstitial, kInter));
   EXPECT_FALSE(a.IsReady(AdFormat::Rewarded, kRewarded));
 }
@@ -350,8 +346,7 @@ TEST_F(AdNetworkATest, JournalRecordsCallsAndCallbacksInOrder) {
   for (const auto& r : journal.Records()) {
     if (r.format == "inter") actions.push_back(r.action);
   }
-  EXPECT_EQ(actions, (std::vector<std::string>{"load", "loaded", "show", "displayed", "revenue_paid",
-                                               "hidden"}));
+  EXPECT_EQ(actions, (std::vector<std::string>{"load", "loaded", "show", "displayed", "revenue_paid", "hidden"}));
   EXPECT_EQ(journal.Find("A", "show").at(0).detail, "interstitial");
 }
 

@@ -70,9 +70,7 @@ class AdNetworkBTest : public ::testing::Test {
     l.onImpression = RepostVoid(tag + " impression");
     l.onClosed = RepostVoid(tag + " closed");
     l.onClicked = RepostVoid(tag + " clicked");
-    l.onFailedToShow = [this, tag](const NetworkBError& e) {
-      Repost<>(tag + " failed " + std::to_string(e.code))();
-    };
+    l.onFailedToShow = [this, tag](const NetworkBError& e) { Repost<>(tag + " failed " + std::to_string(e.code))(); };
     l.onPaid = [this, tag](const NetworkBAdValue& v) {
       Repost<>(tag + " paid " + std::to_string(v.valueMicros) + " " + v.currency)();
     };
@@ -116,8 +114,8 @@ TEST_F(AdNetworkBTest, InitializationCompletesOnTheWorkerAndReachesTheMainThread
     ServiceOutcome outcome;
     bool answers;
   };
-  for (const Case& c : {Case{ServiceOutcome::Success, true}, Case{ServiceOutcome::Failure, true},
-                        Case{ServiceOutcome::Never, false}}) {
+  for (const Case& c :
+       {Case{ServiceOutcome::Success, true}, Case{ServiceOutcome::Failure, true}, Case{ServiceOutcome::Never, false}}) {
     SCOPED_TRACE(ServiceOutcomeKey(c.outcome));
     settings.initialize = {c.outcome, 0.7, 3, ""};
     frame.clear();
@@ -160,8 +158,7 @@ TEST_F(AdNetworkBTest, FullScreenLoadShowAndRewardTravelThroughTheWorker) {
   EXPECT_EQ(frame, (std::vector<std::string>{"rw impression", "rw paid 1500 USD"}));
   clock.Advance(4.0);
   dispatcher.Drain();
-  EXPECT_EQ(frame, (std::vector<std::string>{"rw impression", "rw paid 1500 USD", "rw closed",
-                                             "rw reward"}));
+  EXPECT_EQ(frame, (std::vector<std::string>{"rw impression", "rw paid 1500 USD", "rw closed", "rw reward"}));
   AssertOffMainThread();
 
   EXPECT_TRUE(b.Show(ad, nullptr).Ok());
@@ -228,8 +225,8 @@ TEST_F(AdNetworkBTest, BannerViewsRefuseBadPositionsAndSizeInScreenPixels) {
   EXPECT_TRUE(capture.Contains("position 7"));
   EXPECT_EQ(b.LiveViewCount(), 0u);
 
-  const NetworkBViewResult view = b.CreateBannerView(kBanner, {NetworkBAdSize::kFullWidth, 50},
-                                                     NetworkBAdPosition::Bottom);
+  const NetworkBViewResult view =
+      b.CreateBannerView(kBanner, {NetworkBAdSize::kFullWidth, 50}, NetworkBAdPosition::Bottom);
   ASSERT_TRUE(view.Ok());
   EXPECT_FLOAT_EQ(b.BannerWidthPixels(view.view), 1080.0f);
   EXPECT_FLOAT_EQ(b.BannerHeightPixels(view.view), 131.0f);  // 50 dp * 420 / 160, rounded
@@ -259,9 +256,9 @@ TEST_F(AdNetworkBTest, CollapsibleRequestsMustMatchTheViewEdgeAndExpandWhenSeen)
   ASSERT_TRUE(b.LoadBanner(corner, request).Ok());
   clock.Advance(1.0);
   dispatcher.Drain();
-  EXPECT_EQ(frame, (std::vector<std::string>{
-                       "top loaded", "corner failed " + std::to_string(static_cast<int>(
-                                                              NetworkBErrorCode::InvalidRequest))}));
+  EXPECT_EQ(frame,
+            (std::vector<std::string>{
+                "top loaded", "corner failed " + std::to_string(static_cast<int>(NetworkBErrorCode::InvalidRequest))}));
   frame.clear();
   clock.Advance(5.0);
   dispatcher.Drain();

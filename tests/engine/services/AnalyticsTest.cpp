@@ -40,8 +40,7 @@ TEST(StandInAnalytics, EventsBeforeReadinessAreRefusedAndReportedNotQueued) {
   const AnalyticsSettings settings;
   StandInAnalytics analytics(clock, settings, "");
   LogCapture capture;
-  EXPECT_EQ(analytics.LogEvent("level_up", {AnalyticsParameter::Integer("level", 1)}),
-            AnalyticsLogStatus::NotReady);
+  EXPECT_EQ(analytics.LogEvent("level_up", {AnalyticsParameter::Integer("level", 1)}), AnalyticsLogStatus::NotReady);
   EXPECT_TRUE(capture.Contains("'level_up' refused (NotReady)"));
   ASSERT_EQ(analytics.RefusedEvents().size(), 1u);
   analytics.CheckDependencies(nullptr);
@@ -62,16 +61,16 @@ TEST(StandInAnalytics, AcceptedEventsAreAppendedAsJsonLinesInParameterOrder) {
       AnalyticsParameter::Text("ad_type", "inter"), AnalyticsParameter::Integer("zeta", -5000000000),
       AnalyticsParameter::Double("value", 0.0015), AnalyticsParameter::Text("reason", " ")};
   EXPECT_EQ(analytics.LogEvent("ad_paid", params), AnalyticsLogStatus::Logged);
-  EXPECT_EQ(analytics.LogEvent("level_up", {AnalyticsParameter::Integer("level", 2)}),
-            AnalyticsLogStatus::Logged);
+  EXPECT_EQ(analytics.LogEvent("level_up", {AnalyticsParameter::Integer("level", 2)}), AnalyticsLogStatus::Logged);
 
   ASSERT_EQ(analytics.Events().size(), 2u);
   EXPECT_EQ(analytics.Events()[0].parameters, params);
   EXPECT_DOUBLE_EQ(analytics.Events()[0].time, 1.5);
   const auto lines = folder.Lines("analytics.jsonl");
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0],
-            R"({"time":1.5,"name":"ad_paid","params":{"ad_type":"inter","zeta":-5000000000,"value":0.0015,"reason":" "}})");
+  EXPECT_EQ(
+      lines[0],
+      R"({"time":1.5,"name":"ad_paid","params":{"ad_type":"inter","zeta":-5000000000,"value":0.0015,"reason":" "}})");
   const auto second = nlohmann::json::parse(lines[1]);
   EXPECT_EQ(second["params"]["level"], 2);
 }

@@ -58,9 +58,7 @@ TEST(MainThreadDispatcher, PostsFromManyThreadsAllRunOnTheDrainingThreadInEachTh
 TEST(ServiceClock, TimersRunInDueOrderThenSchedulingOrderAndSeeTheirOwnDueTime) {
   ServiceClock clock;
   std::vector<std::pair<std::string, double>> ran;
-  auto record = [&](std::string name) {
-    return [&ran, &clock, name] { ran.emplace_back(name, clock.Now()); };
-  };
+  auto record = [&](std::string name) { return [&ran, &clock, name] { ran.emplace_back(name, clock.Now()); }; };
   clock.ScheduleAfter(2.0, record("late"));
   clock.ScheduleAfter(1.0, record("first at 1"));
   clock.ScheduleAfter(1.0, record("second at 1"));
@@ -99,10 +97,14 @@ TEST(ServiceClock, CancelAndCancelAllStopTimersOfOneOwner) {
   ServiceClock clock;
   int a = 0, b = 0;
   const int ownerA = 0, ownerB = 0;
-  const auto single = clock.ScheduleAfter(1.0, [&] { a += 100; }, &ownerA);
-  clock.ScheduleAfter(1.0, [&] { ++a; }, &ownerA);
-  clock.ScheduleAfter(2.0, [&] { ++a; }, &ownerA);
-  clock.ScheduleAfter(1.0, [&] { ++b; }, &ownerB);
+  const auto single = clock.ScheduleAfter(
+      1.0, [&] { a += 100; }, &ownerA);
+  clock.ScheduleAfter(
+      1.0, [&] { ++a; }, &ownerA);
+  clock.ScheduleAfter(
+      2.0, [&] { ++a; }, &ownerA);
+  clock.ScheduleAfter(
+      1.0, [&] { ++b; }, &ownerB);
   EXPECT_TRUE(clock.Cancel(single));
   EXPECT_FALSE(clock.Cancel(single));
   clock.Advance(1.0);

@@ -42,9 +42,9 @@ class RemoteConfigTest : public ::testing::Test {
 TEST_F(RemoteConfigTest, DefaultsThenFetchedThenActivatedValuesAndTheirSources) {
   StandInRemoteConfig rc(clock, settings);
   bool defaultsSet = false;
-  rc.SetDefaultsAsync({{"max_delay", int64_t{30}}, {"title", std::string("local")},
-                       {"flag", false}, {"only_default", 2.5}},
-                      [&](bool ok) { defaultsSet = ok; });
+  rc.SetDefaultsAsync(
+      {{"max_delay", int64_t{30}}, {"title", std::string("local")}, {"flag", false}, {"only_default", 2.5}},
+      [&](bool ok) { defaultsSet = ok; });
   EXPECT_EQ(rc.GetValue("max_delay").Source(), RemoteValueSource::Static) << "set when the task completes";
   clock.Advance(0.1);
   ASSERT_TRUE(defaultsSet);
@@ -78,12 +78,11 @@ TEST_F(RemoteConfigTest, FetchFailuresThrottleAndNeverLeaveTheActiveValuesAlone)
     LastFetchStatus last;
     FetchFailureReason reason;
   };
-  for (const Case& c : {Case{ServiceOutcome::Failure, RemoteFetchStatus::Failure, LastFetchStatus::Failure,
-                             FetchFailureReason::Error},
-                        Case{ServiceOutcome::Throttled, RemoteFetchStatus::Throttled,
-                             LastFetchStatus::Failure, FetchFailureReason::Throttled},
-                        Case{ServiceOutcome::Never, std::nullopt, LastFetchStatus::Pending,
-                             FetchFailureReason::Invalid}}) {
+  for (const Case& c :
+       {Case{ServiceOutcome::Failure, RemoteFetchStatus::Failure, LastFetchStatus::Failure, FetchFailureReason::Error},
+        Case{ServiceOutcome::Throttled, RemoteFetchStatus::Throttled, LastFetchStatus::Failure,
+             FetchFailureReason::Throttled},
+        Case{ServiceOutcome::Never, std::nullopt, LastFetchStatus::Pending, FetchFailureReason::Invalid}}) {
     SCOPED_TRACE(ServiceOutcomeKey(c.outcome));
     settings.fetch.outcome = c.outcome;
     StandInRemoteConfig rc(clock, settings);
@@ -123,8 +122,8 @@ TEST_F(RemoteConfigTest, AFreshCacheAnswersWithoutReadingTheFileAgain) {
 
 TEST_F(RemoteConfigTest, AnUnreadableValuesFileFailsTheFetchNamingTheFile) {
   const std::string deep = R"({"a": )" + std::string(10000, '[');
-  for (const std::string& text : {std::string(), std::string("[1, 2]"), std::string("{broken"),
-                                  std::string(R"({"big": 1e400})"), deep}) {
+  for (const std::string& text :
+       {std::string(), std::string("[1, 2]"), std::string("{broken"), std::string(R"({"big": 1e400})"), deep}) {
     SCOPED_TRACE(text.substr(0, 40));
     folder.Write("remote.json", text);
     StandInRemoteConfig rc(clock, settings);
@@ -151,11 +150,19 @@ TEST(RemoteConfigValue, TypedReadingsOfTexts) {
     double asDouble;
   };
   const Case cases[] = {
-      {"true", true, 0, 0.0},         {"YES", true, 0, 0.0},     {"1", true, 1, 1.0},
-      {"0", false, 0, 0.0},           {"abc", false, 0, 0.0},    {"", false, 0, 0.0},
-      {"3.9", false, 3, 3.9},         {"-3.9", false, -3, -3.9}, {"1e3", false, 1000, 1000.0},
-      {" 42 ", false, 42, 42.0},      {"4294967297", false, 4294967297, 4294967297.0},
-      {"1e300", false, 0, 1e300},     {"+7", false, 7, 7.0},
+      {"true", true, 0, 0.0},
+      {"YES", true, 0, 0.0},
+      {"1", true, 1, 1.0},
+      {"0", false, 0, 0.0},
+      {"abc", false, 0, 0.0},
+      {"", false, 0, 0.0},
+      {"3.9", false, 3, 3.9},
+      {"-3.9", false, -3, -3.9},
+      {"1e3", false, 1000, 1000.0},
+      {" 42 ", false, 42, 42.0},
+      {"4294967297", false, 4294967297, 4294967297.0},
+      {"1e300", false, 0, 1e300},
+      {"+7", false, 7, 7.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -77,8 +77,7 @@ TEST(ServiceSettings, ErrorsNameTheFileAndTheField) {
     EXPECT_TRUE(capture.Contains(c.field, LogLevel::Error));
   }
   folder.Write("services.json", "{not json");
-  EXPECT_NE(LoadServiceSettings(folder.File("services.json")).Error().find("not valid JSON"),
-            std::string::npos);
+  EXPECT_NE(LoadServiceSettings(folder.File("services.json")).Error().find("not valid JSON"), std::string::npos);
 }
 
 TEST(ServiceSettings, DamagedFilesAreErrorsNamingTheFile) {
@@ -138,13 +137,10 @@ TEST(Services, StartFromContentSettingsAndKeepUnitIdsAndKeysOutOfLogsAndFiles) {
 
   bool analyticsReady = false;
   services.analytics.CheckDependencies([&](DependencyStatus s) { analyticsReady = s == DependencyStatus::Available; });
-  services.adNetworkA.Initialize(a.sdkKey, [&](const AdInitResult&) {
-    services.adNetworkA.Load(AdFormat::Interstitial, inter);
-  });
+  services.adNetworkA.Initialize(a.sdkKey,
+                                 [&](const AdInitResult&) { services.adNetworkA.Load(AdFormat::Interstitial, inter); });
   bool bStarted = false;
-  services.adNetworkB.Initialize([&](const AdInitResult&) {
-    services.dispatcher.Post([&] { bStarted = true; });
-  });
+  services.adNetworkB.Initialize([&](const AdInitResult&) { services.dispatcher.Post([&] { bStarted = true; }); });
   for (int frame = 0; frame < 600; ++frame) services.BeginFrame(1.0 / 60.0);
   EXPECT_TRUE(analyticsReady);
   EXPECT_TRUE(bStarted);

@@ -9,8 +9,8 @@ namespace {
 
 TEST(StandInStoreReview, RequestThenLaunchSucceedsAfterTheirLatencies) {
   ServiceClock clock;
-  StandInStoreReview review(clock, StoreReviewSettings{{ServiceOutcome::Success, 0.3, 0, ""},
-                                                       {ServiceOutcome::Success, 1.0, 0, ""}});
+  StandInStoreReview review(
+      clock, StoreReviewSettings{{ServiceOutcome::Success, 0.3, 0, ""}, {ServiceOutcome::Success, 1.0, 0, ""}});
   std::optional<StoreReviewInfo> info;
   std::optional<StoreReviewError> requestError, launchError;
   review.RequestReviewInfo([&](std::optional<StoreReviewInfo> i, const StoreReviewError& e) {
@@ -48,13 +48,22 @@ TEST(StandInStoreReview, ErrorsAndSilenceOfEitherStep) {
     StoreReviewErrorCode launchCode;
   };
   const Case cases[] = {
-      {"request error", {ServiceOutcome::Failure, 0.1, 1, "no store"}, {}, true,
-       StoreReviewErrorCode::ServiceUnavailable, false, {}},
+      {"request error",
+       {ServiceOutcome::Failure, 0.1, 1, "no store"},
+       {},
+       true,
+       StoreReviewErrorCode::ServiceUnavailable,
+       false,
+       {}},
       {"request never", {ServiceOutcome::Never, 0.1, 0, ""}, {}, false, {}, false, {}},
-      {"launch error", {}, {ServiceOutcome::Failure, 0.1, 0, ""}, true, StoreReviewErrorCode::NoError,
-       true, StoreReviewErrorCode::Internal},
-      {"launch never", {}, {ServiceOutcome::Never, 0.1, 0, ""}, true, StoreReviewErrorCode::NoError,
-       false, {}},
+      {"launch error",
+       {},
+       {ServiceOutcome::Failure, 0.1, 0, ""},
+       true,
+       StoreReviewErrorCode::NoError,
+       true,
+       StoreReviewErrorCode::Internal},
+      {"launch never", {}, {ServiceOutcome::Never, 0.1, 0, ""}, true, StoreReviewErrorCode::NoError, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

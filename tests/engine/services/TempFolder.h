@@ -15,8 +15,8 @@ class TempFolder {
  public:
   TempFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("engine_services_") + (info ? info->test_suite_name() : "x") +
-                       "_" + (info ? info->name() : "y") + "_" + std::to_string(::getpid());
+    std::string name = std::string("engine_services_") + (info ? info->test_suite_name() : "x") + "_" +
+                       (info ? info->name() : "y") + "_" + std::to_string(::getpid());
     for (char& c : name) {
       if (c == '/') c = '_';
     }
@@ -30,9 +30,7 @@ class TempFolder {
   }
   std::string Path() const { return path_.string(); }
   std::string File(const std::string& name) const { return (path_ / name).string(); }
-  void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(path_ / name) << text;
-  }
+  void Write(const std::string& name, const std::string& text) const { std::ofstream(path_ / name) << text; }
   std::vector<std::string> Lines(const std::string& name) const {
     std::ifstream in(path_ / name);
     std::vector<std::string> lines;

@@ -101,16 +101,15 @@ TEST_P(TweenLoops, ValueAndLegCount) {
   EXPECT_EQ(h.IsActive(), c.active);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TweenLoops,
-    ::testing::Values(LoopCase{LoopType::Yoyo, 2, 1.5f, 50.0f, 1, true},
-                      LoopCase{LoopType::Yoyo, 2, 2.0f, 0.0f, 2, false},
-                      LoopCase{LoopType::Yoyo, -1, 3.25f, 75.0f, 3, true},
-                      LoopCase{LoopType::Restart, 3, 1.25f, 25.0f, 1, true},
-                      LoopCase{LoopType::Restart, 3, 3.0f, 100.0f, 3, false},
-                      LoopCase{LoopType::Restart, -1, 10.25f, 25.0f, 10, true},
-                      LoopCase{LoopType::Incremental, 2, 1.5f, 150.0f, 1, true},
-                      LoopCase{LoopType::Incremental, 3, 3.0f, 300.0f, 3, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, TweenLoops,
+                         ::testing::Values(LoopCase{LoopType::Yoyo, 2, 1.5f, 50.0f, 1, true},
+                                           LoopCase{LoopType::Yoyo, 2, 2.0f, 0.0f, 2, false},
+                                           LoopCase{LoopType::Yoyo, -1, 3.25f, 75.0f, 3, true},
+                                           LoopCase{LoopType::Restart, 3, 1.25f, 25.0f, 1, true},
+                                           LoopCase{LoopType::Restart, 3, 3.0f, 100.0f, 3, false},
+                                           LoopCase{LoopType::Restart, -1, 10.25f, 25.0f, 10, true},
+                                           LoopCase{LoopType::Incremental, 2, 1.5f, 150.0f, 1, true},
+                                           LoopCase{LoopType::Incremental, 3, 3.0f, 300.0f, 3, false}));
 
 TEST_F(TweenTest, KillWithoutCompletingLeavesTheValue) {
   int completes = 0;
@@ -194,8 +193,8 @@ TEST_F(TweenTest, DestroyedOwnerStopsTheTween) {
   // A getter/setter tween owned by a component stops with it too.
   GameObject* holder = GameObject::Create("holder");
   float value = 0.0f;
-  TweenHandle g = Tweens::To([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0f,
-                             &holder->GetTransform());
+  TweenHandle g =
+      Tweens::To([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0f, &holder->GetTransform());
   DestroyImmediate(holder);
   world.Frame(0.25f);
   EXPECT_FALSE(g.IsActive());

@@ -152,20 +152,21 @@ TEST_P(WhatLetsTapsThrough, TapReachesTheGraphicBehind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WhatLetsTapsThrough,
-    ::testing::Values(
-        BlockCase{"raycastTarget off", [](Image& f, RectTransform&) { f.SetRaycastTarget(false); }},
-        BlockCase{"group not blocking",
-                  [](Image& f, RectTransform&) { f.GetGameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }},
-        BlockCase{"inactive", [](Image& f, RectTransform&) { f.GetGameObject().SetActive(false); }},
-        BlockCase{"graphic disabled", [](Image& f, RectTransform&) { f.SetEnabled(false); }},
-        BlockCase{"masked out", [](Image& f, RectTransform& canvas) {
-                    // A mask far from the tap clips the front image, which now lives inside it.
-                    RectTransform* mask = RectTransform::Create("mask", &canvas);
-                    mask->SetSizeDelta({50, 50});
-                    mask->SetAnchoredPosition({300, 300});
-                    mask->GetGameObject().AddComponent<Mask>();
-                    f.GetTransform().SetParent(&mask->GetTransform(), true);
-                  }}));
+    ::testing::Values(BlockCase{"raycastTarget off", [](Image& f, RectTransform&) { f.SetRaycastTarget(false); }},
+                      BlockCase{"group not blocking",
+                                [](Image& f, RectTransform&) {
+                                  f.GetGameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+                                }},
+                      BlockCase{"inactive", [](Image& f, RectTransform&) { f.GetGameObject().SetActive(false); }},
+                      BlockCase{"graphic disabled", [](Image& f, RectTransform&) { f.SetEnabled(false); }},
+                      BlockCase{"masked out", [](Image& f, RectTransform& canvas) {
+                                  // A mask far from the tap clips the front image, which now lives inside it.
+                                  RectTransform* mask = RectTransform::Create("mask", &canvas);
+                                  mask->SetSizeDelta({50, 50});
+                                  mask->SetAnchoredPosition({300, 300});
+                                  mask->GetGameObject().AddComponent<Mask>();
+                                  f.GetTransform().SetParent(&mask->GetTransform(), true);
+                                }}));
 
 TEST_F(EventRoutingTest, GroupIgnoringParentsBlocksAgain) {
   Rec(Img("back", nullptr, {0, 0}, {400, 400}));

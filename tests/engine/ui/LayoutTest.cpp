@@ -157,7 +157,8 @@ TEST_F(LayoutTest, GridConstraintAndFittedContentHeight) {
   auto* fitter = content->GetGameObject().AddComponent<ContentSizeFitter>();
   fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
   std::vector<RectTransform*> cells;
-  for (int i = 0; i < 7; ++i) cells.push_back(Rect(std::string(1, static_cast<char>('a' + i)), content, {0, 0}, {1, 1}));
+  for (int i = 0; i < 7; ++i)
+    cells.push_back(Rect(std::string(1, static_cast<char>('a' + i)), content, {0, 0}, {1, 1}));
   Frame();
   // 3 rows: 10 + 3 x 80 + 2 x 20 + 30.
   EXPECT_FLOAT_EQ(content->GetRect().height, 320.0f);
@@ -181,7 +182,6 @@ TEST_F(LayoutTest, FlexibleGridFitsColumnsToWidth) {
   EXPECT_EQ(rows, 2);
   EXPECT_FLOAT_EQ(grid->GetPreferredSize(RectAxis::Vertical), 210.0f);
 }
-
 
 TEST_F(LayoutTest, GroupSwitchedOnForOneFrameArrangesOnceAndLeavesChildren) {
   RectTransform* row = Rect("row", nullptr, {0, 0}, {600, 100});

@@ -94,7 +94,8 @@ class UiTypesTest : public enginetest::WorldFixture {
     WorldFixture::SetUp();
     RegisterUiTypes(TypeRegistry::Instance());
     content.WriteBuildList({"Menu"});
-    content.Write("assets/ui/Coin.json", R"({"type": "Sprite", "fields": {"pixelSize": [64, 32], "pixelsPerUnit": 200}})");
+    content.Write("assets/ui/Coin.json",
+                  R"({"type": "Sprite", "fields": {"pixelSize": [64, 32], "pixelsPerUnit": 200}})");
   }
   void Load(const std::string& text) {
     content.Write("scenes/Menu.json", text);

@@ -23,7 +23,8 @@ class PlayerDataManagerTest : public enginetest::StorageFixture {
   void SetUp() override {
     StorageFixture::SetUp();
     levelUp = std::make_unique<EventDataLevelUpGameEvent>();
-    levelUp->AddListener(Callback<EventDataLevelUp>([this](const EventDataLevelUp& p) { raisedLevels.push_back(p.level); }));
+    levelUp->AddListener(
+        Callback<EventDataLevelUp>([this](const EventDataLevelUp& p) { raisedLevels.push_back(p.level); }));
   }
   PlayerDataManager* Create() {
     engine::GameObject* go = world->CreateHeldGameObject("PlayerDataManager");
@@ -159,7 +160,8 @@ class DamagedRecordTest : public PlayerDataManagerTest {
     // The file stays well-formed (checksum included); only the record is wrong.
     engine::JsonEntries entries;
     entries["PlayerData"] = engine::OrderedJson::parse(damagedValueJson);
-    std::ofstream(folder / "prefs.json", std::ios::binary | std::ios::trunc) << engine::JsonDocumentFile::Encode(entries);
+    std::ofstream(folder / "prefs.json", std::ios::binary | std::ios::trunc)
+        << engine::JsonDocumentFile::Encode(entries);
     OpenStorage();
     goodBackup = good;
   }
@@ -173,9 +175,9 @@ TEST_F(DamagedRecordTest, ADamagedRecordIsReadFromTheBackupAndKept) {
   const std::string fullText = engine::RecordSerializer::ToJson(fresh);
   std::vector<std::string> cases = {
       engine::OrderedJson(fullText.substr(0, 10)).dump(),  // cut short
-      R"({"level":3})",                                     // an object instead of its text
-      "12",                                                 // a number instead of its text
-      engine::OrderedJson(R"({"level":1e400})").dump(),     // a number beyond double range
+      R"({"level":3})",                                    // an object instead of its text
+      "12",                                                // a number instead of its text
+      engine::OrderedJson(R"({"level":1e400})").dump(),    // a number beyond double range
       engine::OrderedJson("{\"level\":" + std::string(1000, '[') + "}").dump(),
   };
   // Every member with every wrong JSON type, and negative counts.

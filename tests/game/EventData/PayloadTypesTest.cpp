@@ -13,9 +13,9 @@ using namespace game;
 TEST(PayloadTypesTest, EveryPayloadHasItsFiveRegisteredKinds) {
   engine::TypeRegistry registry;
   RegisterGameTypes(registry);
-  const char* payloads[] = {"AccessoriesEquipped", "ButtonClick", "CharacterPosition", "CombatSkill", "CombatStart",
-                            "CurrencyGain",        "CurrencyLose", "LevelUp",          "PopupShow",   "QuestCompleted",
-                            "ScreenShow",          "SkinChoice",   "StatsBuild",       "StatsReset"};
+  const char* payloads[] = {"AccessoriesEquipped", "ButtonClick",  "CharacterPosition", "CombatSkill", "CombatStart",
+                            "CurrencyGain",        "CurrencyLose", "LevelUp",           "PopupShow",   "QuestCompleted",
+                            "ScreenShow",          "SkinChoice",   "StatsBuild",        "StatsReset"};
   for (const char* name : payloads) {
     const std::string stem = std::string("EventData") + name;
     for (const char* suffix : {"", "Variable", "Reference", "GameEvent", "GameEventListener"}) {

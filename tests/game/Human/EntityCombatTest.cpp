@@ -177,7 +177,8 @@ struct RespawnCase {
 };
 
 TEST_F(EntityCombatTest, HideAndRespawnDelays) {
-  for (RespawnCase c : {RespawnCase{false, false, 6.5f}, RespawnCase{true, false, 61.5f}, RespawnCase{false, true, 0}}) {
+  for (RespawnCase c :
+       {RespawnCase{false, false, 6.5f}, RespawnCase{true, false, 61.5f}, RespawnCase{false, true, 0}}) {
     SetUp();
     MakePlayer();
     engine::GameObject* spawnerObject = Make("spawner");
@@ -356,7 +357,8 @@ TEST_F(EntityCombatTest, KillEventCarriesTheHit) {
   auto channel = std::make_unique<game::GameEventBaseOf<game::EventDataCombatSkill>>();
   enemy->combat_skill_event = channel.get();
   game::EventDataCombatSkill got;
-  channel->AddListener(game::Callback<game::EventDataCombatSkill>([&](const game::EventDataCombatSkill& e) { got = e; }));
+  channel->AddListener(
+      game::Callback<game::EventDataCombatSkill>([&](const game::EventDataCombatSkill& e) { got = e; }));
   auto skillDefinition = std::make_unique<game::SkillBase>();
   skillDefinition->SetName("S_Cutlass_SO_NormalAttack");
   auto* skill = player->GetGameObject().AddComponent<game::SkillBaseObjectPart>();

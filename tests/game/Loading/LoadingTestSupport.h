@@ -114,14 +114,20 @@ class LoadingFixture : public enginetest::WorldFixture {
     appOpen->progress = waitBar;
 
     engine::Ref<game::GameLoader> g = gate;
-    loader->onAllScenesReady.AddListener([g] { if (g) g->OnSceneReady(); });
+    loader->onAllScenesReady.AddListener([g] {
+      if (g) g->OnSceneReady();
+    });
     loader->onAllScenesShowed.AddListener([this, g] {
       ++showedCount;
       if (g) g->OnSceneShowed();
     });
     loader->onLoadFailed.AddListener([this] { ++failedCount; });
-    adInit->eventDoneTry.AddListener([g] { if (g) g->OnDoneTryInitAd(); });
-    appOpen->eventDoneTry.AddListener([g] { if (g) g->OnDoneTryAppOpen(); });
+    adInit->eventDoneTry.AddListener([g] {
+      if (g) g->OnDoneTryInitAd();
+    });
+    appOpen->eventDoneTry.AddListener([g] {
+      if (g) g->OnDoneTryAppOpen();
+    });
   }
 
   // The save manager's data-loaded channel, heard by the gate and the app-open step.

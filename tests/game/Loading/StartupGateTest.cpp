@@ -208,10 +208,18 @@ TEST_P(GateOrderTest, OpensAtTheLastAwaitedStepWhateverTheOrder) {
   auto awaited = [&] { return done[0] && done[1] && (param.adsDisabled || done[2]) && done[3]; };
   for (int step : param.order) {
     switch (step) {
-      case 0: gate->OnSceneReady(); break;
-      case 1: gate->OnLocalDataLoaded(); break;
-      case 2: gate->OnDoneTryInitAd(); break;
-      case 3: gate->OnDoneTryAppOpen(); break;
+      case 0:
+        gate->OnSceneReady();
+        break;
+      case 1:
+        gate->OnLocalDataLoaded();
+        break;
+      case 2:
+        gate->OnDoneTryInitAd();
+        break;
+      case 3:
+        gate->OnDoneTryAppOpen();
+        break;
     }
     done[static_cast<size_t>(step)] = true;
     EXPECT_EQ(gate->isSceneShowed, awaited()) << "after step " << step;

@@ -482,7 +482,7 @@ TEST_F(ScreenshotTest, KeyPWritesThePngIntoTheDataFolderAndLogsThePath) {
   EXPECT_EQ(png.width, 64u);
   EXPECT_EQ(png.height, 48u);
   EXPECT_EQ(png.bitDepth, 8);
-  EXPECT_EQ(png.colourType, 2);  // RGB
+  EXPECT_EQ(png.colourType, 2);                                // RGB
   EXPECT_EQ(png.firstPixel, (std::array<int, 3>{255, 0, 0}));  // what the camera drew: its clear colour
   EXPECT_EQ(shooter->ScreenshotPath(), file.string());
   EXPECT_TRUE(log.Contains("Screenshot saved to: " + file.string(), engine::LogLevel::Info));
@@ -525,8 +525,8 @@ TEST_F(DeveloperToolsTest, ContentCanNameEveryToolItsFieldsAndItsOperations) {
   ASSERT_NE(cameraType, nullptr);
   auto* shooter = Make("DevCamera")->AddComponent<TopdownCamera>();
   engine::LoadContext ctx(registry, "test");
-  const engine::Json fields = {{"screenshotFileName", "Map.png"}, {"superResolutionWidth", 320},
-                               {"superResolutionHeight", 200}};
+  const engine::Json fields = {
+      {"screenshotFileName", "Map.png"}, {"superResolutionWidth", 320}, {"superResolutionHeight", 200}};
   ASSERT_TRUE(cameraType->ReadFields(shooter, fields, ctx));
   EXPECT_EQ(shooter->screenshotFileName, "Map.png");
   EXPECT_EQ(shooter->superResolutionWidth, 320);
@@ -543,9 +543,9 @@ TEST_F(DeveloperToolsTest, ContentCanNameEveryToolItsFieldsAndItsOperations) {
   std::string error;
   EXPECT_EQ(menuType->Invoke(*menu, "ChangeGold", nullptr, error), engine::InvokeResult::Called) << error;
   EXPECT_EQ(wallet->current_gold, 321);
-  for (const char* operation : {"ChangeLevel", "ChangeExp", "ChangeStatPoints", "ChangeWeaponMastery",
-                                "ToggleNoRewardAds", "ToggleNoCD", "ToggleNoMana", "ToggleVisualSearch",
-                                "ToggleHideUI", "ToggleAllTeleport"}) {
+  for (const char* operation :
+       {"ChangeLevel", "ChangeExp", "ChangeStatPoints", "ChangeWeaponMastery", "ToggleNoRewardAds", "ToggleNoCD",
+        "ToggleNoMana", "ToggleVisualSearch", "ToggleHideUI", "ToggleAllTeleport"}) {
     EXPECT_NE(menuType->FindOperation(operation), nullptr) << operation;
   }
   EXPECT_NE(registry.Find("InvisibleButtonOutside")->FindOperation("ButtonPress"), nullptr);

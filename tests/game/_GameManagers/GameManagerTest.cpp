@@ -227,9 +227,9 @@ TEST_F(GameManagerTest, ResumeWithoutAdvertShowsAndHidesTheSplashAtOnce) {
 TEST_F(GameManagerTest, SaveAllDataMendsStoredRecordsAgainstLiveState) {
   PlayerData stored = PlayerDataManager::FirstRunPlayerData();
   stored.weaponsMastery_unique_id.push_back("sword_9999");  // a weapon the bag does not hold
-  stored.weaponsMastery_level = {7, 2};                      // shorter than the ids
-  stored.weaponsMastery_exp = {};                            // empty
-  stored.island_unlock_order = {true};                       // fewer flags than detectors
+  stored.weaponsMastery_level = {7, 2};                     // shorter than the ids
+  stored.weaponsMastery_exp = {};                           // empty
+  stored.island_unlock_order = {true};                      // fewer flags than detectors
   PlayerDataManager::SaveData(DataType::PlayerData, stored);
   // No InventoryData, SettingData or TutorialData stored at all.
 

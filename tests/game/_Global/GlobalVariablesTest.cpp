@@ -26,9 +26,8 @@ TEST_P(GroupingTest, DotsBetweenGroupsOfThreeFromTheRight) {
 INSTANTIATE_TEST_SUITE_P(Numbers, GroupingTest,
                          ::testing::Values(GroupingCase{0, "0"}, GroupingCase{100, "100"}, GroupingCase{999, "999"},
                                            GroupingCase{1000, "1.000"}, GroupingCase{100000, "100.000"},
-                                           GroupingCase{1234567, "1.234.567"},
-                                           GroupingCase{999999999, "999.999.999"}, GroupingCase{-100, "-100"},
-                                           GroupingCase{-1000, "-1.000"},
+                                           GroupingCase{1234567, "1.234.567"}, GroupingCase{999999999, "999.999.999"},
+                                           GroupingCase{-100, "-100"}, GroupingCase{-1000, "-1.000"},
                                            GroupingCase{-2147483647 - 1, "-2.147.483.648"}));
 
 struct AngleCase {

@@ -9,7 +9,8 @@ namespace engine {
 void RegisterCoreTypes(TypeRegistry& registry) {
   registry.RegisterComponent<Component>("Component");
   registry.RegisterAsset<DataAsset>("DataAsset");
-  registry.RegisterEnum<LoadSceneMode>("LoadSceneMode", {{"Single", LoadSceneMode::Single}, {"Additive", LoadSceneMode::Additive}});
+  registry.RegisterEnum<LoadSceneMode>("LoadSceneMode",
+                                       {{"Single", LoadSceneMode::Single}, {"Additive", LoadSceneMode::Additive}});
   registry.RegisterEnum<Space>("Space", {{"World", Space::World}, {"Self", Space::Self}});
 }
 

@@ -12,15 +12,23 @@ namespace engine {
 
 std::string JsonKindName(const Json& value) {
   switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a bool";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return "a bool";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    case Json::value_t::number_float: return "a number with a fraction";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "a list";
-    case Json::value_t::object: return "an object";
-    default: return "an unsupported value";
+    case Json::value_t::number_unsigned:
+      return "an integer";
+    case Json::value_t::number_float:
+      return "a number with a fraction";
+    case Json::value_t::string:
+      return "a string";
+    case Json::value_t::array:
+      return "a list";
+    case Json::value_t::object:
+      return "an object";
+    default:
+      return "an unsupported value";
   }
 }
 
@@ -135,7 +143,8 @@ void WriteRegisteredRecord(Json& out, const void* self, std::type_index type, Wr
 }
 
 bool ReadEnumValue(const Json& value, std::type_index type, int64_t& out, LoadContext& ctx) {
-  if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+  if (value.is_number_unsigned() &&
+      value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
     ctx.Error("value " + value.dump() + " is out of range for " + ctx.Registry().DisplayName(type));
     return false;
   }
@@ -178,9 +187,10 @@ bool ReadFloats(const Json& value, float* out, size_t count, size_t minCount, co
                 LoadContext& ctx, const char* what) {
   if (value.is_array()) {
     if (value.size() < minCount || value.size() > count) {
-      ctx.Error(std::string("expected ") + what + " as a list of " +
-                (minCount == count ? std::to_string(count) : std::to_string(minCount) + " to " + std::to_string(count)) +
-                " numbers, got " + std::to_string(value.size()));
+      ctx.Error(
+          std::string("expected ") + what + " as a list of " +
+          (minCount == count ? std::to_string(count) : std::to_string(minCount) + " to " + std::to_string(count)) +
+          " numbers, got " + std::to_string(value.size()));
       return false;
     }
     for (size_t i = 0; i < value.size(); ++i) {
@@ -366,7 +376,8 @@ void Codec<AnimationCurve>::Write(Json& out, const AnimationCurve& value, WriteC
 bool Codec<LayerMask>::Read(const Json& value, LayerMask& out, LoadContext& ctx) {
   if (value.is_number_integer() || value.is_number_unsigned()) {
     int64_t bits = value.get<int64_t>();
-    if (bits < std::numeric_limits<int32_t>::min() || bits > static_cast<int64_t>(std::numeric_limits<uint32_t>::max())) {
+    if (bits < std::numeric_limits<int32_t>::min() ||
+        bits > static_cast<int64_t>(std::numeric_limits<uint32_t>::max())) {
       ctx.Error("layer mask " + std::to_string(bits) + " does not fit 32 bits");
       return false;
     }
@@ -472,7 +483,8 @@ bool ReadReference(const Json& value, const std::string& expectedType, std::func
   const std::string& id = idValue.get_ref<const std::string&>();
   if (form == "ref") {
     if (!ctx.allowLocalReferences) {
-      ctx.Error("file-local reference '" + id + "' is not allowed here (data assets name other assets by {\"asset\": id})");
+      ctx.Error("file-local reference '" + id +
+                "' is not allowed here (data assets name other assets by {\"asset\": id})");
       return false;
     }
     ctx.AddPendingReference(id, expectedType, [assign](Object& object) { return assign(&object); });
@@ -573,13 +585,15 @@ bool ReadPersistentCalls(const Json& value, std::vector<PersistentCall>& calls, 
                                       ? item.begin()->get<std::string>()
                                       : std::string("?");
         call.targetName = label;
-        ok = ReadReference(item, "Object",
-                           [target](Object* object) {
-                             target->target = object;
-                             if (object) target->targetName = object->GetName();
-                             return true;
-                           },
-                           ctx) && ok;
+        ok = ReadReference(
+                 item, "Object",
+                 [target](Object* object) {
+                   target->target = object;
+                   if (object) target->targetName = object->GetName();
+                   return true;
+                 },
+                 ctx) &&
+             ok;
       } else if (key == "operation") {
         ok = Codec<std::string>::Read(item, call.operation, ctx) && ok;
       } else if (key == "bool") {
@@ -637,13 +651,26 @@ void WritePersistentCalls(Json& out, const std::vector<PersistentCall>& calls, W
     WriteReference(entry["target"], call.target.Get(), ctx);
     entry["operation"] = call.operation;
     switch (call.mode) {
-      case PersistentArgumentMode::None: break;
-      case PersistentArgumentMode::Bool: entry["bool"] = call.boolArgument; break;
-      case PersistentArgumentMode::Int: entry["int"] = call.intArgument; break;
-      case PersistentArgumentMode::Float: WriteFloatValue(entry["float"], call.floatArgument); break;
-      case PersistentArgumentMode::String: entry["string"] = call.stringArgument; break;
-      case PersistentArgumentMode::Object: WriteReference(entry["object"], call.objectArgument.Get(), ctx); break;
-      case PersistentArgumentMode::Dynamic: entry["dynamic"] = true; break;
+      case PersistentArgumentMode::None:
+        break;
+      case PersistentArgumentMode::Bool:
+        entry["bool"] = call.boolArgument;
+        break;
+      case PersistentArgumentMode::Int:
+        entry["int"] = call.intArgument;
+        break;
+      case PersistentArgumentMode::Float:
+        WriteFloatValue(entry["float"], call.floatArgument);
+        break;
+      case PersistentArgumentMode::String:
+        entry["string"] = call.stringArgument;
+        break;
+      case PersistentArgumentMode::Object:
+        WriteReference(entry["object"], call.objectArgument.Get(), ctx);
+        break;
+      case PersistentArgumentMode::Dynamic:
+        entry["dynamic"] = true;
+        break;
     }
     out.push_back(std::move(entry));
   }

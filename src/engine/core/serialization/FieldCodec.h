@@ -100,7 +100,9 @@ struct Codec {
   static bool Read(const Json& value, V& out, LoadContext& ctx) {
     return ReadRegisteredRecord(value, &out, typeid(V), ctx);
   }
-  static void Write(Json& out, const V& value, WriteContext& ctx) { WriteRegisteredRecord(out, &value, typeid(V), ctx); }
+  static void Write(Json& out, const V& value, WriteContext& ctx) {
+    WriteRegisteredRecord(out, &value, typeid(V), ctx);
+  }
 };
 
 template <>
@@ -116,7 +118,8 @@ struct Codec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, boo
     uint64_t u = 0;
     bool isUnsigned = false;
     const int64_t min = std::is_signed_v<V> ? static_cast<int64_t>(std::numeric_limits<V>::min()) : 0;
-    if (!ReadInteger(value, min, static_cast<uint64_t>(std::numeric_limits<V>::max()), s, u, isUnsigned, ctx)) return false;
+    if (!ReadInteger(value, min, static_cast<uint64_t>(std::numeric_limits<V>::max()), s, u, isUnsigned, ctx))
+      return false;
     out = isUnsigned ? static_cast<V>(u) : static_cast<V>(s);
     return true;
   }
@@ -150,9 +153,10 @@ struct Codec<V, std::enable_if_t<std::is_enum_v<V>>> {
     using U = std::underlying_type_t<V>;
     int64_t n = 0;
     if (!ReadEnumValue(value, typeid(V), n, ctx)) return false;
-    const bool fits = std::is_signed_v<U> ? n >= static_cast<int64_t>(std::numeric_limits<U>::min()) &&
-                                                n <= static_cast<int64_t>(std::numeric_limits<U>::max())
-                                          : n >= 0 && static_cast<uint64_t>(n) <= static_cast<uint64_t>(std::numeric_limits<U>::max());
+    const bool fits = std::is_signed_v<U>
+                          ? n >= static_cast<int64_t>(std::numeric_limits<U>::min()) &&
+                                n <= static_cast<int64_t>(std::numeric_limits<U>::max())
+                          : n >= 0 && static_cast<uint64_t>(n) <= static_cast<uint64_t>(std::numeric_limits<U>::max());
     if (!fits) {
       ctx.Error("value " + std::to_string(n) + " is out of range for " + TypeDisplayName(typeid(V), ctx));
       return false;
@@ -171,10 +175,10 @@ struct Codec<std::string> {
   static void Write(Json& out, const std::string& value, WriteContext&) { out = value; }
 };
 
-#define ENGINE_DECLARE_CODEC(V)                                   \
-  template <>                                                     \
-  struct Codec<V> {                                               \
-    static bool Read(const Json& value, V& out, LoadContext& ctx); \
+#define ENGINE_DECLARE_CODEC(V)                                      \
+  template <>                                                        \
+  struct Codec<V> {                                                  \
+    static bool Read(const Json& value, V& out, LoadContext& ctx);   \
     static void Write(Json& out, const V& value, WriteContext& ctx); \
   };
 ENGINE_DECLARE_CODEC(Vector2)
@@ -253,18 +257,19 @@ template <class T>
 struct Codec<Ref<T>> {
   static bool Read(const Json& value, Ref<T>& out, LoadContext& ctx) {
     Ref<T>* target = &out;
-    return ReadReference(value, TypeDisplayName(typeid(T), ctx),
-                         [target](Object* object) {
-                           if (!object) {
-                             target->Reset();
-                             return true;
-                           }
-                           T* t = AdaptReference<T>(*object);
-                           if (!t) return false;
-                           *target = Ref<T>(t);
-                           return true;
-                         },
-                         ctx);
+    return ReadReference(
+        value, TypeDisplayName(typeid(T), ctx),
+        [target](Object* object) {
+          if (!object) {
+            target->Reset();
+            return true;
+          }
+          T* t = AdaptReference<T>(*object);
+          if (!t) return false;
+          *target = Ref<T>(t);
+          return true;
+        },
+        ctx);
   }
   static void Write(Json& out, const Ref<T>& value, WriteContext& ctx) {
     WriteReference(out, static_cast<const Object*>(value.Get()), ctx);

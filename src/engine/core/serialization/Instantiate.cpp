@@ -93,8 +93,7 @@ bool CheckClonable(const GameObject& go, const TypeRegistry& registry, std::stri
 
 // State outside the fields, copied by each type's Clone() rules once the
 // clone is built and resolved (before any of its lifecycle).
-bool CopyCloneState(const GameObject& go, const WriteContext& writer, const SceneBuilder& builder,
-                    std::string& error) {
+bool CopyCloneState(const GameObject& go, const WriteContext& writer, const SceneBuilder& builder, std::string& error) {
   for (const auto& component : go.Components()) {
     auto id = writer.localIds.find(component.get());
     if (component->IsDestroyRequested() || id == writer.localIds.end()) continue;

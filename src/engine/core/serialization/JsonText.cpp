@@ -71,7 +71,8 @@ Result<std::string> ReadRegularFile(const std::filesystem::path& path, const std
   // The file may grow while we read; a cap of one byte past the limit tells.
   for (;;) {
     if (got == text.size()) {
-      if (text.size() > maxBytes) return R::Failure(displayName + ": too large (grew past " + std::to_string(maxBytes) + " bytes)");
+      if (text.size() > maxBytes)
+        return R::Failure(displayName + ": too large (grew past " + std::to_string(maxBytes) + " bytes)");
       text.resize(text.size() + 4096);
     }
     const ssize_t n = ::read(fd, text.data() + got, text.size() - got);

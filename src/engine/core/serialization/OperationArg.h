@@ -32,7 +32,8 @@ struct OperationArg {
     if constexpr (IsRef<A>::value) {
       arg.object = a.Get();
       arg.isObject = true;
-    } else if constexpr (std::is_pointer_v<A> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<A>>>) {
+    } else if constexpr (std::is_pointer_v<A> &&
+                         std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<A>>>) {
       arg.object = const_cast<Object*>(static_cast<const Object*>(a));
       arg.isObject = true;
     } else if constexpr (std::is_base_of_v<Object, A>) {

@@ -254,7 +254,8 @@ bool SceneBuilder::ResolveReferences() {
     if (!pending.assign(*it->second)) {
       const TypeInfo* info = ctx_.Registry().FindFor(*it->second);
       const std::string found = info ? info->Name() : (dynamic_cast<GameObject*>(it->second) ? "GameObject" : "object");
-      ctx_.ErrorAt(pending.location, "reference '" + pending.localId + "' is a " + found + ", not a " + pending.expectedType);
+      ctx_.ErrorAt(pending.location,
+                   "reference '" + pending.localId + "' is a " + found + ", not a " + pending.expectedType);
       ok = false;
     }
   }

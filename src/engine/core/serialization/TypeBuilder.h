@@ -167,8 +167,8 @@ class TypeBuilder {
     if constexpr (std::is_base_of_v<Object, T>) {
       info_.fromObject_ = [](Object* o) -> void* { return static_cast<T*>(o); };
       // The bare roots are never made from data.
-      if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T> &&
-                    !std::is_same_v<T, Component> && !std::is_same_v<T, DataAsset>) {
+      if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T> && !std::is_same_v<T, Component> &&
+                    !std::is_same_v<T, DataAsset>) {
         const TypeInfo* self = &info_;
         info_.create_ = [self]() -> std::unique_ptr<Object> {
           auto object = std::make_unique<T>();
@@ -332,14 +332,18 @@ class TypeBuilder {
   }
   template <class R, class C, class A>
   TypeBuilder& Operation(std::string name, R (C::*method)(A)) {
-    return AddOperation1<std::decay_t<A>>(std::move(name), [method](T& self, const std::decay_t<A>& a) { (self.*method)(a); });
+    return AddOperation1<std::decay_t<A>>(std::move(name),
+                                          [method](T& self, const std::decay_t<A>& a) { (self.*method)(a); });
   }
   template <class R, class C, class A>
   TypeBuilder& Operation(std::string name, R (C::*method)(A) const) {
-    return AddOperation1<std::decay_t<A>>(std::move(name), [method](T& self, const std::decay_t<A>& a) { (self.*method)(a); });
+    return AddOperation1<std::decay_t<A>>(std::move(name),
+                                          [method](T& self, const std::decay_t<A>& a) { (self.*method)(a); });
   }
   // Free-form operations (e.g. a property setter).
-  TypeBuilder& Operation(std::string name, std::function<void(T&)> fn) { return AddOperation0(std::move(name), std::move(fn)); }
+  TypeBuilder& Operation(std::string name, std::function<void(T&)> fn) {
+    return AddOperation0(std::move(name), std::move(fn));
+  }
   template <class A>
   TypeBuilder& OperationWith(std::string name, std::function<void(T&, const A&)> fn) {
     return AddOperation1<A>(std::move(name), std::move(fn));

@@ -49,16 +49,19 @@ class TypeRegistry {
   template <class T>
   TypeBuilder<T> Register(std::string name) {
     TypeBuilder<T> builder = [&] {
-      if constexpr (std::is_base_of_v<Component, T>) return RegisterComponent<T>(std::move(name));
-      else if constexpr (std::is_base_of_v<DataAsset, T>) return RegisterAsset<T>(std::move(name));
-      else return RegisterRecord<T>(std::move(name));
+      if constexpr (std::is_base_of_v<Component, T>)
+        return RegisterComponent<T>(std::move(name));
+      else if constexpr (std::is_base_of_v<DataAsset, T>)
+        return RegisterAsset<T>(std::move(name));
+      else
+        return RegisterRecord<T>(std::move(name));
     }();
     if constexpr (engine::Record<T>) {
       std::apply([&builder](const auto&... field) { (builder.Field(std::string(field.name), field.member), ...); },
                  RecordFields<T>::Get());
       builder.Info().described_ = true;
     }
-    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+    if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) {
       T::Describe(builder);
       builder.Info().described_ = true;
     }

@@ -14,11 +14,11 @@ constexpr int kBuckets = 256;  // power of two
 // round the agent's own cell are read.
 constexpr int kMaxRings = 2;
 // The 5 x 5 cells round an agent's own, ring by ring (offsets dx, dz).
-constexpr int kRingCells[25][2] = {
-    {0, 0},                                                                              // ring 0
-    {-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1},                // ring 1
-    {-2, -2}, {-1, -2}, {0, -2}, {1, -2}, {2, -2}, {-2, -1}, {2, -1}, {-2, 0}, {2, 0},  // ring 2
-    {-2, 1}, {2, 1}, {-2, 2}, {-1, 2}, {0, 2}, {1, 2}, {2, 2}};
+constexpr int kRingCells[25][2] = {{0, 0},                                                                    // ring 0
+                                   {-1, -1}, {0, -1},  {1, -1}, {-1, 0}, {1, 0},  {-1, 1},  {0, 1},  {1, 1},  // ring 1
+                                   {-2, -2}, {-1, -2}, {0, -2}, {1, -2}, {2, -2}, {-2, -1}, {2, -1}, {-2, 0},
+                                   {2, 0},  // ring 2
+                                   {-2, 1},  {2, 1},   {-2, 2}, {-1, 2}, {0, 2},  {1, 2},   {2, 2}};
 constexpr int kRingEnd[kMaxRings + 1] = {1, 9, 25};
 constexpr int kMaxPathPolys = 1024;
 constexpr int kCollisionIterations = 4;
@@ -170,8 +170,7 @@ void NavCrowd::ReplanLongPaths() {
   dtPolyRef polys[kMaxPathPolys];
   for (int i : active_) {
     NavCrowdAgent& ag = agents_[i];
-    if (!ag.hasTarget || ag.corridor.getLastPoly() == ag.targetRef ||
-        ag.corridor.getPathCount() > kReplanPolysLeft) {
+    if (!ag.hasTarget || ag.corridor.getLastPoly() == ag.targetRef || ag.corridor.getPathCount() > kReplanPolysLeft) {
       continue;
     }
     if (replans++ == kMaxReplansPerUpdate) break;
@@ -287,8 +286,8 @@ void NavCrowd::UpdateCorners(NavCrowdAgent& ag, dtNavMeshQuery* q, const dtQuery
               (moved > 1e-6f && toCorner < (kNearCornerRadii * r) * (kNearCornerRadii * r));
   }
   if (refresh) {
-    ag.ncorners = ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys, NavCrowdAgent::kMaxCorners,
-                                          q, filter);
+    ag.ncorners =
+        ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys, NavCrowdAgent::kMaxCorners, q, filter);
     dtVcopy(ag.cornersFrom, ag.npos);
     ag.cornersStale = false;
   }
@@ -299,8 +298,8 @@ void NavCrowd::UpdateCorners(NavCrowdAgent& ag, dtNavMeshQuery* q, const dtQuery
     const float* next = &ag.cornerVerts[std::min(1, ag.ncorners - 1) * 3];
     ag.corridor.optimizePathVisibility(next, ag.params.pathOptimizationRange, q, filter);
     if (!(CorridorStart(ag.corridor) == before)) {
-      ag.ncorners = ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys,
-                                            NavCrowdAgent::kMaxCorners, q, filter);
+      ag.ncorners = ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys, NavCrowdAgent::kMaxCorners,
+                                            q, filter);
       dtVcopy(ag.cornersFrom, ag.npos);
     }
   }

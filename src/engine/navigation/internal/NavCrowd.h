@@ -34,7 +34,9 @@ class NavCrowd {
   // The agent's slot, or -1 when the crowd is full or `pos` is not on the mesh.
   int AddAgent(const float* pos, const NavCrowdAgentParams& params);
   void RemoveAgent(int index);
-  NavCrowdAgent* Agent(int index) { return index >= 0 && index < maxAgents_ && agents_[index].active ? &agents_[index] : nullptr; }
+  NavCrowdAgent* Agent(int index) {
+    return index >= 0 && index < maxAgents_ && agents_[index].active ? &agents_[index] : nullptr;
+  }
   const NavCrowdAgent* Agent(int index) const {
     return index >= 0 && index < maxAgents_ && agents_[index].active ? &agents_[index] : nullptr;
   }

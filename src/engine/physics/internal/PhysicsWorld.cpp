@@ -164,8 +164,8 @@ void PhysicsWorld::RebuildObject(int index) {
   p.hasBody = body && body->IsActiveAndEnabled();
   // Only colliders on the body's own object drive its dynamics; those on its
   // children follow their transforms and report as part of the body.
-  bool dynamic = p.hasBody && &body->GetGameObject() == &p.Object() && !body->IsKinematic() && !p.trigger &&
-                 !p.controller;
+  bool dynamic =
+      p.hasBody && &body->GetGameObject() == &p.Object() && !body->IsKinematic() && !p.trigger && !p.controller;
   if (dynamic) {
     // One shape per dynamic body: the first collider of the object drives it.
     for (int other : live_) {

@@ -50,11 +50,11 @@ struct ColliderProxy {
   uint32_t order = 0;  // registration sequence: the order results are reported in
   int dense = -1;      // place in PhysicsWorld::live_
   bool trigger = false;
-  bool changed = false;    // moved or reshaped since the last contact pass
-  bool shapeDirty = true;  // rebuild the Bullet object at the next sync
+  bool changed = false;          // moved or reshaped since the last contact pass
+  bool shapeDirty = true;        // rebuild the Bullet object at the next sync
   uint64_t seenVersion = ~0ull;  // the transform's change version last synced
-  bool dynamic = false;    // a non-kinematic rigidbody drives it
-  bool hasBody = false;    // an active rigidbody is attached (collision messages)
+  bool dynamic = false;          // a non-kinematic rigidbody drives it
+  bool hasBody = false;          // an active rigidbody is attached (collision messages)
   bool bodyOnParent = false;
   bool hasShape = false;
   bool posePending = false;  // Bullet's copy of the pose waits in pendingPoses_

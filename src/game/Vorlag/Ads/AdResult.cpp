@@ -6,9 +6,12 @@ namespace game {
 
 const char* AdResultTypeName(AdResultType type) {
   switch (type) {
-    case AdResultType::Unavailable: return "Unavailable";
-    case AdResultType::Success: return "Success";
-    case AdResultType::Failed: return "Failed";
+    case AdResultType::Unavailable:
+      return "Unavailable";
+    case AdResultType::Success:
+      return "Success";
+    case AdResultType::Failed:
+      return "Failed";
   }
   return "Unavailable";
 }

@@ -9,12 +9,26 @@ namespace game {
 enum class AdResultType : int32_t { Unavailable = 0, Success = 1, Failed = 2 };
 enum class AdvertiserType : int32_t { None = 0, Applovin = 1, Admob = 2 };
 enum class BannerPosition : int32_t {
-  TopLeft = 0, TopCenter = 1, TopRight = 2, Centered = 3, CenterLeft = 4,
-  CenterRight = 5, BottomLeft = 6, BottomCenter = 7, BottomRight = 8
+  TopLeft = 0,
+  TopCenter = 1,
+  TopRight = 2,
+  Centered = 3,
+  CenterLeft = 4,
+  CenterRight = 5,
+  BottomLeft = 6,
+  BottomCenter = 7,
+  BottomRight = 8
 };
 enum class MRECPosition : int32_t {
-  TopLeft = 0, TopCenter = 1, TopRight = 2, Centered = 3, CenterLeft = 4,
-  CenterRight = 5, BottomLeft = 6, BottomCenter = 7, BottomRight = 8
+  TopLeft = 0,
+  TopCenter = 1,
+  TopRight = 2,
+  Centered = 3,
+  CenterLeft = 4,
+  CenterRight = 5,
+  BottomLeft = 6,
+  BottomCenter = 7,
+  BottomRight = 8
 };
 
 const char* AdResultTypeName(AdResultType type);

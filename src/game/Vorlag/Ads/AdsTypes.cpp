@@ -34,9 +34,9 @@ void RegisterResults(engine::TypeRegistry& r) {
   r.RegisterEnum<AdResultType>("AdResultType", {{"Unavailable", AdResultType::Unavailable},
                                                 {"Success", AdResultType::Success},
                                                 {"Failed", AdResultType::Failed}});
-  r.RegisterEnum<AdvertiserType>("AdvertiserType", {{"None", AdvertiserType::None},
-                                                    {"Applovin", AdvertiserType::Applovin},
-                                                    {"Admob", AdvertiserType::Admob}});
+  r.RegisterEnum<AdvertiserType>(
+      "AdvertiserType",
+      {{"None", AdvertiserType::None}, {"Applovin", AdvertiserType::Applovin}, {"Admob", AdvertiserType::Admob}});
   RegisterAnchorEnum<BannerPosition>(r, "BannerPosition");
   RegisterAnchorEnum<MRECPosition>(r, "MRECPosition");
   r.Register<AdResult>("AdResult");

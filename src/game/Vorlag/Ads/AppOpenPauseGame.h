@@ -19,7 +19,6 @@ class AppOpenPauseGame : public engine::Component {
   void OnApplicationPause(bool paused) override;
 
  private:
-
   BoolReference adDisabled;
   BoolReference adRemoved;
 };

@@ -59,14 +59,13 @@ AdResult TAd::MakeResult(AdResultType type) const {
   return result;
 }
 
-void TAd::Raise(const engine::Ref<AdResultGameEvent>& channel, const AdResult& result,
-                const char* channelName) const {
+void TAd::Raise(const engine::Ref<AdResultGameEvent>& channel, const AdResult& result, const char* channelName) const {
   if (AdResultGameEvent* target = channel.Get()) {
     target->Raise(result);
     return;
   }
-  engine::Log::Warning("{} ({}): no '{}' channel set; the {} result is not reported",
-                       GetGameObject().GetName(), _adFormat(), channelName, AdResultTypeName(result.type));
+  engine::Log::Warning("{} ({}): no '{}' channel set; the {} result is not reported", GetGameObject().GetName(),
+                       _adFormat(), channelName, AdResultTypeName(result.type));
 }
 
 void TAd::OnAdPaid(float revenue, const std::string& netWorkName) {
@@ -87,8 +86,7 @@ void TAd::ReportLoadSucceeded(const std::string& unitId, const std::string& netw
   Raise(eventLoadResult, result, "eventLoadResult");
 }
 
-void TAd::ReportLoadFailed(const std::string& unitId, const std::string& errorCode,
-                           const std::string& errorMessage) {
+void TAd::ReportLoadFailed(const std::string& unitId, const std::string& errorCode, const std::string& errorMessage) {
   if (!ScheduleRetry()) return;  // retries used up: silence, as agreed with the networks
   ReportLoadFailedWithoutRetry(unitId, errorCode, errorMessage);
 }

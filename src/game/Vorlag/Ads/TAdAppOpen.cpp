@@ -10,8 +10,6 @@ void TAdAppOpen::Show(const std::string& placement, ShowCallback onShowed) {
   if (BeginFullScreenShow(placement, std::move(onShowed))) ShowOnNetwork();
 }
 
-void TAdAppOpen::Describe(engine::TypeBuilder<TAdAppOpen>& type) {
-  type.Base<TAd>();
-}
+void TAdAppOpen::Describe(engine::TypeBuilder<TAdAppOpen>& type) { type.Base<TAd>(); }
 
 }  // namespace game

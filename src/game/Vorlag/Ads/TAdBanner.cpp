@@ -4,8 +4,6 @@
 
 namespace game {
 
-void TAdBanner::Describe(engine::TypeBuilder<TAdBanner>& type) {
-  type.Base<TAdView>();
-}
+void TAdBanner::Describe(engine::TypeBuilder<TAdBanner>& type) { type.Base<TAdView>(); }
 
 }  // namespace game

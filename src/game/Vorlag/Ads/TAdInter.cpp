@@ -10,8 +10,6 @@ void TAdInter::Show(const std::string& placement, ShowCallback onShowed) {
   if (BeginFullScreenShow(placement, std::move(onShowed))) ShowOnNetwork();
 }
 
-void TAdInter::Describe(engine::TypeBuilder<TAdInter>& type) {
-  type.Base<TAd>();
-}
+void TAdInter::Describe(engine::TypeBuilder<TAdInter>& type) { type.Base<TAd>(); }
 
 }  // namespace game

@@ -4,8 +4,6 @@
 
 namespace game {
 
-void TAdMREC::Describe(engine::TypeBuilder<TAdMREC>& type) {
-  type.Base<TAdView>();
-}
+void TAdMREC::Describe(engine::TypeBuilder<TAdMREC>& type) { type.Base<TAdView>(); }
 
 }  // namespace game

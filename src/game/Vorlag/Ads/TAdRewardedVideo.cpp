@@ -23,8 +23,7 @@ void TAdRewardedVideo::ReportRewardEarned(const std::string& unitId, const std::
 }
 
 void TAdRewardedVideo::Describe(engine::TypeBuilder<TAdRewardedVideo>& type) {
-  type.Base<TAd>()
-      .Field("eventReceivedRewardResult", &TAdRewardedVideo::eventReceivedRewardResult);
+  type.Base<TAd>().Field("eventReceivedRewardResult", &TAdRewardedVideo::eventReceivedRewardResult);
 }
 
 }  // namespace game

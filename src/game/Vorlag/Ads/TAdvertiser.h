@@ -42,8 +42,7 @@ class TAdvertiser : public engine::Component {
   virtual void Init() = 0;
   // Initialises the formats of this network that are the selected ones.
   virtual void InitAds(const engine::Ref<TAdAppOpen>& selectedAppOpen,
-                       const engine::Ref<TAdInter>& selectedInterstitial,
-                       const engine::Ref<TAdBanner>& selectedBanner,
+                       const engine::Ref<TAdInter>& selectedInterstitial, const engine::Ref<TAdBanner>& selectedBanner,
                        const engine::Ref<TAdBanner>& selectedCollapsibleBanner,
                        const engine::Ref<TAdMREC>& selectedMRec,
                        const engine::Ref<TAdRewardedVideo>& selectedRewardedVideo) = 0;

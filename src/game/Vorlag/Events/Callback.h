@@ -12,8 +12,8 @@ template <class... Args>
 class Callback {
  public:
   Callback() = default;
-  template <class F, class = std::enable_if_t<std::is_invocable_v<F, Args...> &&
-                                              !std::is_same_v<std::decay_t<F>, Callback>>>
+  template <class F,
+            class = std::enable_if_t<std::is_invocable_v<F, Args...> && !std::is_same_v<std::decay_t<F>, Callback>>>
   Callback(F&& fn)  // NOLINT: implicit, so a lambda can be passed where a callback is asked
       : fn_(std::make_shared<std::function<void(Args...)>>(std::forward<F>(fn))) {}
 

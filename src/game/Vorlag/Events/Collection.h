@@ -31,7 +31,9 @@ class Collection : public BaseCollection {
  public:
   template <class Self>
   static void Describe(engine::TypeBuilder<Self>& type) {
-    type.Field("_list", &Self::_list).Field("_saveLoadAllow", &Self::_saveLoadAllow).Field("_saveLoadKey", &Self::_saveLoadKey);
+    type.Field("_list", &Self::_list)
+        .Field("_saveLoadAllow", &Self::_saveLoadAllow)
+        .Field("_saveLoadKey", &Self::_saveLoadKey);
   }
   std::vector<T> _list;
   bool _saveLoadAllow = false;

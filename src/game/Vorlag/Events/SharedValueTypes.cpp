@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 template <class... T>
-constexpr bool kAllSavable = ((engine::JsonCodable<T> && engine::JsonCodable<std::vector<T>>) && ...);
+constexpr bool kAllSavable = ((engine::JsonCodable<T> && engine::JsonCodable<std::vector<T>>)&&...);
 }  // namespace
 
 // The element types the save file keeps. Without this check a codec missing

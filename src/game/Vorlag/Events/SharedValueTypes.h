@@ -23,27 +23,27 @@
 
 namespace game {
 
-#define GAME_VALUE_TYPES(Stem, T)                                           \
-  using Stem##Event = engine::Event<T>;                                     \
-  using Stem##Variable = BaseVariableWithEvent<T, Stem##Event>;             \
-  extern template class BaseVariableOf<T>;                                  \
-  extern template class BaseVariableWithEvent<T, Stem##Event>;              \
-  class Stem##Reference : public BaseReferenceOf<T, Stem##Variable> {       \
-   public:                                                                  \
-    Stem##Reference() = default;                                            \
-    explicit Stem##Reference(const T& value) : BaseReferenceOf(value) {}    \
+#define GAME_VALUE_TYPES(Stem, T)                                                                 \
+  using Stem##Event = engine::Event<T>;                                                           \
+  using Stem##Variable = BaseVariableWithEvent<T, Stem##Event>;                                   \
+  extern template class BaseVariableOf<T>;                                                        \
+  extern template class BaseVariableWithEvent<T, Stem##Event>;                                    \
+  class Stem##Reference : public BaseReferenceOf<T, Stem##Variable> {                             \
+   public:                                                                                        \
+    Stem##Reference() = default;                                                                  \
+    explicit Stem##Reference(const T& value) : BaseReferenceOf(value) {}                          \
     Stem##Reference CreateCopy() const { return BaseReferenceOf::CreateCopy<Stem##Reference>(); } \
   };
 
-#define GAME_COLLECTION_TYPE(Stem, T) \
+#define GAME_COLLECTION_TYPE(Stem, T)     \
   using Stem##Collection = Collection<T>; \
   extern template class Collection<T>;
 
-#define GAME_CHANNEL_TYPES(Stem, T)                                         \
-  using Stem##GameEvent = GameEventBaseOf<T>;                               \
-  using Stem##ResponseEvent = engine::Event<T>;                             \
+#define GAME_CHANNEL_TYPES(Stem, T)                                                                \
+  using Stem##GameEvent = GameEventBaseOf<T>;                                                      \
+  using Stem##ResponseEvent = engine::Event<T>;                                                    \
   using Stem##GameEventListener = TypedGameEventListener<T, Stem##GameEvent, Stem##ResponseEvent>; \
-  extern template class GameEventBaseOf<T>;                                 \
+  extern template class GameEventBaseOf<T>;                                                        \
   extern template class TypedGameEventListener<T, Stem##GameEvent, Stem##ResponseEvent>;
 
 #define GAME_FULL_FAMILY(Stem, T) GAME_VALUE_TYPES(Stem, T) GAME_COLLECTION_TYPE(Stem, T) GAME_CHANNEL_TYPES(Stem, T)

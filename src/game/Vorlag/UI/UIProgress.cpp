@@ -18,8 +18,7 @@ void UIProgress::OnDisable() {
 }
 
 void UIProgress::Describe(engine::TypeBuilder<UIProgress>& type) {
-  type.Field("progressGroup", &UIProgress::progressGroup)
-      .Operation("SetValue", &UIProgress::SetValue);
+  type.Field("progressGroup", &UIProgress::progressGroup).Operation("SetValue", &UIProgress::SetValue);
 }
 
 }  // namespace game

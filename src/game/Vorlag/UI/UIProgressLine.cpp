@@ -11,8 +11,7 @@ void UIProgressLine::SetValue(float value) {
 }
 
 void UIProgressLine::Describe(engine::TypeBuilder<UIProgressLine>& type) {
-  type.Base<UIProgress>()
-      .Field("filledImage", &UIProgressLine::filledImage);
+  type.Base<UIProgress>().Field("filledImage", &UIProgressLine::filledImage);
 }
 
 }  // namespace game

@@ -20,8 +20,7 @@ void UIProgressStaticElements::SetValue(float value) {
 }
 
 void UIProgressStaticElements::Describe(engine::TypeBuilder<UIProgressStaticElements>& type) {
-  type.Base<UIProgress>()
-      .Field("elements", &UIProgressStaticElements::elements);
+  type.Base<UIProgress>().Field("elements", &UIProgressStaticElements::elements);
 }
 
 }  // namespace game

@@ -39,7 +39,8 @@ TEST_F(ContentLoadTest, EverySceneLoads) {
   namespace fs = std::filesystem;
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(AppPaths::ContentPath("scenes"))) {
-    if (entry.path().extension() == ".json" && entry.path().stem() != "build") names.push_back(entry.path().stem().string());
+    if (entry.path().extension() == ".json" && entry.path().stem() != "build")
+      names.push_back(entry.path().stem().string());
   }
   std::sort(names.begin(), names.end());
   ASSERT_FALSE(names.empty());

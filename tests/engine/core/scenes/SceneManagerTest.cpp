@@ -23,8 +23,8 @@ class SceneManagerTest : public enginetest::WorldFixture {
     enginetest::RegisterTestTypes(TypeRegistry::Instance());
     content.WriteBuildList({"Loading", "First", "Second", "Broken"});
     for (const char* name : {"Loading", "First", "Second"}) {
-      content.Write(std::string("scenes/") + name + ".json",
-                    std::string(R"({"objects": [{"name": ")") + name + R"(Root", "components": [{"type": "Probe"}]}]})");
+      content.Write(std::string("scenes/") + name + ".json", std::string(R"({"objects": [{"name": ")") + name +
+                                                                 R"(Root", "components": [{"type": "Probe"}]}]})");
     }
     content.Write("scenes/Broken.json", R"({"objects": [{"name": "X", "components": [{"type": "Missing"}]}]})");
     scenes = &world->GetSceneManager();
@@ -233,8 +233,10 @@ struct SceneChainer : Component {
 }  // namespace
 
 TEST_F(SceneManagerTest, AwakeLoadingTheNextSceneAtOnceDuringAnImmediateLoad) {
-  TypeRegistry::Instance().RegisterComponent<SceneChainer>("SceneChainer").Base<Component>().Field("next",
-                                                                                                   &SceneChainer::next);
+  TypeRegistry::Instance()
+      .RegisterComponent<SceneChainer>("SceneChainer")
+      .Base<Component>()
+      .Field("next", &SceneChainer::next);
   content.Write("scenes/Loading.json",
                 R"({"objects": [{"name": "Gate", "components": [{"type": "SceneChainer", "fields": {"next": "First"}}]},
                                 {"name": "LoadingRoot", "components": [{"type": "Probe"}]}]})");

@@ -27,8 +27,10 @@ class AssetTest : public enginetest::WorldFixture {
 };
 
 TEST_F(AssetTest, LoadsByIdLazilyWithCrossReferencesAndEnablesOnce) {
-  content.Write("assets/shared/A.json", R"({"type": "TestAsset", "fields": {"number": 5, "next": {"asset": "shared/B"}}})");
-  content.Write("assets/shared/B.json", R"({"type": "TestAsset", "fields": {"text": "bee", "next": {"asset": "shared/A"}}})");
+  content.Write("assets/shared/A.json",
+                R"({"type": "TestAsset", "fields": {"number": 5, "next": {"asset": "shared/B"}}})");
+  content.Write("assets/shared/B.json",
+                R"({"type": "TestAsset", "fields": {"text": "bee", "next": {"asset": "shared/A"}}})");
   EXPECT_EQ(Assets().LoadedCount(), 0u);
   auto* a = Assets().Find<TestAsset>("shared/A");
   ASSERT_NE(a, nullptr);

@@ -137,7 +137,8 @@ TEST_F(CodecTest, EveryCodecRoundTrips) {
   original.q = Quaternion::Euler(33, -45, 170);
   original.color = {1, 0.5f, 0.25f, 0.125f};
   original.color32 = {255, 128, 0, 7};
-  original.curve = AnimationCurve({Keyframe(0, 1, 0, std::numeric_limits<float>::infinity()), Keyframe(2, 3, -1, 0.5f)});
+  original.curve =
+      AnimationCurve({Keyframe(0, 1, 0, std::numeric_limits<float>::infinity()), Keyframe(2, 3, -1, 0.5f)});
   original.mask = LayerMask(-1);
   original.rect = {-5, 6, 70, 80};
   original.bounds = Bounds({1, 1, 1}, {2, 4, 6});
@@ -280,7 +281,8 @@ TEST_F(CodecTest, WrongValueTypesAreErrorsNamingTheField) {
     Everything back;
     EXPECT_FALSE(Read(Json::parse(c.json), back));
     EXPECT_TRUE(capture.Contains("test.json", LogLevel::Error));
-    EXPECT_TRUE(capture.Contains(c.fragment, LogLevel::Error)) << (capture.Records().empty() ? "" : capture.Records()[0].text);
+    EXPECT_TRUE(capture.Contains(c.fragment, LogLevel::Error))
+        << (capture.Records().empty() ? "" : capture.Records()[0].text);
   }
 }
 

@@ -81,9 +81,9 @@ TEST_F(EventTest, ListenersChangedDuringInvokeFollowTheRules) {
   ListenerId self = 0;
   self = event.AddListener([&] {
     Calls().push_back("first");
-    event.RemoveListener(second);                                // removed: must not run this time
-    event.AddListener([] { Calls().push_back("added"); });       // added: runs from the next Invoke
-    event.RemoveListener(self);                                  // removing itself is safe
+    event.RemoveListener(second);                           // removed: must not run this time
+    event.AddListener([] { Calls().push_back("added"); });  // added: runs from the next Invoke
+    event.RemoveListener(self);                             // removing itself is safe
   });
   second = event.AddListener([] { Calls().push_back("second"); });
   event.AddListener([] { Calls().push_back("third"); });

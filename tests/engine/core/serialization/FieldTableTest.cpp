@@ -32,8 +32,8 @@ class Gauge : public Component {
   int count = 3;
   Vector3 size{1, 1, 1};
   float strict = 2.f;
-  bool running = false;               // set while the game runs
-  std::shared_ptr<int> cache;         // built from code, not a field
+  bool running = false;        // set while the game runs
+  std::shared_ptr<int> cache;  // built from code, not a field
   static void Describe(TypeBuilder<Gauge>& type);
 
  private:
@@ -183,7 +183,8 @@ TEST_F(FieldTableTest, ATypeThatRefusesCloningFailsInstantiateWithItsReason) {
   child->AddComponent<Sealed>();
   LogCapture capture;
   EXPECT_EQ(Instantiate(*root), nullptr);
-  EXPECT_TRUE(capture.Contains("object 'Child', component 'Sealed' cannot be cloned: its handle to the device", LogLevel::Error));
+  EXPECT_TRUE(capture.Contains("object 'Child', component 'Sealed' cannot be cloned: its handle to the device",
+                               LogLevel::Error));
   EXPECT_EQ(GameObject::Find("Root(Clone)"), nullptr);
 }
 

@@ -105,7 +105,8 @@ TEST_F(HostileContentTest, NumberBeyondDoubleRangeIsAnErrorNamingTheFile) {
 
 TEST_F(HostileContentTest, AFieldReaderThatThrowsFailsTheLoadAtItsField) {
   LogCapture capture;
-  auto op = LoadScene(R"({"objects": [{"name": "A", "components": [{"type": "Trusting", "fields": {"value": "x"}}]}]})");
+  auto op =
+      LoadScene(R"({"objects": [{"name": "A", "components": [{"type": "Trusting", "fields": {"value": "x"}}]}]})");
   ASSERT_TRUE(op->Failed());
   EXPECT_NE(op->Error().find("scenes/Test.json: object 'A', component 'Trusting', field 'value': damaged:"),
             std::string::npos)

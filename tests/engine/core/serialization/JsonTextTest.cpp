@@ -25,13 +25,15 @@ TEST(JsonText, HostileTextsBecomeErrorsNamingTheFile) {
   };
   const Case cases[] = {
       {"deep arrays", std::string(70000, '[') + std::string(70000, ']'), "nested deeper"},
-      {"deep objects", [] {
+      {"deep objects",
+       [] {
          std::string s;
          for (int i = 0; i < 1000; ++i) s += "{\"a\":";
          s += "1";
          for (int i = 0; i < 1000; ++i) s += "}";
          return s;
-       }(), "nested deeper"},
+       }(),
+       "nested deeper"},
       {"number beyond double", "{\"x\": 1e400}", "not valid JSON"},
       {"cut short", "{\"x\": [1, 2", "not valid JSON"},
       {"not JSON", "hello", "not valid JSON"},

@@ -13,8 +13,8 @@
 
 using namespace engine;
 using enginetest::Calls;
-using enginetest::Probe;
 using enginetest::DerivedProbe;
+using enginetest::Probe;
 
 namespace {
 
@@ -139,7 +139,8 @@ TEST_F(SceneDataTest, UnknownFieldWarnsButLoads) {
   LogCapture capture;
   auto op = LoadText(R"([{"name": "Root", "colour": 3, "components": [{"type": "Probe", "fields": {"valeu": 1}}]}])");
   ASSERT_FALSE(op->Failed()) << op->Error();
-  EXPECT_TRUE(capture.Contains("scenes/Test.json: object 'Root', component 'Probe', field 'valeu': unknown field of Probe"));
+  EXPECT_TRUE(
+      capture.Contains("scenes/Test.json: object 'Root', component 'Probe', field 'valeu': unknown field of Probe"));
   EXPECT_TRUE(capture.Contains("object 'Root', field 'colour': unknown key of an object entry"));
   EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
 }

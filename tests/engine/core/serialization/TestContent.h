@@ -28,8 +28,8 @@ class TempContent {
   TempContent() {
     static std::atomic<int> counter{0};
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("engine-content-") + (info ? info->name() : "x") + "-" +
-                       std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    std::string name = std::string("engine-content-") + (info ? info->name() : "x") + "-" + std::to_string(::getpid()) +
+                       "-" + std::to_string(counter++);
     for (char& c : name) {
       if (c == '/') c = '_';
     }
@@ -110,7 +110,9 @@ class Probe : public engine::Component {
     label = s;
     Calls().push_back("SetLabel " + s);
   }
-  void Take(engine::Ref<engine::GameObject> go) { Calls().push_back("Take " + (go ? go->GetName() : std::string("null"))); }
+  void Take(engine::Ref<engine::GameObject> go) {
+    Calls().push_back("Take " + (go ? go->GetName() : std::string("null")));
+  }
 };
 
 class DerivedProbe : public Probe {

@@ -35,14 +35,12 @@ class AdFormatTest : public AdsFixture {
     }
     return delays;
   }
-  bool BannerVisible() const {
-    return services->adNetworkA.IsViewVisible(AdFormat::Banner, "a-banner-unit");
-  }
+  bool BannerVisible() const { return services->adNetworkA.IsViewVisible(AdFormat::Banner, "a-banner-unit"); }
 };
 
 TEST_F(AdFormatTest, RetryDurationDoublesUpToSixtyFourSeconds) {
   auto* ad = AddFormat<TestInterA>("inter");
-  const std::vector<std::pair<int, float>> table{{0, 1.0f},  {1, 2.0f},  {2, 4.0f},  {3, 8.0f},  {4, 16.0f},
+  const std::vector<std::pair<int, float>> table{{0, 1.0f},  {1, 2.0f},  {2, 4.0f},  {3, 8.0f},    {4, 16.0f},
                                                  {5, 32.0f}, {6, 64.0f}, {7, 64.0f}, {1000, 64.0f}};
   for (const auto& [retry, seconds] : table) {
     ad->_currentRetry = retry;
@@ -266,7 +264,8 @@ TEST_P(RewardTimingTest, RewardAndCloseReachTheirOwnCallbacks) {
   services->adNetworkA.Behaviour(AdFormat::Rewarded)->Settings().rewardTiming = c.timing;
   std::vector<std::string> calls;
   a.rewarded->Show(
-      "reward_popup_inter", [&](const AdResult& r) { calls.push_back(std::string("showed:") + AdResultTypeName(r.type)); },
+      "reward_popup_inter",
+      [&](const AdResult& r) { calls.push_back(std::string("showed:") + AdResultTypeName(r.type)); },
       [&](const AdResult& r) {
         calls.push_back("reward");
         EXPECT_EQ(r.placement, "reward_popup_inter");
@@ -345,7 +344,8 @@ TEST_F(AdFormatTest, WithAdsDisabledNothingIsEverAskedOfTheNetwork) {
   RunFor(10.0);
   EXPECT_TRUE(services->adJournal.Records().empty());
   std::vector<AdResult> results;
-  a.rewarded->Show("reward_popup_inter", [&](const AdResult& r) { results.push_back(r); }, nullptr);
+  a.rewarded->Show(
+      "reward_popup_inter", [&](const AdResult& r) { results.push_back(r); }, nullptr);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].type, AdResultType::Unavailable);
 }

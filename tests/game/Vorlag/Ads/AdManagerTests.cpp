@@ -45,8 +45,7 @@ TEST_F(AdManagerTest, AppendsToListsThatDataAlreadyFilled) {
   a.inter->BlockListOnShow.push_back(a.rewarded);
   MakeManager({a.advertiser}, SelectAll(a));
   Frames(1);
-  EXPECT_EQ(Targets(a.inter->BlockListOnShow),
-            (std::vector<engine::Object*>{a.rewarded, a.appOpen, a.inter}));
+  EXPECT_EQ(Targets(a.inter->BlockListOnShow), (std::vector<engine::Object*>{a.rewarded, a.appOpen, a.inter}));
 }
 
 TEST_F(AdManagerTest, StartsNetworksOneAfterAnotherAndInitialisesOnTheMainThread) {
@@ -147,12 +146,12 @@ TEST_P(AdManagerStopTest, ChainStopsAndAdsStayUninitialised) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AdManagerStopTest,
-    ::testing::Values(StopCase{"AdsDisabled", true, engine::ServiceOutcome::Success, false},
-                      StopCase{"FirstNetworkNeverAnswers", false, engine::ServiceOutcome::Never, false},
-                      StopCase{"NoNetworks", false, engine::ServiceOutcome::Success, true}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AdManagerStopTest,
+                         ::testing::Values(StopCase{"AdsDisabled", true, engine::ServiceOutcome::Success, false},
+                                           StopCase{"FirstNetworkNeverAnswers", false, engine::ServiceOutcome::Never,
+                                                    false},
+                                           StopCase{"NoNetworks", false, engine::ServiceOutcome::Success, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AdManagerTest, AFailedNetworkStartStillContinuesTheChain) {
   NetworkA a = MakeNetworkA();

@@ -35,11 +35,22 @@ class AdsContentTest : public enginetest::WorldFixture {
 };
 
 TEST_F(AdsContentTest, EveryFormatHasItsResultChannels) {
-  const std::vector<std::string> channels{
-      "AppOpenLoadResult",  "AppOpenShowResult",   "AppOpenPaidResult",   "InterLoadResult",
-      "InterShowResult",    "InterPaidResult",     "RewardedLoadResult",  "RewardedShowResult",
-      "RewardedPaidResult", "RewardedRewardResult", "BannerLoadResult",   "BannerPaidResult",
-      "CollapsibleBannerLoadResult", "CollapsibleBannerPaidResult", "MRecLoadResult", "MRecPaidResult"};
+  const std::vector<std::string> channels{"AppOpenLoadResult",
+                                          "AppOpenShowResult",
+                                          "AppOpenPaidResult",
+                                          "InterLoadResult",
+                                          "InterShowResult",
+                                          "InterPaidResult",
+                                          "RewardedLoadResult",
+                                          "RewardedShowResult",
+                                          "RewardedPaidResult",
+                                          "RewardedRewardResult",
+                                          "BannerLoadResult",
+                                          "BannerPaidResult",
+                                          "CollapsibleBannerLoadResult",
+                                          "CollapsibleBannerPaidResult",
+                                          "MRecLoadResult",
+                                          "MRecPaidResult"};
   for (const auto& name : channels) {
     EXPECT_NE(assets().Find<game::AdResultGameEvent>("ads/" + name), nullptr) << name;
   }
@@ -82,9 +93,9 @@ TEST_F(AdsContentTest, NetworkConfigurationsNameTheUnitsTheServicesServe) {
 TEST_F(AdsContentTest, RegistersEveryFormatWithItsDesignerFields) {
   const engine::TypeInfo* ad = registry.Find("TAd");
   ASSERT_NE(ad, nullptr);
-  for (const char* name : {"TAdAppOpen", "TAdInter", "TAdRewardedVideo", "TControllableAd", "TAdBanner",
-                           "TAdMREC", "SOAdConfig", "TAdvertiser", "VorlagAdManager", "AppOpenPauseGame",
-                           "BannerInGame", "AdResult", "AdResultGameEvent", "AdResultGameEventListener"}) {
+  for (const char* name : {"TAdAppOpen", "TAdInter", "TAdRewardedVideo", "TControllableAd", "TAdBanner", "TAdMREC",
+                           "SOAdConfig", "TAdvertiser", "VorlagAdManager", "AppOpenPauseGame", "BannerInGame",
+                           "AdResult", "AdResultGameEvent", "AdResultGameEventListener"}) {
     EXPECT_NE(registry.Find(name), nullptr) << name;
   }
 }

@@ -153,8 +153,9 @@ class AdsFixture : public enginetest::WorldFixture {
     auto& slot = channels[name];
     if (!slot) {
       slot = std::make_unique<game::AdResultGameEvent>();
-      slot->AddListener(game::Callback<game::AdResult>(
-          [this, name](const game::AdResult& result) { heard.push_back({name, result}); }));
+      slot->AddListener(game::Callback<game::AdResult>([this, name](const game::AdResult& result) {
+        heard.push_back({name, result});
+      }));
     }
     return slot.get();
   }
@@ -200,12 +201,8 @@ class AdsFixture : public enginetest::WorldFixture {
     return n;
   }
 
-  static Selection SelectAll(const NetworkA& n) {
-    return {n.appOpen, n.inter, n.banner, nullptr, nullptr, n.rewarded};
-  }
-  static Selection SelectAll(const NetworkB& n) {
-    return {n.appOpen, n.inter, n.banner, nullptr, nullptr, n.rewarded};
-  }
+  static Selection SelectAll(const NetworkA& n) { return {n.appOpen, n.inter, n.banner, nullptr, nullptr, n.rewarded}; }
+  static Selection SelectAll(const NetworkB& n) { return {n.appOpen, n.inter, n.banner, nullptr, nullptr, n.rewarded}; }
 
   game::VorlagAdManager* MakeManager(std::vector<engine::Ref<game::TAdvertiser>> advertisers,
                                      const Selection& selection) {

@@ -180,7 +180,8 @@ TEST_F(BannerBTest, ClosingAFullScreenAdvertRebuildsTheWantedBannerAndItsSizeFol
 
   RunFor(kLoadLatency + kFrame);  // loaded on the worker, handled the next frame
   EXPECT_FALSE(b.banner->_loading);
-  EXPECT_EQ(bannerSize->Value(), engine::Vector2(services->adNetworkB.BannerWidthPixels(fresh), services->adNetworkB.BannerHeightPixels(fresh)));
+  EXPECT_EQ(bannerSize->Value(), engine::Vector2(services->adNetworkB.BannerWidthPixels(fresh),
+                                                 services->adNetworkB.BannerHeightPixels(fresh)));
   EXPECT_GT(bannerSize->Value().y, 0.0f);
 }
 

@@ -27,8 +27,9 @@ class NetworkBTest : public AdsFixture {
 TEST_F(NetworkBTest, LoadResultIsHandledOnTheMainThreadTheFrameAfterTheNetworkAnswers) {
   NetworkB b = MakeNetworkB();
   std::vector<std::thread::id> raisedOn;
-  Channel("B.inter.load")->AddListener(
-      game::Callback<AdResult>([&](const AdResult&) { raisedOn.push_back(std::this_thread::get_id()); }));
+  Channel("B.inter.load")->AddListener(game::Callback<AdResult>([&](const AdResult&) {
+    raisedOn.push_back(std::this_thread::get_id());
+  }));
   MakeManager({b.advertiser}, SelectAll(b));
   RunUntil(kStartedAt + kFrame);  // started; formats asked to load
   ASSERT_EQ(JournalOf("B", "load", "inter").size(), 1u);
@@ -87,7 +88,8 @@ TEST_F(NetworkBTest, RevenueInMicrosIsReportedInCurrencyUnits) {
 
 TEST_F(NetworkBTest, LoadFailureCarriesTheCodeAsTextAndRetriesFromTheMainThread) {
   NetworkB b = MakeNetworkB();
-  services->adNetworkB.Behaviour(AdFormat::AppOpen)->InjectLoadFailures(1, static_cast<int>(engine::NetworkBErrorCode::NoFill));
+  services->adNetworkB.Behaviour(AdFormat::AppOpen)
+      ->InjectLoadFailures(1, static_cast<int>(engine::NetworkBErrorCode::NoFill));
   MakeManager({b.advertiser}, SelectAll(b));
   RunFor(kInitLatency + kLoadLatency + 4.0);
 
@@ -107,11 +109,13 @@ TEST_F(NetworkBTest, LoadFailureCarriesTheCodeAsTextAndRetriesFromTheMainThread)
 
 TEST_F(NetworkBTest, DisplayFailureReportsTheNetworkErrorAndReloads) {
   NetworkB b = StartWithNetworkB();
-  services->adNetworkB.Behaviour(AdFormat::Rewarded)->InjectShowFailures(1, static_cast<int>(engine::NetworkBErrorCode::Internal));
+  services->adNetworkB.Behaviour(AdFormat::Rewarded)
+      ->InjectShowFailures(1, static_cast<int>(engine::NetworkBErrorCode::Internal));
   std::vector<AdResult> results;
   bool rewarded = false;
-  b.rewarded->Show("reward_popup_inter", [&](const AdResult& r) { results.push_back(r); },
-                   [&](const AdResult&) { rewarded = true; });
+  b.rewarded->Show(
+      "reward_popup_inter", [&](const AdResult& r) { results.push_back(r); },
+      [&](const AdResult&) { rewarded = true; });
   RunFor(kShowLatency + kFrame);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].type, AdResultType::Failed);
@@ -126,7 +130,8 @@ TEST_F(NetworkBTest, RewardEarnedReachesTheRewardCallbackOnTheMainThread) {
   NetworkB b = StartWithNetworkB();
   std::vector<std::string> calls;
   b.rewarded->Show(
-      "reward_boat_bought", [&](const AdResult& r) { calls.push_back(std::string("showed:") + AdResultTypeName(r.type)); },
+      "reward_boat_bought",
+      [&](const AdResult& r) { calls.push_back(std::string("showed:") + AdResultTypeName(r.type)); },
       [&](const AdResult& r) {
         EXPECT_EQ(std::this_thread::get_id(), mainThread);
         calls.push_back("reward:" + r.placement);
@@ -140,7 +145,8 @@ TEST_F(NetworkBTest, WithAdsRemovedEvenTheRewardedFormatRefuses) {
   NetworkB b = StartWithNetworkB();
   EXPECT_TRUE(JournalOf("B", "load", "rewarded").empty());
   std::vector<AdResult> results;
-  b.rewarded->Show("reward_popup_inter", [&](const AdResult& r) { results.push_back(r); }, nullptr);
+  b.rewarded->Show(
+      "reward_popup_inter", [&](const AdResult& r) { results.push_back(r); }, nullptr);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].type, AdResultType::Unavailable);
 }

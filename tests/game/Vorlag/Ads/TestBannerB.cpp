@@ -7,15 +7,23 @@ namespace gametest {
 std::optional<engine::NetworkBAdPosition> TestBannerB::ConvertBannerPosition(game::BannerPosition value) {
   using P = engine::NetworkBAdPosition;
   switch (value) {
-    case game::BannerPosition::TopLeft: return P::TopLeft;
-    case game::BannerPosition::TopCenter: return P::Top;
-    case game::BannerPosition::TopRight: return P::TopRight;
-    case game::BannerPosition::Centered: return P::Center;
-    case game::BannerPosition::BottomLeft: return P::BottomLeft;
-    case game::BannerPosition::BottomCenter: return P::Bottom;
-    case game::BannerPosition::BottomRight: return P::BottomRight;
+    case game::BannerPosition::TopLeft:
+      return P::TopLeft;
+    case game::BannerPosition::TopCenter:
+      return P::Top;
+    case game::BannerPosition::TopRight:
+      return P::TopRight;
+    case game::BannerPosition::Centered:
+      return P::Center;
+    case game::BannerPosition::BottomLeft:
+      return P::BottomLeft;
+    case game::BannerPosition::BottomCenter:
+      return P::Bottom;
+    case game::BannerPosition::BottomRight:
+      return P::BottomRight;
     case game::BannerPosition::CenterLeft:
-    case game::BannerPosition::CenterRight: break;
+    case game::BannerPosition::CenterRight:
+      break;
   }
   return std::nullopt;
 }
@@ -110,8 +118,8 @@ void TestBannerB::PublishSize() {
     bannerSize.Value(engine::Vector2(0.0f, 0.0f));
     return;
   }
-  bannerSize.Value(engine::Vector2(hub->adNetworkB.BannerWidthPixels(_bannerView),
-                                   hub->adNetworkB.BannerHeightPixels(_bannerView)));
+  bannerSize.Value(
+      engine::Vector2(hub->adNetworkB.BannerWidthPixels(_bannerView), hub->adNetworkB.BannerHeightPixels(_bannerView)));
 }
 
 void TestBannerB::OnLoadedOnMain() {

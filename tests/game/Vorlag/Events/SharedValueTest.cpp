@@ -50,12 +50,10 @@ TEST_F(SharedValueTest, SetPathOrderChangeEventSeesOldValueThenSaveThenRaise) {
   v._saveLoadAllow = true;
   v._saveLoadKey = "coins";
   std::vector<std::string> journal;
-  v._event.AddListener([&](int next) {
-    journal.push_back("change " + std::to_string(next) + " seen " + std::to_string(v.Value()));
-  });
-  v.AddListener(Callback<>([&] {
-    journal.push_back("raise, saved " + std::to_string(engine::SaveFile::Store()->Get<int>("coins", -1)));
-  }));
+  v._event.AddListener(
+      [&](int next) { journal.push_back("change " + std::to_string(next) + " seen " + std::to_string(v.Value())); });
+  v.AddListener(Callback<>(
+      [&] { journal.push_back("raise, saved " + std::to_string(engine::SaveFile::Store()->Get<int>("coins", -1))); }));
   v.Value(5);
   EXPECT_EQ(journal, (std::vector<std::string>{"change 5 seen 0", "raise, saved 5"}));
 

@@ -121,7 +121,8 @@ TEST_F(SaveLoadManagerTest, LayerMasksCurvesAndAssetReferencesSurviveARelaunch) 
   reference->_saveLoadKey = "reference";
   curves->_saveLoadKey = "curves";
 
-  engine::AnimationCurve stepped({engine::Keyframe(0, 1), engine::Keyframe(1, 3, std::numeric_limits<float>::infinity(), 0)});
+  engine::AnimationCurve stepped(
+      {engine::Keyframe(0, 1), engine::Keyframe(1, 3, std::numeric_limits<float>::infinity(), 0)});
   mask->Value(engine::LayerMask(0x00F0));
   curve->Value(stepped);
   reference->Value(engine::Ref<engine::Object>(target));

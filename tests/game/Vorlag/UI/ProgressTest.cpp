@@ -70,8 +70,8 @@ TEST_P(ProgressValueTest, OutOfRangeWritesAreDroppedNotClamped) {
 INSTANTIATE_TEST_SUITE_P(Edges, ProgressValueTest,
                          ::testing::Values(ValueWrite{-0.1f, false}, ValueWrite{1.5f, false},
                                            ValueWrite{1.0000001f, false}, ValueWrite{std::nanf(""), false},
-                                           ValueWrite{0.0f, true}, ValueWrite{1.0f, true},
-                                           ValueWrite{0.5f, true}, ValueWrite{0.75f, true}));
+                                           ValueWrite{0.0f, true}, ValueWrite{1.0f, true}, ValueWrite{0.5f, true},
+                                           ValueWrite{0.75f, true}));
 
 TEST_F(ProgressTest, FirstFrameResetsToZeroAndFires) {
   Progress* p = MakeProgress("P");
