@@ -9,14 +9,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Init();
   fuzz::FuzzRecord record;
   const engine::RecordReadResult read = engine::RecordSerializer::FromJson(fuzz::AsText(data, size), record, "fuzz");
-  if (!read.ok) return 0;
+  if (!read.Ok()) return 0;
   const std::string written = engine::RecordSerializer::ToJson(record);
   fuzz::FuzzRecord again;
   const engine::RecordReadResult back = engine::RecordSerializer::FromJson(written, again, "fuzz");
-  fuzz::Check(back.ok, "written record does not read back: " + back.error + "\n" + written);
-  fuzz::Check(back.warnings.empty(), "written record reads back with warnings: " +
-                                         (back.warnings.empty() ? std::string() : back.warnings.front()) + "\n" +
-                                         written);
+  fuzz::Check(back.Ok(), "written record does not read back: " + back.Error() + "\n" + written);
+  if (!back.Ok()) return 0;
+  fuzz::Check(back->warnings.empty(), "written record reads back with warnings: " +
+                                          (back->warnings.empty() ? std::string() : back->warnings.front()) + "\n" +
+                                          written);
   fuzz::Check(engine::RecordSerializer::ToJson(again) == written,
               "record changes on a second round trip:\n" + written + "\n" + engine::RecordSerializer::ToJson(again));
   return 0;
