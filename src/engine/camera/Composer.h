@@ -4,11 +4,9 @@
 // the yaw and pitch changes (seconds).
 
 #include "engine/camera/CameraStage.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 class Composer final : public CameraStage {
  public:

@@ -8,11 +8,9 @@
 // HardLookAt.
 
 #include "engine/camera/CameraStage.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 enum class GroupFramingMode { Horizontal, Vertical, HorizontalAndVertical };
 enum class GroupAdjustmentMode { ZoomOnly, DollyOnly, DollyThenZoom };

@@ -2,11 +2,9 @@
 // Body: the camera sits on the Follow target (optionally damped).
 
 #include "engine/camera/CameraStage.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 class HardLockToTarget final : public CameraStage {
  public:

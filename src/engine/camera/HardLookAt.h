@@ -2,11 +2,9 @@
 // Aim: looks straight at the LookAt target (world up stays up).
 
 #include "engine/camera/CameraStage.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 class HardLookAt final : public CameraStage {
  public:

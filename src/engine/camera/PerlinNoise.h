@@ -6,13 +6,11 @@
 // time: the same on every run. AmplitudeGain 0 adds nothing at all.
 
 #include "engine/camera/CameraStage.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <cstdint>
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 struct NoiseProfile {
   static void Describe(TypeBuilder<NoiseProfile>& type);

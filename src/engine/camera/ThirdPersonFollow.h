@@ -6,11 +6,9 @@
 // axis, in the target's frame) smooths how the rig follows the target.
 
 #include "engine/camera/CameraStage.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 class ThirdPersonFollow final : public CameraStage {
  public:

@@ -4,11 +4,9 @@
 // seconds per axis of that frame.
 
 #include "engine/camera/CameraStage.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 enum class TransposerBindingMode { WorldSpace, LockToTarget, LockToTargetWithWorldUp };
 

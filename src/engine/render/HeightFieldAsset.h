@@ -10,13 +10,11 @@
 
 #include "engine/core/serialization/DataAsset.h"
 #include "engine/math/Vector3.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <vector>
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 class HeightFieldAsset final : public DataAsset {
  public:

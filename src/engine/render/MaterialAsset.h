@@ -11,14 +11,13 @@
 #include "engine/core/serialization/DataAsset.h"
 #include "engine/core/serialization/Json.h"
 #include "engine/math/Color.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <memory>
 #include <string>
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
 class LoadContext;
 class Material;
 class Renderer;

@@ -11,13 +11,11 @@
 
 #include "engine/core/serialization/DataAsset.h"
 #include "engine/render/MeshGeometry.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <memory>
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 class MeshAsset final : public DataAsset {
  public:

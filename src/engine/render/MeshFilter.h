@@ -4,11 +4,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
 class MeshAsset;
 
 class MeshFilter final : public Component {
