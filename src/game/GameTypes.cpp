@@ -7,9 +7,7 @@
 #include "Human/Player/PlayerCharacter.h"
 #include "Inventory/PlayerInventoryScreen.h"
 #include "Loading/LoadingTypes.h"
-#include "Particle/CameraDepthCapture.h"
-#include "Particle/HitParticlePool.h"
-#include "Particle/UncommonParticlePool.h"
+#include "Particle/ParticleTypes.h"
 #include "Sound/MusicToggle.h"
 #include "Sound/SoundToggle.h"
 #include "Tutorial/TutorialManager.h"
@@ -105,9 +103,6 @@ void RegisterNeighbours(engine::TypeRegistry& r) {
   r.Register<SoundToggle>("SoundToggle");
   r.Register<TutorialManager>("TutorialManager");
   r.Register<BlackImageClick>("BlackImageClick");
-  r.Register<CameraDepthCapture>("CameraDepthCapture");
-  r.Register<HitParticlePool>("HitParticlePool");
-  r.Register<UncommonParticlePool>("UncommonParticlePool");
 }
 
 }  // namespace
@@ -121,6 +116,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterCoreSubsystem(registry);
   RegisterNeighbours(registry);
   RegisterHumanTypes(registry);
+  RegisterParticleTypes(registry);
   RegisterDeveloperToolTypes(registry);
 }
 

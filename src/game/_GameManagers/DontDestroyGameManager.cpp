@@ -291,7 +291,7 @@ engine::Routine DontDestroyGameManager::TextSizeRoutine(engine::Ref<engine::Hori
 }
 
 void DontDestroyGameManager::SpawnRespawnEffect(const engine::Vector3& pos) {
-  if (UncommonParticlePool* pool = uncommonParticlePool.Get()) pool->Play(0, pos);
+  if (UncommonParticlePool* pool = uncommonParticlePool.Get()) pool->PlayParticleInPool(pos, 0);
 }
 
 void DontDestroyGameManager::Describe(engine::TypeBuilder<DontDestroyGameManager>& type) {

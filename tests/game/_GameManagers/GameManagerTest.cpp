@@ -5,6 +5,12 @@
 #include "Vorlag/Ads/VorlagAdManager.h"
 #include "_GameManagers/CreativeBuild.h"
 #include "_GameManagers/DontDestroyGameManager.h"
+#include "Particle/ParticleTypes.h"
+#include "Particle/UncommonParticleObject.h"
+#include "Particle/UncommonParticlePool.h"
+#include "engine/core/serialization/CoreTypes.h"
+#include "engine/core/serialization/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/core/Scene.h"
 #include "engine/persistence/PlayerPrefs.h"
 #include "engine/render/ParticleSystem.h"
@@ -392,17 +398,30 @@ TEST_F(GameManagerTest, TextSizingKeepsTheFontSizeAutoSizeChose) {
 }
 
 TEST_F(GameManagerTest, RespawnEffectPlaysTheFirstEffectAtThePoint) {
+  engine::RegisterCoreTypes(engine::TypeRegistry::Instance());
+  engine::RegisterRenderTypes(engine::TypeRegistry::Instance());
+  RegisterParticleTypes(engine::TypeRegistry::Instance());
   MakeAds(false);
   MakeManager();
-  engine::GameObject* poolObject = Make("Pool");
-  auto* pool = poolObject->AddComponent<UncommonParticlePool>();
-  engine::GameObject* effectObject = Make("Respawn Effect", poolObject);
-  auto* effect = effectObject->AddComponent<engine::ParticleSystem>();
-  pool->particles = {effect};
+  engine::GameObject* flash = Make("Respawn Flash");
+  flash->SetActive(false);
+  auto* system = flash->AddComponent<engine::ParticleSystem>();
+  system->loop = false;
+  auto* flashTemplate = flash->AddComponent<UncommonParticleObject>();
+  auto* pool = Make("Pool")->AddComponent<UncommonParticlePool>();
+  pool->particlePrefabs = {flashTemplate};
   manager->uncommonParticlePool = pool;
+  Step();
   manager->SpawnRespawnEffect({4, 1, -2});
-  EXPECT_TRUE(effect->IsPlaying());
-  EXPECT_EQ(effectObject->GetTransform().GetPosition(), engine::Vector3(4, 1, -2));
-  pool->particles.clear();
-  manager->SpawnRespawnEffect({0, 0, 0});  // an index the pool lacks does nothing
+  const auto active = [&] {
+    std::vector<UncommonParticleObject*> out;
+    for (const auto& ref : pool->particlePool)
+      if (ref && ref->GetGameObject().ActiveSelf()) out.push_back(ref.Get());
+    return out;
+  };
+  ASSERT_EQ(active().size(), 1u);
+  EXPECT_TRUE(active()[0]->Particle()->IsPlaying());
+  EXPECT_EQ(active()[0]->GetTransform().GetPosition(), engine::Vector3(4, 1, -2));
+  manager->uncommonParticlePool = nullptr;
+  manager->SpawnRespawnEffect({0, 0, 0});  // no pool: nothing happens
 }

@@ -1,0 +1,77 @@
+// The particle content as the game loads it: the pool templates load, and the
+// pools the main map holds make their copies and play them.
+
+#include "support/GameContent.h"
+#include "support/WorldFixture.h"
+
+#include "Particle/HitParticleObject.h"
+#include "Particle/HitParticlePool.h"
+#include "Particle/UncommonParticleObject.h"
+#include "Particle/UncommonParticlePool.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/serialization/PrefabLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace game;
+
+namespace {
+
+class ParticleContentTest : public enginetest::WorldFixture {
+ protected:
+  static void SetUpTestSuite() { enginetest::UseGameContent(); }
+};
+
+TEST_F(ParticleContentTest, EveryParticleTemplateLoadsAsAStoppingOneShot) {
+  engine::LogCapture capture(engine::LogLevel::Warning);
+  engine::PrefabLibrary& prefabs = world->GetOrAddSystem<engine::PrefabLibrary>();
+  for (const std::string id : {"prefabs/particles/HitParticle", "prefabs/particles/RespawnEffect"}) {
+    SCOPED_TRACE(id);
+    engine::GameObject* root = prefabs.Get(id);
+    ASSERT_NE(root, nullptr);
+    auto* object = root->GetComponent<PooledParticleObject>();
+    ASSERT_NE(object, nullptr);
+    ASSERT_NE(object->selfParticle.Get(), nullptr);
+    EXPECT_FALSE(object->selfParticle->loop) << "a looping effect would never return to its pool";
+    EXPECT_TRUE(object->selfParticle->playOnAwake) << "nothing but waking starts a pooled effect";
+    EXPECT_EQ(object->selfTransform.Get(), &root->GetTransform());
+  }
+  EXPECT_EQ(capture.Count(engine::LogLevel::Warning) + capture.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(ParticleContentTest, TheMainMapPoolsPlayTheirEffectsAndGetThemBack) {
+  engine::LogCapture capture(engine::LogLevel::Error);
+  auto op = world->GetSceneManager().LoadScene("MainMap", engine::LoadSceneMode::Single);
+  ASSERT_FALSE(op->Failed()) << op->Error();
+  auto* hits = engine::FindObjectOfType<HitParticlePool>();
+  auto* uncommon = engine::FindObjectOfType<UncommonParticlePool>();
+  ASSERT_NE(hits, nullptr);
+  ASSERT_NE(uncommon, nullptr);
+  Step();
+  EXPECT_EQ(hits->particlePool.size(), 10u);
+  EXPECT_EQ(uncommon->particlePool.size(), 10u);
+
+  hits->PlayParticleInPool({1, 2, 3});
+  HitParticleObject* spark = hits->particlePool[0].Get();
+  ASSERT_NE(spark, nullptr);
+  EXPECT_TRUE(spark->GetGameObject().ActiveInHierarchy());
+  EXPECT_TRUE(spark->selfParticle->IsPlaying());
+  EXPECT_EQ(spark->GetTransform().GetPosition(), engine::Vector3(1, 2, 3));
+
+  uncommon->PlayParticleInPool({0, 1.1f, 0}, 0);
+  UncommonParticleObject* flash = uncommon->particlePool[0].Get();
+  ASSERT_NE(flash, nullptr);
+  EXPECT_TRUE(flash->selfParticle->IsPlaying());
+
+  Simulate(2.0f);
+  EXPECT_FALSE(spark->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(flash->GetGameObject().ActiveSelf());
+  EXPECT_EQ(hits->GetPooledParticle(), spark);
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
