@@ -33,7 +33,8 @@ void CameraDepthCapture::Awake() {
   depthTexture = engine::RenderTexture::Make(w, h, 24, engine::RenderTextureFormat::Depth);
   depthTexture->Create();
   for (const auto& ref : registerMaterials) {
-    if (engine::MaterialAsset* asset = ref.Get()) asset->GetSharedMaterial()->SetTexture("_CameraDepthTexture", depthTexture);
+    if (engine::MaterialAsset* asset = ref.Get())
+      asset->GetSharedMaterial()->SetTexture("_CameraDepthTexture", depthTexture);
   }
   engine::Camera* camera = GetGameObject().GetComponent<engine::Camera>();
   if (!camera) {
@@ -132,7 +133,8 @@ void CameraDepthCapture::OnDestroy() {
     if (asset && asset->GetSharedMaterial()->GetTexture("_CameraDepthTexture") == depthTexture)
       asset->GetSharedMaterial()->SetTexture("_CameraDepthTexture", nullptr);
   }
-  if (engine::Camera* camera = GetGameObject().GetComponent<engine::Camera>(); camera && camera->targetTexture == depthTexture) {
+  if (engine::Camera* camera = GetGameObject().GetComponent<engine::Camera>();
+      camera && camera->targetTexture == depthTexture) {
     // Left pointing at a released target the camera would create it again.
     camera->targetTexture.reset();
     camera->SetEnabled(false);

@@ -63,7 +63,8 @@ void GaussianBlur::OnRenderImage(engine::RenderTexture& source, engine::RenderTe
     engine::Graphics::Blit(&source, &destination, m_Material.get());
     return;
   }
-  const auto between = engine::RenderTexture::GetTemporary(source.GetWidth(), source.GetHeight(), 0, source.GetFormat());
+  const auto between =
+      engine::RenderTexture::GetTemporary(source.GetWidth(), source.GetHeight(), 0, source.GetFormat());
   engine::Graphics::Blit(&source, between.get(), m_Material.get(), 0);
   engine::Graphics::Blit(between.get(), &destination, m_Material.get(), 1);
   engine::RenderTexture::ReleaseTemporary(between);

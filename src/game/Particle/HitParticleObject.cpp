@@ -5,7 +5,8 @@
 namespace game {
 
 void HitParticleObject::Describe(engine::TypeBuilder<HitParticleObject>& type) {
-  type.Field("selfTransform", &HitParticleObject::selfTransform).Field("selfParticle", &HitParticleObject::selfParticle);
+  type.Field("selfTransform", &HitParticleObject::selfTransform)
+      .Field("selfParticle", &HitParticleObject::selfParticle);
 }
 
 }  // namespace game

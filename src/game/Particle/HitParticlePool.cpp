@@ -9,7 +9,9 @@
 namespace game {
 
 namespace {
-std::string Owner(const engine::Component& pool) { return "HitParticlePool on '" + pool.GetGameObject().GetName() + "'"; }
+std::string Owner(const engine::Component& pool) {
+  return "HitParticlePool on '" + pool.GetGameObject().GetName() + "'";
+}
 }  // namespace
 
 void HitParticlePool::Start() { Warm(); }

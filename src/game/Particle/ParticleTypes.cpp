@@ -17,10 +17,10 @@ namespace game {
 
 void DeclareEffectShaders() {
   using Algo = GaussianBlur::Algo;
-  for (const char* name : {CameraBlur::kDefaultShader, KawaseBlur::kShader, GaussianBlur::ShaderName(Algo::NAIVE),
-                           GaussianBlur::ShaderName(Algo::TWO_PASS),
-                           GaussianBlur::ShaderName(Algo::TWO_PASS_LINEAR_SAMPLING),
-                           CameraDepthCapture::kDefaultShader}) {
+  for (const char* name :
+       {CameraBlur::kDefaultShader, KawaseBlur::kShader, GaussianBlur::ShaderName(Algo::NAIVE),
+        GaussianBlur::ShaderName(Algo::TWO_PASS), GaussianBlur::ShaderName(Algo::TWO_PASS_LINEAR_SAMPLING),
+        CameraDepthCapture::kDefaultShader}) {
     // Declaring again would mark a shader the device lacks as supported.
     if (!engine::Shader::Find(name)) engine::Shader::Declare(name, true);
   }
@@ -35,14 +35,13 @@ void RegisterParticleTypes(engine::TypeRegistry& r) {
   r.Register<SwordTrailActive>("SwordTrailActive");
   r.Register<CameraBlur>("CameraBlur");
   r.Register<KawaseBlur>("KawaseBlur");
-  r.RegisterEnum<GaussianBlur::Algo>("GaussianBlurAlgo", {{"NAIVE", GaussianBlur::Algo::NAIVE},
-                                                          {"TWO_PASS", GaussianBlur::Algo::TWO_PASS},
-                                                          {"TWO_PASS_LINEAR_SAMPLING",
-                                                           GaussianBlur::Algo::TWO_PASS_LINEAR_SAMPLING}});
-  r.RegisterEnum<GaussianBlur::Quality>("GaussianBlurQuality",
-                                        {{"LITTLE_KERNEL", GaussianBlur::Quality::LITTLE_KERNEL},
-                                         {"MEDIUM_KERNEL", GaussianBlur::Quality::MEDIUM_KERNEL},
-                                         {"BIG_KERNEL", GaussianBlur::Quality::BIG_KERNEL}});
+  r.RegisterEnum<GaussianBlur::Algo>("GaussianBlurAlgo",
+                                     {{"NAIVE", GaussianBlur::Algo::NAIVE},
+                                      {"TWO_PASS", GaussianBlur::Algo::TWO_PASS},
+                                      {"TWO_PASS_LINEAR_SAMPLING", GaussianBlur::Algo::TWO_PASS_LINEAR_SAMPLING}});
+  r.RegisterEnum<GaussianBlur::Quality>("GaussianBlurQuality", {{"LITTLE_KERNEL", GaussianBlur::Quality::LITTLE_KERNEL},
+                                                                {"MEDIUM_KERNEL", GaussianBlur::Quality::MEDIUM_KERNEL},
+                                                                {"BIG_KERNEL", GaussianBlur::Quality::BIG_KERNEL}});
   r.Register<GaussianBlur>("GaussianBlur");
   r.Register<BlurImage>("BlurImage");
   r.Register<CameraDepthCapture>("CameraDepthCapture");

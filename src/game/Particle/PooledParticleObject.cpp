@@ -32,9 +32,10 @@ void PooledParticleObject::OnParticleSystemStopped(engine::ParticleSystem& syste
 }
 
 engine::GameObject* PooledParticleObject::CopyObject(const PooledParticleObject& prefab, engine::Transform& parent,
-                                                    const std::string& owner) {
+                                                     const std::string& owner) {
   engine::GameObject* clone = engine::Instantiate(prefab.GetGameObject(), &parent);
-  if (!clone) engine::Log::Error("{}: could not copy the particle template '{}'", owner, prefab.GetGameObject().GetName());
+  if (!clone)
+    engine::Log::Error("{}: could not copy the particle template '{}'", owner, prefab.GetGameObject().GetName());
   return clone;
 }
 

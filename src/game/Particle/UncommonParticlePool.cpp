@@ -47,7 +47,8 @@ UncommonParticleObject* UncommonParticlePool::Grow(int kind) {
 UncommonParticleObject* UncommonParticlePool::TakeFree(int kind) {
   Warm();
   if (kind < 0 || static_cast<size_t>(kind) >= usable_.size() || !usable_[static_cast<size_t>(kind)]) {
-    engine::Log::Warning("{}: no effect of kind {} (the pool has {} kinds)", Owner(*this), kind, particlePrefabs.size());
+    engine::Log::Warning("{}: no effect of kind {} (the pool has {} kinds)", Owner(*this), kind,
+                         particlePrefabs.size());
     return nullptr;
   }
   bool dead = false;
@@ -88,9 +89,7 @@ void UncommonParticlePool::PlayParticleInPool(const engine::Vector3& target_pos,
   p->GetGameObject().SetActive(true);
 }
 
-int UncommonParticlePool::KindAt(size_t index) const {
-  return index < kinds_.size() ? kinds_[index] : -1;
-}
+int UncommonParticlePool::KindAt(size_t index) const { return index < kinds_.size() ? kinds_[index] : -1; }
 
 void UncommonParticlePool::Describe(engine::TypeBuilder<UncommonParticlePool>& type) {
   type.Field("particlePrefabs", &UncommonParticlePool::particlePrefabs)

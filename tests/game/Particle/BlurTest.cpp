@@ -41,11 +41,9 @@ TEST_F(BlurTest, CameraBlurTexturesAreTheScreenDividedByDownScaleTruncated) {
     int w, h;
   };
   const Case cases[] = {
-      {1920, 1080, 4.0f, 480, 270},
-      {1000, 601, 3.0f, 333, 200},
-      {2400, 1080, 2.5f, 960, 432},
-      {640, 360, 1000.0f, 1, 1},  // never a target of no pixels
-      {640, 360, 0.0f, 640, 360},  // a scale below 1 from code does not divide by zero
+      {1920, 1080, 4.0f, 480, 270}, {1000, 601, 3.0f, 333, 200},
+      {2400, 1080, 2.5f, 960, 432}, {640, 360, 1000.0f, 1, 1},  // never a target of no pixels
+      {640, 360, 0.0f, 640, 360},                               // a scale below 1 from code does not divide by zero
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screenW << "x" << c.screenH << " / " << c.downScale);

@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +33,9 @@ constexpr int kPlayerLayer = 6;
 struct LayerProbe : engine::Component, engine::IImageEffect {
   std::vector<engine::Ref<engine::GameObject>> watched;
   std::vector<std::vector<int>> seen;
+  std::function<void()> duringRender;
   void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override {
+    if (duringRender) duringRender();
     std::vector<int> now;
     for (const auto& ref : watched) now.push_back(ref ? ref->GetLayer() : -1);
     seen.push_back(now);
@@ -187,6 +189,30 @@ TEST_F(CameraDepthCaptureTest, AnObjectAddedTwiceIsRegisteredOnceAndGetsItsOwnLa
   EXPECT_FALSE(capture->Contains(body));
   camera->Render();
   EXPECT_EQ(probe->seen.back(), (std::vector<int>{kPlayerLayer}));
+}
+
+TEST_F(CameraDepthCaptureTest, ChangesWhileItDrawsLeaveNoObjectOnTheDepthLayer) {
+  engine::GameObject* leaving = MakeBody("Leaving");
+  engine::GameObject* staying = MakeBody("Staying", 2);
+  engine::GameObject* gone = MakeBody("Gone");
+  engine::GameObject* joining = MakeBody("Joining", 5);
+  MakeCapture({leaving, gone, staying});
+  probe->duringRender = [&] {
+    capture->Remove(leaving);
+    engine::DestroyImmediate(gone);
+    capture->CleanDeadObjects();
+    capture->Add(joining);
+  };
+  camera->Render();
+  EXPECT_EQ(leaving->GetLayer(), kPlayerLayer);
+  EXPECT_EQ(staying->GetLayer(), 2) << "a clean-up mid-render keeps the saved layers";
+  EXPECT_EQ(joining->GetLayer(), 5) << "an object that joined mid-render keeps its own layer";
+
+  // Switched off (or destroyed) between cull and the end of the render, it still puts them back.
+  probe->duringRender = [&] { capture->SetEnabled(false); };
+  camera->Render();
+  EXPECT_EQ(staying->GetLayer(), 2);
+  EXPECT_EQ(joining->GetLayer(), 5);
 }
 
 TEST_F(CameraDepthCaptureTest, CleanDeadObjectsKeepsTheLivingInOrder) {
