@@ -10,6 +10,7 @@
 #include "Particle/CameraDepthCapture.h"
 #include "Particle/HitParticlePool.h"
 #include "Particle/UncommonParticlePool.h"
+#include "Skills/SkillTypes.h"
 #include "Sound/MusicToggle.h"
 #include "Sound/SoundToggle.h"
 #include "Tutorial/TutorialManager.h"
@@ -121,6 +122,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterCoreSubsystem(registry);
   RegisterNeighbours(registry);
   RegisterHumanTypes(registry);
+  RegisterSkillTypes(registry);
   RegisterDeveloperToolTypes(registry);
 }
 
