@@ -126,24 +126,25 @@ SkillBaseObjectPart* SkillBase::InitSkillObject(EntityBase* user, JoystickBase* 
 engine::Routine SkillBase::UseSkill(engine::Ref<SkillBaseObjectPart> skill_object, bool isPlayAnim, bool isCrossfade,
                                     engine::Ref<DynamicSkill> player_skill_button) {
   if (!skill_object) co_return;
+  // The routine may be stopped in its wait (its host switched off): the flag
+  // AI users wait on must not stay set, so it is cleared however it ends.
+  struct ClearsPendingStart {
+    engine::Ref<SkillBaseObjectPart> skill;
+    ~ClearsPendingStart() {
+      if (skill) skill->isEndCoroutineUseSkill = true;
+    }
+  } pending{skill_object};
   skill_object->isEndCoroutineUseSkill = false;
-  if (!skill_object->CheckCanUseSkill(player_skill_button.Get())) {
-    skill_object->isEndCoroutineUseSkill = true;
-    co_return;
-  }
+  if (!skill_object->CheckCanUseSkill(player_skill_button.Get())) co_return;
   const SkillUseToken checked = skill_object->CurrentUse();
   co_await engine::NextFrame();
   if (!skill_object) co_return;
   // The frame between check and start may have put the weapon away, or
   // started this skill from another press: that start wins and this one is
   // dropped, so one press never starts two uses.
-  if (!skill_object->IsActiveAndEnabled() || !skill_object->IsCurrentUse(checked)) {
-    skill_object->isEndCoroutineUseSkill = true;
-    co_return;
-  }
+  if (!skill_object->IsActiveAndEnabled() || !skill_object->IsCurrentUse(checked)) co_return;
   skill_object->BeforeUseSkill(isPlayAnim, isCrossfade);
   skill_object->UseSkill();
-  skill_object->isEndCoroutineUseSkill = true;
 }
 
 }  // namespace game

@@ -162,6 +162,35 @@ TEST_F(SkillDefinitionTest, InitSetsUpInOrderForAPlayer) {
   EXPECT_FALSE(skill->skillArrow->GetGameObject().ActiveSelf());
 }
 
+TEST_F(SkillDefinitionTest, EachShapeShapesItsOwnColliderAndLeavesItClosed) {
+  Fighter* user = MakeFighter("user", false);
+  const game::HitboxType shapes[] = {game::HitboxType::Box, game::HitboxType::Sphere, game::HitboxType::Capsule};
+  for (game::HitboxType type : shapes) {
+    JournalDef* d = MakeDefinition("shape");
+    d->hitboxType = type;
+    d->Center = {0, 1, 2};
+    d->Size = {2, 3, 4};
+    d->Radius = 0.5f;
+    d->Height = 3.0f;
+    d->Direction = game::ColliderProperties::CapsuleAxis::Z_Axis;
+    JournalSkill* skill = MakeSkill(*user, *d, "shape" + std::to_string(static_cast<int>(type)), true);
+    engine::GameObject& go = skill->GetGameObject();
+    ASSERT_TRUE(skill->hitbox_collider) << static_cast<int>(type);
+    EXPECT_FALSE(skill->hitbox_collider->IsEnabled());
+    if (auto* box = go.GetComponent<engine::BoxCollider>()) {
+      EXPECT_EQ(box->GetCenter(), (engine::Vector3{0, 1, 2}));
+      EXPECT_EQ(box->GetSize(), (engine::Vector3{2, 3, 4}));
+    }
+    if (auto* sphere = go.GetComponent<engine::SphereCollider>()) {
+      EXPECT_EQ(sphere->GetRadius(), 0.5f);
+    }
+    if (auto* capsule = go.GetComponent<engine::CapsuleCollider>()) {
+      EXPECT_EQ(capsule->GetHeight(), 3.0f);
+      EXPECT_EQ(capsule->GetDirection(), 2);
+    }
+  }
+}
+
 TEST_F(SkillDefinitionTest, ANonPlayerHasNoHudPartsAndNoArrow) {
   Fighter* enemy = MakeFighter("enemy", false);
   JournalDef* d = MakeDefinition("claw");

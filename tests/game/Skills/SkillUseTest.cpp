@@ -306,6 +306,19 @@ TEST_F(SkillUseTest, TwoStartsInOneFrameMakeOneUse) {
   EXPECT_TRUE(skill->isEndCoroutineUseSkill);
 }
 
+TEST_F(SkillUseTest, APressWhoseButtonIsSwitchedOffBeforeItsStartLeavesNoPendingStart) {
+  Fighter* user = MakeFighter("user", false);
+  JournalDef* d = MakeDefinition("a");
+  JournalSkill* skill = MakeSkill(*user, *d, "a");
+  game::DynamicSkill* button = MakeButton(*d, *skill);
+  Press(*button);
+  ASSERT_FALSE(skill->isEndCoroutineUseSkill);
+  button->GetGameObject().SetActive(false);
+  EXPECT_TRUE(skill->isEndCoroutineUseSkill) << "AI users wait on this flag";
+  Step();
+  EXPECT_FALSE(skill->isSkillStart);
+}
+
 // --- Cooldown and mana -------------------------------------------------------
 
 TEST_F(SkillUseTest, CooldownTextCountsDownAndHidesOnlyForABoundSkill) {
