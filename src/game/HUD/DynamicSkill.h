@@ -2,7 +2,7 @@
 // One HUD skill button: the slot a held weapon binds one of its skills to.
 // An entity keeps the button whose press was refused as the skill to start
 // next, and the queued use takes the button's runtime object when it starts.
-// Binding, the lock display and the icon join it with the skill buttons.
+// The lock display by mastery level joins it with the weapons' code.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -24,6 +25,7 @@ class DynamicSkill : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<DynamicSkill>& type);
 
+  engine::Ref<engine::Image> skill_icon;
   engine::Ref<engine::Text> skill_cd_uiText;
   engine::Ref<engine::GameObject> cooldownCover;
   engine::Ref<EntityBase> entityUsingSkill;
@@ -31,6 +33,20 @@ class DynamicSkill : public engine::Component {
   engine::Ref<SkillBaseObjectPart> skill_SKOP;
   engine::Ref<JoystickBase> childHud_joystick;
   bool IsNormalAttack = false;
+
+  // Binds a definition and its runtime object: the slot's cooldown text and
+  // cover pass to it (shown at once while it still cools down), its stick
+  // shows, and the one bound before stops displaying.
+  void ChangeSkill(SkillBase* definition, SkillBaseObjectPart* runtime);
+  // With true, unbinds: text, cover and stick hide; a running cooldown goes
+  // on in the runtime object and shows again when it is bound again.
+  void ChangeSkill(bool isEmptySkill);
+  void CheckCDText(SkillBaseObjectPart& runtime);
+
+  void Start() override;
+
+ private:
+  void ShowCooldown(bool shown);
 };
 
 }  // namespace game

@@ -359,6 +359,49 @@ TEST_F(SkillUseTest, CooldownTextCountsDownAndHidesOnlyForABoundSkill) {
   EXPECT_TRUE(text.GetGameObject().ActiveSelf());
 }
 
+TEST_F(SkillUseTest, ABoundSkillTakesTheSlotsCooldownDisplay) {
+  Fighter* user = MakeFighter("user", true);
+  JournalDef* a = MakeDefinition("a", 0.1f, 0.2f, 0.3f);
+  a->skill_cooldown = 3.0f;
+  JournalDef* b = MakeDefinition("b");
+  JournalSkill* skillA = MakeSkill(*user, *a, "a");
+  JournalSkill* skillB = MakeSkill(*user, *b, "b");
+  auto* slot = Make("slot")->AddComponent<game::DynamicSkill>();
+  slot->skill_cd_uiText = Make("slot-text")->AddComponent<engine::Text>();
+  slot->cooldownCover = Make("slot-cover");
+  slot->childHud_joystick = Make("slot-stick")->AddComponent<game::JoystickBase>();
+  Step();
+  EXPECT_FALSE(slot->childHud_joystick->GetGameObject().ActiveSelf()) << "an empty slot hides its stick";
+
+  // The runtime objects write the slot's text, as weapons make them.
+  skillA->skill_cd_uiText = slot->skill_cd_uiText;
+  skillA->cooldownCover = slot->cooldownCover;
+  skillB->skill_cd_uiText = slot->skill_cd_uiText;
+  slot->ChangeSkill(a, skillA);
+  EXPECT_TRUE(skillA->is_can_display_cd && skillA->isSkillDisplaying);
+  EXPECT_TRUE(slot->childHud_joystick->GetGameObject().ActiveSelf());
+  Use(*skillA, *user);
+  Step();
+  EXPECT_TRUE(slot->cooldownCover->ActiveSelf());
+
+  slot->ChangeSkill(b, skillB);  // no cooldown: both hide
+  EXPECT_FALSE(skillA->is_can_display_cd || skillA->isSkillDisplaying);
+  EXPECT_FALSE(slot->cooldownCover->ActiveSelf());
+  slot->ChangeSkill(a, skillA);  // still cooling down: shown at once
+  EXPECT_TRUE(slot->cooldownCover->ActiveSelf());
+  EXPECT_TRUE(slot->skill_cd_uiText->GetGameObject().ActiveSelf());
+
+  slot->ChangeSkill(true);
+  EXPECT_FALSE(slot->cooldownCover->ActiveSelf());
+  EXPECT_FALSE(slot->childHud_joystick->GetGameObject().ActiveSelf());
+  EXPECT_EQ(slot->skill_SKOP.Get(), nullptr);
+  const float before = skillA->cooldown_timer;
+  Simulate(0.5f);
+  EXPECT_LT(skillA->cooldown_timer, before) << "the cooldown keeps counting unbound";
+  slot->ChangeSkill(a, skillA);
+  EXPECT_TRUE(slot->cooldownCover->ActiveSelf());
+}
+
 TEST_F(SkillUseTest, CooldownLastsTheSameAtEveryFrameLength) {
   for (float dt : {1.0f / 30.0f, 1.0f / 45.0f, 1.0f / 60.0f}) {
     SetUp();
