@@ -193,6 +193,9 @@ void SkillBaseObjectPart::FullEndSkill() {
   }
   if (entityBase && !entityBase->isInCombat) entityBase->StartRestore();
 
+  // Armed before the queued press starts: that start may interrupt this
+  // skill, and the interruption's end of the after-phase must stand.
+  more_time_during_timer = d.more_time_during_skill;
   // A use may reach its full end more than once (a cancel after the full
   // end); the press queued during it still starts only one use.
   DynamicSkill* queued = entityBase ? entityBase->Queue_Next_Skill_Play.Get() : nullptr;
@@ -200,7 +203,6 @@ void SkillBaseObjectPart::FullEndSkill() {
     queueFiredForUse_ = useSerial_;
     queued->StartCoroutine(queued->skill_base->UseSkill(queued->skill_SKOP, true, queued->IsNormalAttack, nullptr));
   }
-  more_time_during_timer = d.more_time_during_skill;
 
   if (more_time_during_timer <= 0.0f && !d.is_custom_turn_off_particle) {
     for (const auto& particle : skill_particle_array) {
