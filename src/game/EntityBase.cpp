@@ -232,12 +232,12 @@ void EntityBase::ChangeEntityAnimatorController(bool isBackToNormalController,
 
 void EntityBase::OnSkillHitboxContact(SkillBaseObjectPart& skill, const engine::Vector3& hit_pos, bool isEnterCollision,
                                       int sub_skill_order) {
-  skill.SkillCall(*this, hit_pos, isEnterCollision, sub_skill_order);
+  skill.SkillCall(this, hit_pos, isEnterCollision, sub_skill_order);
 }
 
 void EntityBase::CallSkill(SkillBaseObjectPart& skill, const engine::Vector3& hit_pos, bool isEnterCollision,
                            int sub_skill_order) {
-  skill.SkillCall(*this, hit_pos, isEnterCollision, sub_skill_order);
+  skill.SkillCall(this, hit_pos, isEnterCollision, sub_skill_order);
 }
 
 void EntityBase::Describe(engine::TypeBuilder<EntityBase>& type) {

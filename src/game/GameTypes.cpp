@@ -8,6 +8,7 @@
 #include "Inventory/PlayerInventoryScreen.h"
 #include "Loading/LoadingTypes.h"
 #include "Particle/ParticleTypes.h"
+#include "Skills/SkillTypes.h"
 #include "Sound/MusicToggle.h"
 #include "Sound/SoundToggle.h"
 #include "Tutorial/TutorialManager.h"
@@ -117,6 +118,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterNeighbours(registry);
   RegisterHumanTypes(registry);
   RegisterParticleTypes(registry);
+  RegisterSkillTypes(registry);
   RegisterDeveloperToolTypes(registry);
 }
 

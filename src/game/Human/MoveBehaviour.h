@@ -11,6 +11,8 @@ class MoveBehaviour : public engine::Component {
  public:
   engine::Vector3 Gravity_Vector{0.0f, -15.0f, 0.0f};
   bool IsCanMove = true;
+  // Gravity is off while set (dashes); a cancelled skill clears it.
+  bool isAntiGravity = false;
 
   virtual void MoveBehaviorStart() {}
 };

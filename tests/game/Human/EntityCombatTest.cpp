@@ -2,7 +2,8 @@
 // respawn, water damage, the heal after patrol and the kill event.
 #include "EntityTestFixture.h"
 
-#include "Skills/SkillBaseObjectPart.h"
+#include "Skills/SBOP_PracticeSkill.h"
+#include "Skills/SO_PracticeSkill.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
 
@@ -359,9 +360,9 @@ TEST_F(EntityCombatTest, KillEventCarriesTheHit) {
   game::EventDataCombatSkill got;
   channel->AddListener(
       game::Callback<game::EventDataCombatSkill>([&](const game::EventDataCombatSkill& e) { got = e; }));
-  auto skillDefinition = std::make_unique<game::SkillBase>();
+  auto skillDefinition = std::make_unique<game::SO_PracticeSkill>();
   skillDefinition->SetName("S_Cutlass_SO_NormalAttack");
-  auto* skill = player->GetGameObject().AddComponent<game::SkillBaseObjectPart>();
+  auto* skill = player->GetGameObject().AddComponent<game::SBOP_PracticeSkill>();
   skill->shared_skill_base = skillDefinition.get();
   enemy->RaiseEventCombat(skill, player, -25);
   EXPECT_EQ(got.damage_amount, -25);

@@ -1,0 +1,29 @@
+#pragma once
+// The practice strike: a plain sphere hit with no effect modules of its own,
+// the smallest complete definition (training dummies, tests, benches of the
+// framework).
+
+#include "Hitbox/SphereSkill.h"
+#include "Skills/SO_SkillType/MovingSkill_SO.h"
+#include "Skills/SkillBase.h"
+
+#include <memory>
+
+namespace game {
+
+class SO_PracticeSkill final : public SkillBase {
+ public:
+  static void Describe(engine::TypeBuilder<SO_PracticeSkill>& type);
+
+  engine::Ref<MovingSkill_SO> movingType;
+  engine::Vector3 Center{0, 0, 0};
+  float Radius = 1.0f;
+
+  const ColliderProperties* GetColliderProperties() override;
+  std::vector<engine::Ref<SkillTypeBase_SO>> GetSkillTypes() const override;
+
+ private:
+  std::unique_ptr<SphereSkill> sphereCollider;
+};
+
+}  // namespace game
