@@ -5,6 +5,7 @@
 #include "ContentSettings.h"
 #include "GameOptions.h"
 #include "RegisterAllTypes.h"
+#include "Screenshot.h"
 
 #include "engine/core/AppPaths.h"
 #include "engine/core/Application.h"
@@ -24,10 +25,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,10 @@ int main(int argc, char** argv) {
   AddGameOptions(app, options);
   CLI11_PARSE(app, argc, argv);
   options.seedGiven = app.count("--seed") > 0;
+  if (std::string optionError; !CheckScreenshotOptions(options, app.count("--time") > 0, optionError)) {
+    std::fprintf(stderr, "error: %s\n", optionError.c_str());
+    return 2;
+  }
 
   engine::LogLevel level;
   if (!engine::Log::ParseLevel(options.logLevel, level)) {
@@ -101,6 +108,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "error: %s\n", error.c_str());
     return 2;
   }
+  std::unique_ptr<Screenshot> screenshot;
+  if (!options.screenshot.empty()) {
+    screenshot = std::make_unique<Screenshot>(options.screenshot, options.screenshotAt, options.screenshotWidth,
+                                              options.screenshotHeight);
+    screenshot->SetScreenSize();
+  }
   engine::SceneManager& scenes = world.GetSceneManager();
   engine::Log::Info("version {}, content '{}', data '{}'", engine::Application::Version(), options.content,
                     engine::AppPaths::DataFolder());
@@ -112,15 +125,35 @@ int main(int argc, char** argv) {
   }
 
   const auto wallStart = std::chrono::steady_clock::now();
-  const long frames = std::lround(options.time / options.step);
+  const long frames =
+      std::max(std::lround(options.time / options.step), screenshot ? screenshot->CaptureFrame(options.step) : 0L);
   const float step = static_cast<float>(options.step);
   double nextReport = 1.0;
   long frame = 0;
   // A preload that failed would leave the game on "Loading" for good: end the run instead.
   engine::Ref<game::SceneLoadingAdditive> preloader = engine::FindObjectOfType<game::SceneLoadingAdditive>();
   bool preloadFailed = false;
+  bool screenshotFailed = false;
+  bool screenshotTaken = false;
   for (; frame < frames && !engine::Application::IsQuitRequested(); ++frame) {
+    const bool capture = screenshot && frame + 1 == screenshot->CaptureFrame(options.step);
+    if (capture && !screenshot->BeforeCaptureFrame(error)) {
+      std::fprintf(stderr, "error: %s\n", error.c_str());
+      screenshotFailed = true;
+      ++frame;
+      break;
+    }
     world.Frame(step);
+    if (capture) {
+      screenshotTaken = true;
+      if (screenshot->AfterCaptureFrame(error)) {
+        std::printf("screenshot: %s (%d x %d) at game time %.2f s\n", options.screenshot.c_str(),
+                    options.screenshotWidth, options.screenshotHeight, static_cast<double>(frame + 1) * options.step);
+      } else {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        screenshotFailed = true;
+      }
+    }
     if (game::SceneLoadingAdditive* p = preloader.Get(); p && p->HasFailed()) {
       std::fprintf(stderr, "error: the game scenes failed to load: %s\n", p->FailureText().c_str());
       preloadFailed = true;
@@ -133,6 +166,10 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
       while (nextReport <= gameTime + 1e-9) nextReport += 1.0;
     }
+  }
+  if (screenshot && !screenshotTaken && !screenshotFailed) {
+    std::fprintf(stderr, "error: screenshot: the run ended before game time %.2f s\n", options.screenshotAt);
+    screenshotFailed = true;
   }
   world.RaiseApplicationQuit();
   // The final save; a failed one keeps everything in memory and is reported below.
@@ -171,5 +208,5 @@ int main(int argc, char** argv) {
   engine::SaveFile::Close();
   // 3: the game ran but its last save did not reach the disk.
   if (!saveErrors.empty()) return 3;
-  return preloadFailed ? 1 : 0;
+  return preloadFailed || screenshotFailed ? 1 : 0;
 }
