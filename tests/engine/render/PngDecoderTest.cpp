@@ -34,10 +34,8 @@ TEST(PngDecoderTest, DamagedFilesAreRefusedWithTheReason) {
   huge[17] = 0xFF;
   std::vector<std::uint8_t> text = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g', '!'};
   const std::vector<Case> cases = {
-      {"empty", {}, "bad signature"},
-      {"text", text, "bad signature"},
-      {"truncated", truncated, "corrupt PNG"},
-      {"bit flip", flipped, "corrupt PNG"},
+      {"empty", {}, "bad signature"},          {"text", text, "bad signature"},
+      {"truncated", truncated, "corrupt PNG"}, {"bit flip", flipped, "corrupt PNG"},
       {"huge header", huge, "corrupt PNG"},
   };
   for (const Case& c : cases) {

@@ -60,8 +60,8 @@ Result<std::unique_ptr<GlContext>> GlContext::Create() {
   EGLint configs = 0;
   eglChooseConfig(display, configAttributes, &config, 1, &configs);
   const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
-  EGLContext context = eglCreateContext(display, configs > 0 ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT,
-                                        contextAttributes);
+  EGLContext context =
+      eglCreateContext(display, configs > 0 ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, contextAttributes);
   if (context == EGL_NO_CONTEXT) return fail(EglErrorText("OpenGL ES: the driver has no OpenGL ES 3.0 context"));
   if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
     eglDestroyContext(display, context);

@@ -14,8 +14,8 @@ MeshGeometry MakeBox() {
   MeshGeometry box;
   // Per face: normal, then two axes spanning it.
   const Vector3 faces[6][3] = {
-      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
-      {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+      {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
   };
   for (const auto& f : faces) {
     const auto base = static_cast<uint32_t>(box.vertices.size());
@@ -64,8 +64,8 @@ GlMesh GlMeshCache::Upload(const MeshGeometry& geometry) {
       const uint32_t a = geometry.indices[i], b = geometry.indices[i + 1], c = geometry.indices[i + 2];
       if (a >= count || b >= count || c >= count) continue;
       // Area-weighted; the winding is counter-clockwise seen from outside in this left-handed frame.
-      const Vector3 n = Vector3::Cross(geometry.vertices[c] - geometry.vertices[a],
-                                       geometry.vertices[b] - geometry.vertices[a]);
+      const Vector3 n =
+          Vector3::Cross(geometry.vertices[c] - geometry.vertices[a], geometry.vertices[b] - geometry.vertices[a]);
       normals[a] = normals[a] + n;
       normals[b] = normals[b] + n;
       normals[c] = normals[c] + n;

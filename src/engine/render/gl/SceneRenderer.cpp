@@ -244,8 +244,8 @@ void SceneRenderer::DrawInto(Stored& target, const Rect& pixelRect, const Color*
   const int x1 = std::clamp(static_cast<int>(std::lround(pixelRect.xMax())), 0, target.width);
   const int y1 = std::clamp(static_cast<int>(std::lround(pixelRect.yMax())), 0, target.height);
   if (x1 <= x0 || y1 <= y0) return;
-  const Rect view = Rect::MinMaxRect(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
-                                     static_cast<float>(y1));
+  const Rect view =
+      Rect::MinMaxRect(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1));
   auto begin = [clear](int x, int y, int w, int h) {
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
@@ -294,8 +294,8 @@ void SceneRenderer::DrawInto(Stored& target, const Rect& pixelRect, const Color*
       tile_->WriteRgba(0, 0, tw, th, block.data());
       tile_->Bind();
       begin(0, 0, tw, th);
-      draw(TileAdjustment(view, Rect(static_cast<float>(tx), static_cast<float>(ty), static_cast<float>(tw),
-                                     static_cast<float>(th))));
+      draw(TileAdjustment(
+          view, Rect(static_cast<float>(tx), static_cast<float>(ty), static_cast<float>(tw), static_cast<float>(th))));
       glDisable(GL_SCISSOR_TEST);
       tile_->ReadRgba(0, 0, tw, th, block.data());
       for (int row = 0; row < th; ++row)

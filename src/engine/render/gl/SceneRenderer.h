@@ -41,7 +41,7 @@ struct GlDrawContext;
 class SceneRenderer final : public ICameraDrawer, public IRenderTargetReader {
  public:
   struct Options {
-    std::string fontPath;  // empty: DejaVu Sans
+    std::string fontPath;   // empty: DejaVu Sans
     int maxTargetSize = 0;  // 0: the driver's limit; smaller values force tiling
   };
   // Fails, naming what is missing, when no OpenGL ES 3 context can be made

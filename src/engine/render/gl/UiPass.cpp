@@ -198,9 +198,15 @@ void UiPass::DrawImage(const Image& image, float alpha) {
     if (amount <= 0.0f) return;
     const FillMethod method = image.GetFillMethod();
     if (method == FillMethod::Horizontal) {
-      if (image.GetFillOrigin() == 1) u0 = 1.0f - amount; else u1 = amount;
+      if (image.GetFillOrigin() == 1)
+        u0 = 1.0f - amount;
+      else
+        u1 = amount;
     } else if (method == FillMethod::Vertical) {
-      if (image.GetFillOrigin() == 1) v0 = 1.0f - amount; else v1 = amount;
+      if (image.GetFillOrigin() == 1)
+        v0 = 1.0f - amount;
+      else
+        v1 = amount;
     } else {
       const std::vector<Local> fan = RadialFan(method, image.GetFillOrigin(), image.GetFillClockwise(), amount);
       for (size_t i = 1; i + 1 < fan.size(); ++i) {

@@ -62,7 +62,9 @@ bool OutsideView(const Bounds& b, const Matrix4x4& viewProjection) {
   return std::any_of(std::begin(outside), std::end(outside), [](int n) { return n == 8; });
 }
 
-BatchVertex Vertex(const Vector3& p, const Color& c, float u, float v) { return {p.x, p.y, p.z, c.r, c.g, c.b, c.a, u, v}; }
+BatchVertex Vertex(const Vector3& p, const Color& c, float u, float v) {
+  return {p.x, p.y, p.z, c.r, c.g, c.b, c.a, u, v};
+}
 
 // A strip through the points, facing the camera; width and colour by t along it (0 at the first point).
 template <class WidthAt, class ColorAt>
@@ -238,8 +240,9 @@ void WorldPass::Draw(const Camera& camera, const Matrix4x4& viewProjection) {
     std::vector<Vector3> points = trail->GetPositions();
     std::reverse(points.begin(), points.end());
     const Color tint = MaterialColor(trail);
-    Strip(batch, points, eye, [trail](float t) { return trail->WidthAt(t); },
-          [trail, tint](float t) { return trail->ColorAt(t) * tint; });
+    Strip(
+        batch, points, eye, [trail](float t) { return trail->WidthAt(t); },
+        [trail, tint](float t) { return trail->ColorAt(t) * tint; });
   }
   for (LineRenderer* line : lines) {
     std::vector<Vector3> points = line->GetPositions();
@@ -249,8 +252,9 @@ void WorldPass::Draw(const Camera& camera, const Matrix4x4& viewProjection) {
     }
     if (line->loop && points.size() > 2) points.push_back(points.front());
     const Color tint = MaterialColor(line);
-    Strip(batch, points, eye, [line](float t) { return line->WidthAt(t); },
-          [line, tint](float t) { return line->ColorAt(t) * tint; });
+    Strip(
+        batch, points, eye, [line](float t) { return line->WidthAt(t); },
+        [line, tint](float t) { return line->ColorAt(t) * tint; });
   }
   batch.Flush();
   glDepthMask(GL_TRUE);

@@ -31,8 +31,7 @@ class RenderFixture : public ::testing::Test {
     world = std::make_unique<engine::World>();
     world->MakeCurrent();
     auto made = engine::SceneRenderer::Create(options);
-    ASSERT_TRUE(made) << "cannot draw pictures: " << made.Error()
-                      << " (scripts/setup.sh installs what drawing needs)";
+    ASSERT_TRUE(made) << "cannot draw pictures: " << made.Error() << " (scripts/setup.sh installs what drawing needs)";
     renderer = std::move(*made);
     renderer->Install();
   }
