@@ -18,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <array>
+
 using namespace engine;
 using picturetest::ExpectMatchesReference;
 using picturetest::RenderFixture;
@@ -117,6 +119,7 @@ TEST_F(PictureTest, TiledDrawingMatchesDrawingInOnePiece) {
   // Again with a driver limit far below the target: 3 x 2 tiles of at most 64 px.
   mesh.reset();
   StartRenderer({.fontPath = {}, .maxTargetSize = 64});
+  if (HasFatalFailure()) return;
   BuildWorldScene();
   renderer->ResetCounters();
   const auto tiled = Screen();
@@ -156,6 +159,29 @@ TEST_F(PictureTest, OpaqueDrawsInDepthOrderAndTransparentBlendsOver) {
   const Color32 nearEdge = At(*picture, 0.5f, 0.6f);
   EXPECT_GT(nearEdge.g, 60);
   EXPECT_LT(nearEdge.r, 40) << "the far box is hidden behind the near one";
+}
+
+TEST_F(PictureTest, MaterialsTextureAndCutOut) {
+  SetScreen(64, 64);
+  MakeCamera({0, 0, -5}, {0, 0, 0});
+  // Left half of the texture red, right half blue; the box faces the camera with its -Z side.
+  auto checker = Texture2D::Make(2, 1);
+  checker->SetPixel(0, 0, {255, 0, 0, 255});
+  checker->SetPixel(1, 0, {0, 0, 255, 255});
+  MeshRenderer* textured = Box("Textured", {0, 0.8f, 0}, {3, 1.2f, 0.1f}, Color(1, 1, 1));
+  textured->GetSharedMaterial()->SetMainTexture(checker);
+  // Alpha under the cut-off: not drawn at all.
+  MeshRenderer* cut = Box("Cut", {0, -0.9f, 0}, {3, 1.2f, 0.1f}, Color(1, 1, 1, 0.3f));
+  cut->GetSharedMaterial()->EnableKeyword("_ALPHATEST_ON");
+  cut->GetSharedMaterial()->SetFloat("_Cutoff", 0.5f);
+  const auto picture = Screen();
+  const Color32 left = At(*picture, 0.3f, 0.62f), right = At(*picture, 0.7f, 0.62f);
+  EXPECT_GT(left.r, left.b) << "the texture's left texel";
+  EXPECT_GT(right.b, right.r) << "the texture's right texel";
+  EXPECT_TRUE(Near(At(*picture, 0.5f, 0.32f), {26, 26, 38, 255})) << "cut out";
+  // Raised above the cut-off, the same box draws.
+  cut->GetSharedMaterial()->SetMainColor(Color(1, 1, 1, 0.8f));
+  EXPECT_GT(At(*Screen(), 0.5f, 0.32f).r, 100);
 }
 
 TEST_F(PictureTest, UiPanelWithTextMatchesItsReference) {
@@ -205,6 +231,7 @@ TEST_F(PictureTest, UiPanelWithTextMatchesItsReference) {
 
 TEST_F(PictureTest, LargeCaptureBeyondTheDriverLimitComesOutWhole) {
   StartRenderer({.fontPath = {}, .maxTargetSize = 128});
+  if (HasFatalFailure()) return;
   SetScreen(64, 64);
   Camera* camera = MakeCamera({0, 0, -5}, {0, 0, 0});
   Box("Box", {0, 0, 0}, {2, 2, 2}, Color(1, 1, 1));
@@ -229,5 +256,61 @@ TEST_F(PictureTest, WithoutTheBackEndCamerasKeepStateOnly) {
   const auto picture = Screen();
   EXPECT_EQ(picture->GetPixel(16, 16), Color32(0, 255, 0, 255)) << "the headless content colour, nothing drawn";
 }
+
+}  // namespace
+
+namespace {
+
+// Which quarters of a filled image are painted: {bottom-left, top-left, top-right, bottom-right}.
+struct FillCase {
+  FillMethod method;
+  int origin;
+  bool clockwise;
+  float amount;
+  std::array<bool, 4> painted;
+};
+
+class FillTest : public RenderFixture, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FillTest, PaintsTheQuartersTheFillReaches) {
+  const FillCase c = GetParam();
+  SetScreen(64, 64);
+  MakeCamera({0, 0, -5}, {0, 0, 0});
+  RectTransform* canvasRect = RectTransform::Create("Canvas");
+  canvasRect->GetGameObject().AddComponent<Canvas>();
+  UISystem::Current()->RefreshCanvases();
+  RectTransform* r = RectTransform::Create("Fill", canvasRect);
+  r->SetAnchors({0, 0}, {1, 1});
+  r->SetSizeDelta({0, 0});
+  auto* image = r->GetGameObject().AddComponent<Image>();
+  image->SetType(ImageType::Filled);
+  image->SetFillMethod(c.method);
+  image->SetFillOrigin(c.origin);
+  image->SetFillClockwise(c.clockwise);
+  image->SetFillAmount(c.amount);
+  const auto picture = Screen();
+  const float at[4][2] = {{0.3f, 0.3f}, {0.3f, 0.7f}, {0.7f, 0.7f}, {0.7f, 0.3f}};
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_EQ(At(*picture, at[q][0], at[q][1]).r > 200, c.painted[q]) << "quarter " << q;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, FillTest,
+    ::testing::Values(FillCase{FillMethod::Horizontal, 0, true, 0.5f, {true, true, false, false}},
+                      FillCase{FillMethod::Horizontal, 1, true, 0.5f, {false, false, true, true}},
+                      FillCase{FillMethod::Vertical, 0, true, 0.5f, {true, false, false, true}},
+                      FillCase{FillMethod::Vertical, 1, true, 0.5f, {false, true, true, false}},
+                      // From the bottom, clockwise: 6 o'clock to 9, then to 12.
+                      FillCase{FillMethod::Radial360, 0, true, 0.25f, {true, false, false, false}},
+                      FillCase{FillMethod::Radial360, 0, true, 0.5f, {true, true, false, false}},
+                      FillCase{FillMethod::Radial360, 0, false, 0.25f, {false, false, false, true}},
+                      // From the top, clockwise: 12 o'clock to 3, 6 and 9.
+                      FillCase{FillMethod::Radial360, 2, true, 0.75f, {true, false, true, true}},
+                      FillCase{FillMethod::Radial360, 0, true, 1.0f, {true, true, true, true}},
+                      // From the bottom-left corner, clockwise from straight up: 27 degrees miss the diagonal.
+                      FillCase{FillMethod::Radial90, 0, true, 0.3f, {false, true, false, false}},
+                      FillCase{FillMethod::Radial90, 0, true, 0.6f, {true, true, true, false}},
+                      FillCase{FillMethod::Radial180, 0, true, 0.5f, {true, true, false, false}}));
 
 }  // namespace
