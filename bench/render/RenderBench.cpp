@@ -1,6 +1,7 @@
 // Time to draw one frame at 1280 x 720 with Mesa's software driver, split so
 // the report can say where it goes: the whole frame (cameras and overlays),
-// the 3D part alone, the UI alone, reading the picture back, and encoding it.
+// the 3D part alone (and its fill and per-draw parts), the UI alone, an empty
+// frame, reading the picture back, and encoding it.
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -48,7 +49,7 @@ struct Scene {
   Camera* camera = nullptr;
   GameObject* hud = nullptr;
 
-  Scene(bool withWorld, bool withUi) {
+  Scene(bool withWorld, bool withUi, bool withGround = true, bool withProps = true) {
     world.MakeCurrent();
     Camera::SetScreenSize(kWidth, kHeight);
     UISystem::Current()->SetScreenSize({static_cast<float>(kWidth), static_cast<float>(kHeight)});
@@ -65,11 +66,11 @@ struct Scene {
     cam->GetTransform().SetForward(Vector3(0, -0.35f, 1));
     camera = cam->AddComponent<Camera>();
     world.CreateGameObject("Sun")->AddComponent<Light>()->GetTransform().SetEulerAngles({50, 30, 0});
-    if (withWorld) BuildWorld();
+    if (withWorld) BuildWorld(withGround, withProps);
     if (withUi) BuildUi();
   }
 
-  void BuildWorld() {
+  void BuildWorld(bool withGround, bool withProps) {
     auto material = [](float r, float g, float b, float a = 1.0f) {
       auto m = Material::Make(nullptr);
       m->SetMainColor(Color(r, g, b, a));
@@ -83,7 +84,8 @@ struct Scene {
       go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(m));
       return go;
     };
-    box({0, -0.5f, 30}, {200, 1, 200}, material(0.3f, 0.5f, 0.25f));
+    if (withGround) box({0, -0.5f, 30}, {200, 1, 200}, material(0.3f, 0.5f, 0.25f));
+    if (!withProps) return;
     // A sphere-ish rock: 32 x 32 quads.
     rock = std::make_unique<MeshAsset>();
     MeshGeometry g;
@@ -166,8 +168,8 @@ struct Scene {
   }
 };
 
-void Frame(benchmark::State& state, bool withWorld, bool withUi) {
-  Scene scene(withWorld, withUi);
+void Frame(benchmark::State& state, bool withWorld, bool withUi, bool withGround = true, bool withProps = true) {
+  Scene scene(withWorld, withUi, withGround, withProps);
   if (!scene.renderer) {
     state.SkipWithError("no OpenGL ES context");
     return;
@@ -190,6 +192,11 @@ void Frame(benchmark::State& state, bool withWorld, bool withUi) {
 void BM_DrawFrame_1280x720(benchmark::State& state) { Frame(state, true, true); }
 void BM_DrawWorldOnly_1280x720(benchmark::State& state) { Frame(state, true, false); }
 void BM_DrawUiOnly_1280x720(benchmark::State& state) { Frame(state, false, true); }
+// The world's two costs apart: filling the screen with one lit surface, and 313 draws without it.
+void BM_DrawGroundOnly_1280x720(benchmark::State& state) { Frame(state, true, false, true, false); }
+void BM_DrawPropsOnly_1280x720(benchmark::State& state) { Frame(state, true, false, false, true); }
+// Clearing and finishing a frame with nothing in it: the floor under every figure above.
+void BM_DrawEmpty_1280x720(benchmark::State& state) { Frame(state, false, false); }
 
 void BM_ReadBack_1280x720(benchmark::State& state) {
   Scene scene(true, false);
@@ -219,6 +226,9 @@ void BM_EncodePng_1280x720(benchmark::State& state) {
 BENCHMARK(BM_DrawFrame_1280x720)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawWorldOnly_1280x720)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawUiOnly_1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawGroundOnly_1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPropsOnly_1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawEmpty_1280x720)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBack_1280x720)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodePng_1280x720)->Unit(benchmark::kMillisecond);
 

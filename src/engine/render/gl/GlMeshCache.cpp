@@ -38,7 +38,17 @@ GlMeshCache::~GlMeshCache() {
 }
 
 const GlMesh& GlMeshCache::Get(const std::shared_ptr<const MeshGeometry>& geometry) {
-  // Geometry freed since leaves a stale key that a new geometry may reuse: check the owner, not the address.
+  // A freed geometry's address may come back for a new one: trust an entry only while its owner lives.
+  auto found = meshes_.find(geometry.get());
+  if (found != meshes_.end() && !found->second.geometry.expired()) return found->second.mesh;
+  if (found != meshes_.end()) Free(found->second.mesh);
+  Entry& entry = meshes_[geometry.get()];
+  entry.geometry = geometry;
+  entry.mesh = Upload(*geometry);
+  return entry.mesh;
+}
+
+void GlMeshCache::Collect() {
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (it->second.geometry.expired()) {
       Free(it->second.mesh);
@@ -47,12 +57,6 @@ const GlMesh& GlMeshCache::Get(const std::shared_ptr<const MeshGeometry>& geomet
       ++it;
     }
   }
-  auto found = meshes_.find(geometry.get());
-  if (found != meshes_.end()) return found->second.mesh;
-  Entry& entry = meshes_[geometry.get()];
-  entry.geometry = geometry;
-  entry.mesh = Upload(*geometry);
-  return entry.mesh;
 }
 
 GlMesh GlMeshCache::Upload(const MeshGeometry& geometry) {

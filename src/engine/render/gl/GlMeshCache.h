@@ -25,6 +25,8 @@ class GlMeshCache {
   GlMeshCache& operator=(const GlMeshCache&) = delete;
 
   const GlMesh& Get(const std::shared_ptr<const MeshGeometry>& geometry);
+  // Frees what geometry no longer alive left on the GPU (once a frame).
+  void Collect();
   // A box from -0.5 to 0.5 on every axis, a normal per face.
   const GlMesh& UnitBox() const { return box_; }
 

@@ -52,11 +52,6 @@ unsigned GlTextureCache::Get(const std::shared_ptr<Texture>& texture) {
   auto* image = dynamic_cast<Texture2D*>(texture.get());
   if (!image) return Named(texture->GetName());
   if (image->GetWidth() == 0 || image->GetHeight() == 0) return white_;
-  std::erase_if(images_, [](auto& item) {
-    if (!item.second.texture.expired()) return false;
-    glDeleteTextures(1, &item.second.id);
-    return true;
-  });
   Entry& entry = images_[image];
   if (entry.id != 0 && entry.revision == image->GetRevision() && !entry.texture.expired()) return entry.id;
   // RGB, bottom row first: the GPU's own row order.
@@ -73,6 +68,14 @@ unsigned GlTextureCache::Get(const std::shared_ptr<Texture>& texture) {
   entry.id = Make(image->GetWidth(), image->GetHeight(), rgba.data());
   entry.revision = image->GetRevision();
   return entry.id;
+}
+
+void GlTextureCache::Collect() {
+  std::erase_if(images_, [](auto& item) {
+    if (!item.second.texture.expired()) return false;
+    glDeleteTextures(1, &item.second.id);
+    return true;
+  });
 }
 
 unsigned GlTextureCache::Named(const std::string& name) {

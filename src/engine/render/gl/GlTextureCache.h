@@ -22,6 +22,8 @@ class GlTextureCache {
 
   unsigned White() const { return white_; }
   unsigned Get(const std::shared_ptr<Texture>& texture);
+  // Frees the GPU copies of images no longer alive (once a frame).
+  void Collect();
 
  private:
   struct Entry {

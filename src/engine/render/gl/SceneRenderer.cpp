@@ -315,6 +315,8 @@ Matrix4x4 SceneRenderer::UiProjection() const {
 
 void SceneRenderer::DrawCamera(Camera& camera, RenderTexture& destination) {
   context_->MakeCurrent();
+  meshes_->Collect();
+  textures_->Collect();
   Stored* target = TargetFor(destination);
   if (!target) return;
   const Matrix4x4 viewProjection = camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix();
