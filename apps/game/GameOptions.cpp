@@ -32,11 +32,19 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
                  "Write what the main camera shows at --at game seconds to this PNG file (drawn off-screen)");
   app.add_option("--at", options.screenshotAt, "Game time of the screenshot, in seconds")
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--size", options.screenshotSize, "Screenshot size WxH in pixels")->capture_default_str();
+  app.add_option("--size", options.screenshotSize, "Screenshot or first window size WxH in pixels")
+      ->capture_default_str();
+  app.add_flag(
+      "--window", options.window,
+      "Play in a resizable desktop window (the mouse is one finger; runs until closed unless --time is given)");
 }
 
 bool CheckScreenshotOptions(GameOptions& options, bool timeGiven, std::string& error) {
   const bool at = options.screenshotAt >= 0.0;
+  if (options.window && (at || !options.screenshot.empty())) {
+    error = "--window and --screenshot cannot be used together";
+    return false;
+  }
   if (options.screenshot.empty() != !at) {
     error = options.screenshot.empty() ? "--at needs --screenshot FILE" : "--screenshot needs --at SECONDS";
     return false;

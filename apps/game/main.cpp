@@ -3,6 +3,7 @@
 // prints a progress line about once per game second and a summary.
 
 #include "ContentSettings.h"
+#include "DesktopWindow.h"
 #include "GameOptions.h"
 #include "RegisterAllTypes.h"
 #include "Screenshot.h"
@@ -30,7 +31,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -114,6 +117,14 @@ int main(int argc, char** argv) {
                                               options.screenshotHeight);
     screenshot->SetScreenSize();
   }
+  std::unique_ptr<DesktopWindow> window;
+  if (options.window) {
+    window = std::make_unique<DesktopWindow>();
+    if (!window->Open(world, options.screenshotWidth, options.screenshotHeight, error)) {
+      std::fprintf(stderr, "error: %s\n", error.c_str());
+      return 2;
+    }
+  }
   engine::SceneManager& scenes = world.GetSceneManager();
   engine::Log::Info("version {}, content '{}', data '{}'", engine::Application::Version(), options.content,
                     engine::AppPaths::DataFolder());
@@ -125,8 +136,11 @@ int main(int argc, char** argv) {
   }
 
   const auto wallStart = std::chrono::steady_clock::now();
-  const long frames =
-      std::max(std::lround(options.time / options.step), screenshot ? screenshot->CaptureFrame(options.step) : 0L);
+  // A window runs until it is closed, unless a length was asked for.
+  const long frames = window && app.count("--time") == 0
+                          ? std::numeric_limits<long>::max()
+                          : std::max(std::lround(options.time / options.step),
+                                     screenshot ? screenshot->CaptureFrame(options.step) : 0L);
   const float step = static_cast<float>(options.step);
   double nextReport = 1.0;
   long frame = 0;
@@ -143,7 +157,14 @@ int main(int argc, char** argv) {
       ++frame;
       break;
     }
+    if (window) window->PumpEvents();
+    const auto frameStart = std::chrono::steady_clock::now();
     world.Frame(step);
+    if (window) {
+      window->Present();
+      // Real time in a window: one frame per step of wall clock at most.
+      std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(options.step));
+    }
     if (capture) {
       screenshotTaken = true;
       if (screenshot->AfterCaptureFrame(error)) {
@@ -204,6 +225,7 @@ int main(int argc, char** argv) {
     std::printf("summary: SAVE FAILED: %s (the changes of this run since the last good save are not on disk)\n",
                 saveError.c_str());
   }
+  window.reset();
   engine::PlayerPrefs::Close();
   engine::SaveFile::Close();
   // 3: the game ran but its last save did not reach the disk.
