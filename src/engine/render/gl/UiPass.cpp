@@ -246,13 +246,16 @@ void UiPass::DrawText(const Text& text, float alpha) {
     for (std::uint32_t cp : line) w += font.GetGlyph(cp, pixels).advance * toLocal;
     return w;
   };
+  float lineWidth = 0.0f;  // of lines.back(), kept as it grows so long texts cost one lookup a glyph
   for (std::uint32_t cp : codes) {
     if (cp == '\n') {
       lines.emplace_back();
+      lineWidth = 0.0f;
       continue;
     }
     lines.back().push_back(cp);
-    if (text.GetWordWrap() && rect.width > 0.0f && width(lines.back()) > rect.width && lines.back().size() > 1) {
+    lineWidth += font.GetGlyph(cp, pixels).advance * toLocal;
+    if (text.GetWordWrap() && rect.width > 0.0f && lineWidth > rect.width && lines.back().size() > 1) {
       std::vector<std::uint32_t>& line = lines.back();
       auto space = std::find(line.rbegin(), line.rend(), static_cast<std::uint32_t>(' '));
       std::vector<std::uint32_t> rest;
@@ -265,6 +268,7 @@ void UiPass::DrawText(const Text& text, float alpha) {
         line.pop_back();
       }
       lines.push_back(std::move(rest));
+      lineWidth = width(lines.back());
     }
   }
   if (text.GetOverflow() != TextOverflow::Overflow) {

@@ -314,3 +314,50 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{FillMethod::Radial180, 0, true, 0.5f, {true, true, false, false}}));
 
 }  // namespace
+
+namespace {
+
+class TextTest : public RenderFixture {
+ protected:
+  // Rows (of the picture) holding bright text pixels, for a text in a 120 x 120 rect.
+  int LitRows(const std::string& words, bool wrap, TextOverflow overflow = TextOverflow::Overflow) {
+    StartRenderer({});  // a fresh world each time
+    if (HasFatalFailure()) return 0;
+    SetScreen(160, 160);
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    RectTransform* canvasRect = RectTransform::Create("Canvas");
+    canvasRect->GetGameObject().AddComponent<Canvas>();
+    UISystem::Current()->RefreshCanvases();
+    RectTransform* r = RectTransform::Create("Label", canvasRect);
+    r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    r->SetSizeDelta({120, 120});
+    auto* text = r->GetGameObject().AddComponent<Text>();
+    text->SetText(words);
+    text->SetFontSize(16);
+    text->SetWordWrap(wrap);
+    text->SetOverflow(overflow);
+    const auto picture = Screen();
+    int rows = 0;
+    for (int y = 0; y < 160; ++y) {
+      bool lit = false;
+      for (int x = 0; x < 160 && !lit; ++x) lit = picture->GetPixel(x, y).r > 150;
+      rows += lit ? 1 : 0;
+    }
+    return rows;
+  }
+};
+
+TEST_F(TextTest, WrapsAtTheRectAndTruncatesToWhatFits) {
+  const std::string words = "one two three four five six seven eight nine ten eleven twelve";
+  const int unwrapped = LitRows(words, false);
+  const int wrapped = LitRows(words, true);
+  EXPECT_GT(unwrapped, 5) << "one line is drawn";
+  EXPECT_GE(wrapped, unwrapped * 3) << "wrapped into several lines";
+  const std::string many = "a\nb\nc\nd\ne\nf\ng\nh\ni\nj";  // ten lines of 20 px in a 120 px rect
+  EXPECT_LT(LitRows(many, true, TextOverflow::Truncate), LitRows(many, true, TextOverflow::Overflow));
+  // Rich-text tags are not drawn; broken UTF-8 does not stop the rest.
+  EXPECT_EQ(LitRows("<b>bold</b>", false), LitRows("bold", false));
+  EXPECT_GT(LitRows("ok \xC3 ok", false), 5);
+}
+
+}  // namespace
