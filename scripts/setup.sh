@@ -3,6 +3,9 @@
 # second run costs a few dpkg queries and nothing else.
 set -euo pipefail
 
+# Pictures (screenshots, the tests that look, bench/render): PNG and FreeType,
+# DejaVu for texts, and OpenGL ES over EGL with Mesa's software driver; SDL2
+# for the desktop window, tested on a virtual X display (xvfb-run needs xauth).
 # clang builds the fuzz targets (the `fuzz` preset); libFuzzer's runtime comes
 # with clang's runtime library package, named after clang's major version.
 packages=(
@@ -10,6 +13,9 @@ packages=(
   nlohmann-json3-dev libglm-dev libbullet-dev librecast-dev
   libspdlog-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format
+  libpng-dev libfreetype-dev fonts-dejavu-core
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+  libsdl2-dev xvfb xauth
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }

@@ -28,6 +28,49 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
                  "Touches, keys and mouse to replay, one JSON event per line (see docs/areas/input.md)");
   app.add_option("--services", options.services,
                  "Service settings (ads, analytics, remote config, screen); default: <content>/settings/services.json");
+  app.add_option("--screenshot", options.screenshot,
+                 "Write what the main camera shows at --at game seconds to this PNG file (drawn off-screen)");
+  app.add_option("--at", options.screenshotAt, "Game time of the screenshot, in seconds")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--size", options.screenshotSize, "Screenshot or first window size WxH in pixels")
+      ->capture_default_str();
+  app.add_flag(
+      "--window", options.window,
+      "Play in a resizable desktop window (the mouse is one finger; runs until closed unless --time is given)");
+}
+
+bool CheckScreenshotOptions(GameOptions& options, bool timeGiven, std::string& error) {
+  const bool at = options.screenshotAt >= 0.0;
+  if (options.window && (at || !options.screenshot.empty())) {
+    error = "--window and --screenshot cannot be used together";
+    return false;
+  }
+  if (options.screenshot.empty() != !at) {
+    error = options.screenshot.empty() ? "--at needs --screenshot FILE" : "--screenshot needs --at SECONDS";
+    return false;
+  }
+  const std::string& size = options.screenshotSize;
+  const size_t x = size.find_first_of("xX");
+  int w = 0, h = 0;
+  auto number = [](const std::string& text, int& out) {
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::stoi(text);
+    return out >= 1 && out <= 16384;
+  };
+  if (x == std::string::npos || !number(size.substr(0, x), w) || !number(size.substr(x + 1), h)) {
+    error = "--size '" + size + "': expected WIDTHxHEIGHT, each 1 to 16384 pixels";
+    return false;
+  }
+  options.screenshotWidth = w;
+  options.screenshotHeight = h;
+  if (!at) return true;
+  if (timeGiven && options.time + 1e-9 < options.screenshotAt) {
+    error = "--at " + std::to_string(options.screenshotAt) + " lies after the end of the run (--time " +
+            std::to_string(options.time) + ")";
+    return false;
+  }
+  if (!timeGiven) options.time = options.screenshotAt;
+  return true;
 }
 
 bool ApplyInputScript(const GameOptions& options, engine::World& world, std::string& error) {

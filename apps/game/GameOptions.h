@@ -23,10 +23,23 @@ struct GameOptions {
   std::string scene = "Loading";
   std::string inputScript;  // empty: no scripted input
   std::string services;     // empty: <content>/settings/services.json
+  bool window = false;      // a desktop window instead of the headless run
+  std::string screenshot;   // empty: no picture is drawn
+  double screenshotAt = -1.0;
+  std::string screenshotSize = "1280x720";
+  int screenshotWidth = 1280;
+  int screenshotHeight = 720;
 };
 
 // Declares every option on `app`, writing into `options`.
 void AddGameOptions(CLI::App& app, GameOptions& options);
+
+// Checks the picture options after parsing: --screenshot and --at go
+// together, the size reads WxH (1..16384 each; the window's first size too),
+// the run lasts at least until the picture's time (a --time given shorter is
+// an error), and --window and --screenshot are not asked for together. False with
+// `error` naming the option. `timeGiven`: --time was on the command line.
+bool CheckScreenshotOptions(GameOptions& options, bool timeGiven, std::string& error);
 
 // Loads the input script (if one is named) and plays it through the world's
 // input system. False with `error` naming the file, line and field.

@@ -3,8 +3,10 @@
 // prints a progress line about once per game second and a summary.
 
 #include "ContentSettings.h"
+#include "DesktopWindow.h"
 #include "GameOptions.h"
 #include "RegisterAllTypes.h"
+#include "Screenshot.h"
 
 #include "engine/core/AppPaths.h"
 #include "engine/core/Application.h"
@@ -24,10 +26,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -58,6 +64,10 @@ int main(int argc, char** argv) {
   AddGameOptions(app, options);
   CLI11_PARSE(app, argc, argv);
   options.seedGiven = app.count("--seed") > 0;
+  if (std::string optionError; !CheckScreenshotOptions(options, app.count("--time") > 0, optionError)) {
+    std::fprintf(stderr, "error: %s\n", optionError.c_str());
+    return 2;
+  }
 
   engine::LogLevel level;
   if (!engine::Log::ParseLevel(options.logLevel, level)) {
@@ -101,6 +111,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "error: %s\n", error.c_str());
     return 2;
   }
+  std::unique_ptr<Screenshot> screenshot;
+  if (!options.screenshot.empty()) {
+    screenshot = std::make_unique<Screenshot>(options.screenshot, options.screenshotAt, options.screenshotWidth,
+                                              options.screenshotHeight);
+    screenshot->SetScreenSize();
+  }
+  std::unique_ptr<DesktopWindow> window;
+  if (options.window) {
+    window = std::make_unique<DesktopWindow>();
+    if (!window->Open(world, options.screenshotWidth, options.screenshotHeight, error)) {
+      std::fprintf(stderr, "error: %s\n", error.c_str());
+      return 2;
+    }
+  }
   engine::SceneManager& scenes = world.GetSceneManager();
   engine::Log::Info("version {}, content '{}', data '{}'", engine::Application::Version(), options.content,
                     engine::AppPaths::DataFolder());
@@ -112,15 +136,45 @@ int main(int argc, char** argv) {
   }
 
   const auto wallStart = std::chrono::steady_clock::now();
-  const long frames = std::lround(options.time / options.step);
+  // A window runs until it is closed, unless a length was asked for.
+  const long frames = window && app.count("--time") == 0
+                          ? std::numeric_limits<long>::max()
+                          : std::max(std::lround(options.time / options.step),
+                                     screenshot ? screenshot->CaptureFrame(options.step) : 0L);
   const float step = static_cast<float>(options.step);
   double nextReport = 1.0;
   long frame = 0;
   // A preload that failed would leave the game on "Loading" for good: end the run instead.
   engine::Ref<game::SceneLoadingAdditive> preloader = engine::FindObjectOfType<game::SceneLoadingAdditive>();
   bool preloadFailed = false;
+  bool screenshotFailed = false;
+  bool screenshotTaken = false;
   for (; frame < frames && !engine::Application::IsQuitRequested(); ++frame) {
+    const bool capture = screenshot && frame + 1 == screenshot->CaptureFrame(options.step);
+    if (capture && !screenshot->BeforeCaptureFrame(error)) {
+      std::fprintf(stderr, "error: %s\n", error.c_str());
+      screenshotFailed = true;
+      ++frame;
+      break;
+    }
+    if (window) window->PumpEvents();
+    const auto frameStart = std::chrono::steady_clock::now();
     world.Frame(step);
+    if (window) {
+      window->Present();
+      // Real time in a window: one frame per step of wall clock at most.
+      std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(options.step));
+    }
+    if (capture) {
+      screenshotTaken = true;
+      if (screenshot->AfterCaptureFrame(error)) {
+        std::printf("screenshot: %s (%d x %d) at game time %.2f s\n", options.screenshot.c_str(),
+                    options.screenshotWidth, options.screenshotHeight, static_cast<double>(frame + 1) * options.step);
+      } else {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        screenshotFailed = true;
+      }
+    }
     if (game::SceneLoadingAdditive* p = preloader.Get(); p && p->HasFailed()) {
       std::fprintf(stderr, "error: the game scenes failed to load: %s\n", p->FailureText().c_str());
       preloadFailed = true;
@@ -133,6 +187,10 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
       while (nextReport <= gameTime + 1e-9) nextReport += 1.0;
     }
+  }
+  if (screenshot && !screenshotTaken && !screenshotFailed) {
+    std::fprintf(stderr, "error: screenshot: the run ended before game time %.2f s\n", options.screenshotAt);
+    screenshotFailed = true;
   }
   world.RaiseApplicationQuit();
   // The final save; a failed one keeps everything in memory and is reported below.
@@ -167,9 +225,10 @@ int main(int argc, char** argv) {
     std::printf("summary: SAVE FAILED: %s (the changes of this run since the last good save are not on disk)\n",
                 saveError.c_str());
   }
+  window.reset();
   engine::PlayerPrefs::Close();
   engine::SaveFile::Close();
   // 3: the game ran but its last save did not reach the disk.
   if (!saveErrors.empty()) return 3;
-  return preloadFailed ? 1 : 0;
+  return preloadFailed || screenshotFailed ? 1 : 0;
 }

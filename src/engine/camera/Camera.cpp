@@ -1,6 +1,7 @@
 #include "engine/camera/Camera.h"
 
 #include "engine/camera/CameraRigSystem.h"
+#include "engine/camera/ICameraDrawer.h"
 #include "engine/camera/ICameraRenderCallbacks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -23,6 +24,11 @@ std::vector<Ref<Camera>>& Enabled() {
   return cameras;
 }
 
+ICameraDrawer*& Drawer() {
+  static ICameraDrawer* drawer = nullptr;
+  return drawer;
+}
+
 int& ScreenW() {
   static int w = 1920;
   return w;
@@ -40,6 +46,9 @@ float SafeDepth(float z) {
 }
 
 }  // namespace
+
+void Camera::SetDrawer(ICameraDrawer* drawer) { Drawer() = drawer; }
+ICameraDrawer* Camera::GetDrawer() { return Drawer(); }
 
 void Camera::OnEnable() {
   Enabled().emplace_back(this);
@@ -184,6 +193,7 @@ void Camera::Render() {
     } else {
       destination->SetContentColor(backgroundColor);
     }
+    if (ICameraDrawer* drawer = Drawer()) drawer->DrawCamera(*this, *destination);
   }
   if (!self) return;
   for (const auto& ref : targets) {

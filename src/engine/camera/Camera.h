@@ -23,6 +23,7 @@
 
 namespace engine {
 
+class ICameraDrawer;
 class RenderTexture;
 class Shader;
 
@@ -63,9 +64,15 @@ class Camera : public Component {
   Ray ViewportPointToRay(const Vector3& viewport) const;
   Ray ScreenPointToRay(const Vector3& screen) const;
 
+  // The drawing back end (null: none, the headless default; not owned).
+  static void SetDrawer(ICameraDrawer* drawer);
+  static ICameraDrawer* GetDrawer();
+
   // Headless render: pre-cull callbacks; the picture (backgroundColor) into
   // the target (targetTexture, else Graphics::Screen()), through the image
-  // effects on this object when there are any; post-render callbacks.
+  // effects on this object when there are any; post-render callbacks. With a
+  // drawer installed the view is also drawn into the target's pixels (image
+  // effect passes are state only there: the drawn view reaches the target as is).
   void Render();
   // Runs this object's image effects (IImageEffect, component order) from
   // `source` into `destination`, through temporary targets between them; a

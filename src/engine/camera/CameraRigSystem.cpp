@@ -1,5 +1,8 @@
 #include "engine/camera/CameraRigSystem.h"
 
+#include "engine/camera/ICameraDrawer.h"
+#include "engine/render/Graphics.h"
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/TargetGroup.h"
@@ -72,6 +75,7 @@ void CameraRigSystem::OnEndOfFrame() {
   for (const auto& ref : refs) {
     if (Camera* c = ref.Get(); c && c->IsActiveAndEnabled()) c->Render();
   }
+  if (ICameraDrawer* drawer = Camera::GetDrawer()) drawer->DrawScreenOverlays(Graphics::Screen());
 }
 
 }  // namespace engine

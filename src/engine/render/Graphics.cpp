@@ -48,4 +48,14 @@ void Graphics::Blit(const RenderTexture* source, RenderTexture* destination, con
   destination->CopyContentFrom(source, record);
 }
 
+namespace {
+IRenderTargetReader*& TargetReader() {
+  static IRenderTargetReader* reader = nullptr;
+  return reader;
+}
+}  // namespace
+
+void Graphics::SetTargetReader(IRenderTargetReader* reader) { TargetReader() = reader; }
+IRenderTargetReader* Graphics::GetTargetReader() { return TargetReader(); }
+
 }  // namespace engine

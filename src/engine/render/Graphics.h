@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class IRenderTargetReader;
 class Material;
 class RenderTexture;
 
@@ -28,6 +29,10 @@ class Graphics {
   // SetScreenSize (1920 x 1080 unless set).
   static RenderTexture& Screen();
   static void SetScreenSize(int width, int height);
+
+  // The drawing back end's read-back (null: none, the headless default).
+  static void SetTargetReader(IRenderTargetReader* reader);
+  static IRenderTargetReader* GetTargetReader();
 };
 
 }  // namespace engine

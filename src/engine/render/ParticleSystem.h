@@ -38,6 +38,8 @@ class ParticleSystem : public Component {
   // Live particles, or (withChildren) in any system below too.
   bool IsAlive(bool withChildren = true) const;
   int GetParticleCount() const { return static_cast<int>(lifetimes_.size()); }
+  // Seconds each live particle has left, oldest first (what a drawing back end places them by).
+  const std::vector<float>& GetParticleLifetimesLeft() const { return lifetimes_; }
   // Seconds into the current cycle (after the start delay).
   float GetTime() const { return time_; }
   void SetTime(float seconds) { time_ = seconds < 0.0f ? 0.0f : seconds; }

@@ -1,106 +1,77 @@
 #include "engine/render/PngEncoder.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Checksum.h"
 
-#include <algorithm>
+#include <png.h>
+
+#include <csetjmp>
+#include <string>
 
 namespace engine {
 
 namespace {
 
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(static_cast<std::uint8_t>(v >> 24));
-  out.push_back(static_cast<std::uint8_t>(v >> 16));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-  out.push_back(static_cast<std::uint8_t>(v));
+struct WriteState {
+  std::vector<std::uint8_t>* out;
+  std::string error;
+};
+
+void WriteBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* state = static_cast<WriteState*>(png_get_io_ptr(png));
+  state->out->insert(state->out->end(), data, data + length);
 }
 
-// Appends a chunk's length and type; EndChunk adds the CRC over type and data.
-size_t BeginChunk(std::vector<std::uint8_t>& out, const char (&type)[5], std::uint32_t length) {
-  PutU32(out, length);
-  const size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  return start;
+void FlushNothing(png_structp) {}
+
+void OnError(png_structp png, png_const_charp message) {
+  auto* state = static_cast<WriteState*>(png_get_error_ptr(png));
+  state->error = message ? message : "unknown libpng error";
+  png_longjmp(png, 1);
 }
 
-void EndChunk(std::vector<std::uint8_t>& out, size_t start) {
-  PutU32(out, Checksum::Crc32(out.data() + start, out.size() - start));
-}
+void OnWarning(png_structp, png_const_charp) {}
 
-constexpr size_t kMaxStoredBlock = 65535;
+// Kept out of Encode so no local with a destructor lives in the frame setjmp returns to.
+bool WriteImage(WriteState& state, int width, int height, int channels, const std::uint8_t* pixels, bool bottomUp) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &state, WriteBytes, FlushNothing);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Level 6 with adaptive filters: screenshots come out a fraction of their raw size at little cost.
+  png_set_compression_level(png, 6);
+  png_write_info(png, info);
+  const size_t stride = static_cast<size_t>(width) * static_cast<size_t>(channels);
+  for (int row = 0; row < height; ++row) {
+    const int source = bottomUp ? height - 1 - row : row;
+    png_write_row(png, const_cast<png_bytep>(pixels + static_cast<size_t>(source) * stride));
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
 
 }  // namespace
 
 std::vector<std::uint8_t> PngEncoder::Encode(int width, int height, int channels, const std::uint8_t* pixels,
                                              bool bottomUp) {
-  if (width <= 0 || height <= 0 || (channels != 3 && channels != 4) || !pixels) {
+  // PNG's own limit is 2^31 - 1 per side; libpng's default user limit is 1 000 000.
+  if (width <= 0 || height <= 0 || width > 1000000 || height > 1000000 || (channels != 3 && channels != 4) || !pixels) {
     Log::Error("PNG encode: bad image {}x{} with {} channels", width, height, channels);
     return {};
   }
-  const size_t rowBytes = static_cast<size_t>(width) * static_cast<size_t>(channels);
-  const size_t rawSize = static_cast<size_t>(height) * (rowBytes + 1);  // filter byte per row
-  const size_t blocks = (rawSize + kMaxStoredBlock - 1) / kMaxStoredBlock;
-  const size_t zlibSize = 2 + rawSize + blocks * 5 + 4;
-  if (zlibSize > 0x7FFFFFFFu) {
-    Log::Error("PNG encode: image {}x{} is too large for one data chunk", width, height);
+  std::vector<std::uint8_t> out;
+  WriteState state{&out, {}};
+  if (!WriteImage(state, width, height, channels, pixels, bottomUp)) {
+    Log::Error("PNG encode of a {}x{} image failed: {}", width, height, state.error);
     return {};
   }
-
-  std::vector<std::uint8_t> out;
-  out.reserve(8 + 25 + 12 + zlibSize + 12);
-  const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  out.insert(out.end(), signature, signature + 8);
-
-  size_t chunk = BeginChunk(out, "IHDR", 13);
-  PutU32(out, static_cast<std::uint32_t>(width));
-  PutU32(out, static_cast<std::uint32_t>(height));
-  out.push_back(8);                      // bit depth
-  out.push_back(channels == 3 ? 2 : 6);  // colour type: RGB / RGBA
-  out.push_back(0);                      // deflate
-  out.push_back(0);                      // adaptive filtering (we use filter 0 throughout)
-  out.push_back(0);                      // no interlace
-  EndChunk(out, chunk);
-
-  chunk = BeginChunk(out, "IDAT", static_cast<std::uint32_t>(zlibSize));
-  out.push_back(0x78);  // deflate, 32 KiB window
-  out.push_back(0x01);  // no dictionary, fastest; (0x7801 % 31 == 0)
-  std::uint32_t adler = 1;
-  size_t blockLeft = 0;
-  size_t rawLeft = rawSize;
-  auto put = [&](const std::uint8_t* data, size_t size) {
-    adler = Checksum::Adler32(data, size, adler);
-    while (size > 0) {
-      if (blockLeft == 0) {
-        blockLeft = std::min(rawLeft, kMaxStoredBlock);
-        const bool last = rawLeft == blockLeft;
-        out.push_back(last ? 1 : 0);  // BFINAL, BTYPE 00 (stored)
-        const auto len = static_cast<std::uint16_t>(blockLeft);
-        const auto nlen = static_cast<std::uint16_t>(~len);
-        out.push_back(static_cast<std::uint8_t>(len));
-        out.push_back(static_cast<std::uint8_t>(len >> 8));
-        out.push_back(static_cast<std::uint8_t>(nlen));
-        out.push_back(static_cast<std::uint8_t>(nlen >> 8));
-      }
-      const size_t n = std::min(size, blockLeft);
-      out.insert(out.end(), data, data + n);
-      data += n;
-      size -= n;
-      blockLeft -= n;
-      rawLeft -= n;
-    }
-  };
-  const std::uint8_t filterNone = 0;
-  for (int y = 0; y < height; ++y) {
-    const int row = bottomUp ? height - 1 - y : y;
-    put(&filterNone, 1);
-    put(pixels + static_cast<size_t>(row) * rowBytes, rowBytes);
-  }
-  PutU32(out, adler);
-  EndChunk(out, chunk);
-
-  chunk = BeginChunk(out, "IEND", 0);
-  EndChunk(out, chunk);
   return out;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
-// Minimal PNG writer: 8-bit RGB or RGBA, no filtering, zlib stream of stored
-// (uncompressed) deflate blocks. Files are large but exact, and need no
-// compression library.
+// PNG writer (libpng, deflate-compressed): 8-bit RGB or RGBA.
 
 #include <cstdint>
 #include <vector>

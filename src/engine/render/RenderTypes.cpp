@@ -2,6 +2,7 @@
 
 #include "engine/core/serialization/TypeRegistry.h"
 #include "engine/render/HeightFieldAsset.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshAsset.h"
@@ -33,6 +34,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   registry.Register<TrailRenderer>("TrailRenderer");
   registry.Register<LineRenderer>("LineRenderer");
+  registry.Register<Light>("Light");
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/IRenderTargetReader.h"
 #include "engine/render/PngEncoder.h"
 #include "engine/render/RenderTexture.h"
 
@@ -25,6 +27,7 @@ void Texture2D::SetPixel(int x, int y, Color32 color) {
   pixels_[i] = color.r;
   pixels_[i + 1] = color.g;
   pixels_[i + 2] = color.b;
+  ++revision_;
 }
 
 void Texture2D::Fill(Color32 color) {
@@ -33,6 +36,7 @@ void Texture2D::Fill(Color32 color) {
     pixels_[i + 1] = color.g;
     pixels_[i + 2] = color.b;
   }
+  ++revision_;
 }
 
 bool Texture2D::ReadPixels(const RenderTexture& source, int sourceX, int sourceY, int width, int height, int destX,
@@ -49,6 +53,20 @@ bool Texture2D::ReadPixels(const RenderTexture& source, int sourceX, int sourceY
     Log::Warning("Texture2D '{}': ReadPixels block {}x{} at ({}, {}) falls outside the images", GetName(), width,
                  height, sourceX, sourceY);
     return false;
+  }
+  if (IRenderTargetReader* reader = Graphics::GetTargetReader(); reader && width > 0 && height > 0) {
+    std::vector<std::uint8_t> block(static_cast<size_t>(width) * static_cast<size_t>(height) * 3u);
+    if (reader->ReadRgb(source, sourceX, sourceY, width, height, block.data())) {
+      const size_t rowBytes = static_cast<size_t>(width) * 3u;
+      for (int y = 0; y < height; ++y) {
+        const size_t to =
+            (static_cast<size_t>(destY + y) * static_cast<size_t>(width_) + static_cast<size_t>(destX)) * 3u;
+        std::copy_n(block.begin() + static_cast<long>(static_cast<size_t>(y) * rowBytes), rowBytes,
+                    pixels_.begin() + static_cast<long>(to));
+      }
+      ++revision_;
+      return true;
+    }
   }
   const Color32 c = Color32::FromColor(source.GetContentColor());
   for (int y = 0; y < height; ++y) {

@@ -26,9 +26,13 @@ class Texture2D : public Texture {
   // RGB bytes, bottom row first.
   const std::vector<std::uint8_t>& GetRawTextureData() const { return pixels_; }
 
+  // Rises on every change of the pixels (a drawing back end re-uploads then).
+  unsigned GetRevision() const { return revision_; }
+
   // Copies a width x height block of `source` from (sourceX, sourceY) to
-  // (destX, destY). The headless source is one colour (what its last clear
-  // or blit left), so the block is filled with it. False, leaving the image
+  // (destX, destY): the drawn pixels when a drawing back end holds them
+  // (Graphics::GetTargetReader), else the headless content, one colour (what
+  // its last clear or blit left), so the block is filled with it. False, leaving the image
   // as it was, when the source is not created or the block falls outside
   // either image.
   bool ReadPixels(const RenderTexture& source, int sourceX, int sourceY, int width, int height, int destX, int destY);
@@ -39,6 +43,7 @@ class Texture2D : public Texture {
 
  private:
   std::vector<std::uint8_t> pixels_;
+  unsigned revision_ = 0;
 };
 
 }  // namespace engine

@@ -120,3 +120,36 @@ TEST_F(GameOptionsTest, WithoutTheOptionTheContentSettingsAreUsed) {
 }
 
 }  // namespace
+
+TEST_F(GameOptionsTest, ScreenshotOptionsAreCheckedTogether) {
+  struct Case {
+    std::vector<std::string> args;
+    bool timeGiven;
+    bool ok;
+    const char* errorHas;
+  };
+  const std::vector<Case> cases = {
+      {{"--screenshot", "a.png", "--at", "2"}, false, true, ""},
+      {{"--screenshot", "a.png", "--at", "2", "--size", "64x48"}, false, true, ""},
+      {{"--screenshot", "a.png"}, false, false, "--screenshot needs --at"},
+      {{"--at", "2"}, false, false, "--at needs --screenshot"},
+      {{"--screenshot", "a.png", "--at", "2", "--size", "64"}, false, false, "--size '64'"},
+      {{"--screenshot", "a.png", "--at", "2", "--size", "0x10"}, false, false, "--size"},
+      {{"--screenshot", "a.png", "--at", "2", "--size", "99999x10"}, false, false, "--size"},
+      {{"--screenshot", "a.png", "--at", "5", "--time", "3"}, true, false, "after the end of the run"},
+  };
+  for (const Case& c : cases) {
+    GameOptions options = Parse(c.args);
+    std::string error;
+    EXPECT_EQ(CheckScreenshotOptions(options, c.timeGiven, error), c.ok) << c.args.back();
+    EXPECT_NE(error.find(c.errorHas), std::string::npos) << error;
+  }
+  GameOptions sized = Parse({"--screenshot", "a.png", "--at", "2.5", "--size", "64x48"});
+  std::string error;
+  ASSERT_TRUE(CheckScreenshotOptions(sized, false, error));
+  EXPECT_EQ(sized.screenshotWidth, 64);
+  EXPECT_EQ(sized.screenshotHeight, 48);
+  EXPECT_DOUBLE_EQ(sized.time, 2.5) << "the run lasts until the picture";
+  GameOptions plain = Parse({});
+  EXPECT_TRUE(CheckScreenshotOptions(plain, false, error)) << "no screenshot asked, nothing to check";
+}

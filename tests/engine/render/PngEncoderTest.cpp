@@ -1,4 +1,5 @@
 #include "engine/render/Checksum.h"
+#include "engine/render/PngDecoder.h"
 #include "engine/render/PngEncoder.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -23,74 +24,8 @@ std::uint32_t SlowCrc(const std::uint8_t* data, size_t size) {
   return ~c;
 }
 
-std::uint32_t SlowAdler(const std::vector<std::uint8_t>& data) {
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t v : data) {
-    a = (a + v) % 65521u;
-    b = (b + a) % 65521u;
-  }
-  return (b << 16) | a;
-}
-
 std::uint32_t ReadU32(const std::vector<std::uint8_t>& d, size_t at) {
   return (std::uint32_t(d[at]) << 24) | (std::uint32_t(d[at + 1]) << 16) | (std::uint32_t(d[at + 2]) << 8) | d[at + 3];
-}
-
-struct Decoded {
-  int width = 0, height = 0, colorType = -1;
-  std::vector<std::uint8_t> raw;  // filter bytes included
-  std::vector<std::string> chunks;
-};
-
-// Walks the file checking every CRC, then inflates the stored blocks and checks the Adler-32.
-Decoded Decode(const std::vector<std::uint8_t>& png) {
-  Decoded out;
-  const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  EXPECT_GE(png.size(), 8u);
-  EXPECT_TRUE(std::equal(signature, signature + 8, png.begin()));
-  std::vector<std::uint8_t> zlib;
-  size_t at = 8;
-  while (at + 12 <= png.size()) {
-    const std::uint32_t length = ReadU32(png, at);
-    const std::string type(png.begin() + static_cast<long>(at) + 4, png.begin() + static_cast<long>(at) + 8);
-    out.chunks.push_back(type);
-    EXPECT_EQ(ReadU32(png, at + 8 + length), SlowCrc(png.data() + at + 4, length + 4)) << type;
-    if (type == "IHDR") {
-      EXPECT_EQ(length, 13u);
-      out.width = static_cast<int>(ReadU32(png, at + 8));
-      out.height = static_cast<int>(ReadU32(png, at + 12));
-      EXPECT_EQ(png[at + 16], 8);  // bit depth
-      out.colorType = png[at + 17];
-      EXPECT_EQ(png[at + 18], 0);
-      EXPECT_EQ(png[at + 19], 0);
-      EXPECT_EQ(png[at + 20], 0);
-    } else if (type == "IDAT") {
-      zlib.insert(zlib.end(), png.begin() + static_cast<long>(at) + 8,
-                  png.begin() + static_cast<long>(at + 8 + length));
-    }
-    at += 12 + length;
-  }
-  EXPECT_EQ(at, png.size());
-  EXPECT_GE(zlib.size(), 6u);
-  if (zlib.size() < 6) return out;
-  EXPECT_EQ((zlib[0] * 256 + zlib[1]) % 31, 0);
-  EXPECT_EQ(zlib[0] & 0x0F, 8);  // deflate
-  size_t z = 2;
-  bool last = false;
-  while (!last && z + 5 <= zlib.size() - 4) {
-    last = (zlib[z] & 1) != 0;
-    EXPECT_EQ((zlib[z] >> 1) & 3, 0) << "stored block";
-    const unsigned len = zlib[z + 1] | (zlib[z + 2] << 8);
-    const unsigned nlen = zlib[z + 3] | (zlib[z + 4] << 8);
-    EXPECT_EQ(len ^ 0xFFFFu, nlen);
-    out.raw.insert(out.raw.end(), zlib.begin() + static_cast<long>(z) + 5,
-                   zlib.begin() + static_cast<long>(z + 5 + len));
-    z += 5 + len;
-  }
-  EXPECT_TRUE(last);
-  EXPECT_EQ(z + 4, zlib.size());
-  EXPECT_EQ(ReadU32(zlib, z), SlowAdler(out.raw));
-  return out;
 }
 
 TEST(ChecksumTest, KnownValues) {
@@ -107,37 +42,68 @@ TEST(PngEncoderTest, SmallImageRoundTripsTopRowFirst) {
   Texture2D image(3, 2);
   image.SetPixel(0, 0, {255, 0, 0, 255});  // bottom-left
   image.SetPixel(2, 1, {0, 0, 255, 255});  // top-right
-  const Decoded d = Decode(image.EncodeToPNG());
-  EXPECT_EQ(d.width, 3);
-  EXPECT_EQ(d.height, 2);
-  EXPECT_EQ(d.colorType, 2);
-  EXPECT_EQ(d.chunks, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
-  ASSERT_EQ(d.raw.size(), 2u * (1 + 9));
-  EXPECT_EQ(d.raw[0], 0);             // filter of the top row
-  EXPECT_EQ(d.raw[1 + 6 + 2], 255);   // top row, x 2, blue
-  EXPECT_EQ(d.raw[10 + 1 + 0], 255);  // bottom row, x 0, red
+  const std::vector<std::uint8_t> png = image.EncodeToPNG();
+  // Every chunk's CRC checked by an independent reference.
+  for (size_t at = 8; at + 12 <= png.size();) {
+    const std::uint32_t length = ReadU32(png, at);
+    ASSERT_LE(at + 12 + length, png.size());
+    EXPECT_EQ(ReadU32(png, at + 8 + length), SlowCrc(png.data() + at + 4, length + 4));
+    at += 12 + length;
+  }
+  Result<DecodedImage> d = PngDecoder::Decode(png.data(), png.size());
+  ASSERT_TRUE(d) << d.Error();
+  EXPECT_EQ(d->width, 3);
+  EXPECT_EQ(d->height, 2);
+  const auto pixel = [&](int x, int y) {
+    const size_t i = (static_cast<size_t>(y) * 3 + x) * 4;
+    return Color32(d->rgba[i], d->rgba[i + 1], d->rgba[i + 2], d->rgba[i + 3]);
+  };
+  EXPECT_EQ(pixel(2, 0), Color32(0, 0, 255, 255)) << "top row first in the file";
+  EXPECT_EQ(pixel(0, 1), Color32(255, 0, 0, 255));
+  EXPECT_EQ(pixel(1, 1), Color32(0, 0, 0, 255));
 }
 
-TEST(PngEncoderTest, ImageLargerThanOneStoredBlockSplitsAcrossBlocks) {
-  const int w = 200, h = 150;  // 90 150 raw bytes: two stored blocks
-  std::vector<std::uint8_t> pixels(static_cast<size_t>(w * h * 3));
-  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7 + 3);
-  const Decoded d = Decode(PngEncoder::Encode(w, h, 3, pixels.data(), false));
-  ASSERT_EQ(d.raw.size(), static_cast<size_t>(h) * (1 + w * 3));
-  for (int y = 0; y < h; ++y) {
-    const size_t row = static_cast<size_t>(y) * (1 + w * 3);
-    ASSERT_EQ(d.raw[row], 0);
-    ASSERT_TRUE(std::equal(pixels.begin() + static_cast<long>(y) * w * 3,
-                           pixels.begin() + static_cast<long>(y + 1) * w * 3,
-                           d.raw.begin() + static_cast<long>(row) + 1));
+TEST(PngEncoderTest, EveryByteSurvivesRgbAndRgba) {
+  const int w = 200, h = 150;
+  for (int channels : {3, 4}) {
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(w * h * channels));
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    const std::vector<std::uint8_t> png = PngEncoder::Encode(w, h, channels, pixels.data(), false);
+    Result<DecodedImage> d = PngDecoder::Decode(png.data(), png.size());
+    ASSERT_TRUE(d) << d.Error();
+    for (size_t p = 0; p < static_cast<size_t>(w * h); ++p) {
+      for (int k = 0; k < channels; ++k) ASSERT_EQ(d->rgba[p * 4 + k], pixels[p * channels + k]) << p;
+      if (channels == 3) {
+        ASSERT_EQ(d->rgba[p * 4 + 3], 255);
+      }
+    }
   }
 }
 
-TEST(PngEncoderTest, RgbaAndBadArguments) {
+TEST(PngEncoderTest, FullSizeScreenshotComesOutCompressed) {
+  // A picture like a game frame: smooth sky, flat ground, a few edges.
+  const int w = 1920, h = 1080;
+  Texture2D frame(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const auto sky = static_cast<std::uint8_t>(120 + y * 100 / h);
+      frame.SetPixel(x, y, y < h / 3 ? Color32(60, 110, 50, 255) : Color32(90, 140, sky, 255));
+    }
+  }
+  const std::vector<std::uint8_t> png = frame.EncodeToPNG();
+  EXPECT_LT(png.size(), static_cast<size_t>(w) * h * 3 / 20) << "deflated, not stored";
+  Result<DecodedImage> d = PngDecoder::Decode(png.data(), png.size());
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->width, w);
+  EXPECT_EQ(d->height, h);
+}
+
+TEST(PngEncoderTest, BadArgumentsGiveNothing) {
   const std::uint8_t one[4] = {1, 2, 3, 4};
-  EXPECT_EQ(Decode(PngEncoder::Encode(1, 1, 4, one, true)).colorType, 6);
+  EXPECT_FALSE(PngEncoder::Encode(1, 1, 4, one, true).empty());
   EXPECT_TRUE(PngEncoder::Encode(0, 1, 3, one, true).empty());
   EXPECT_TRUE(PngEncoder::Encode(1, 1, 2, one, true).empty());
+  EXPECT_TRUE(PngEncoder::Encode(1, 1, 3, nullptr, true).empty());
 }
 
 TEST(Texture2DTest, ReadPixelsTakesTheTargetsClearColour) {

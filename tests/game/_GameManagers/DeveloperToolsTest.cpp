@@ -7,6 +7,7 @@
 #include "_GameManagers/CreativeBuild.h"
 #include "_GameManagers/InvisibleButtonOutside.h"
 #include "_GameManagers/TopdownCamera.h"
+#include "engine/render/PngDecoder.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
@@ -395,7 +396,7 @@ struct PngHeader {
   uint32_t height = 0;
   int bitDepth = 0;
   int colourType = 0;
-  std::array<int, 3> firstPixel{-1, -1, -1};  // top-left, read from the first stored deflate block
+  std::array<int, 3> firstPixel{-1, -1, -1};  // top-left, decoded
 };
 
 uint32_t BigEndian32(const std::vector<unsigned char>& b, size_t at) {
@@ -414,12 +415,8 @@ PngHeader ReadPngHeader(const fs::path& path) {
   h.height = BigEndian32(bytes, 20);
   h.bitDepth = bytes[24];
   h.colourType = bytes[25];
-  // IDAT: length, type, zlib header (2), stored-block header (5), row filter (1), then RGB.
-  const std::string data(bytes.begin(), bytes.end());
-  const size_t idat = data.find("IDAT");
-  if (idat != std::string::npos && idat + 4 + 2 + 5 + 1 + 3 <= bytes.size()) {
-    const size_t pixel = idat + 4 + 2 + 5 + 1;
-    h.firstPixel = {bytes[pixel], bytes[pixel + 1], bytes[pixel + 2]};
+  if (engine::Result<engine::DecodedImage> image = engine::PngDecoder::Decode(bytes.data(), bytes.size())) {
+    h.firstPixel = {image->rgba[0], image->rgba[1], image->rgba[2]};
   }
   return h;
 }

@@ -1,0 +1,377 @@
+#include "engine/render/gl/SceneRenderer.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/FontAtlas.h"
+#include "engine/render/gl/GlBatch.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlDrawContext.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlTarget.h"
+#include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/UiPass.h"
+#include "engine/render/gl/WorldPass.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+const char* kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uMvp;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv;
+  gl_Position = uMvp * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kLitFragment = R"(#version 300 es
+precision highp float;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform float uAmbient;
+uniform float uCutoff;
+out vec4 outColor;
+void main() {
+  vec4 base = uColor * texture(uTexture, vUv);
+  if (base.a < uCutoff) discard;
+  float facing = max(dot(normalize(vNormal), uToLight), 0.0);
+  outColor = vec4(base.rgb * uLightColor * (uAmbient + (1.0 - uAmbient) * facing), base.a);
+}
+)";
+
+const char* kUnlitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uMatrix;
+out vec4 vColor;
+out vec2 vUv;
+out vec2 vPlane;
+void main() {
+  vColor = aColor;
+  vUv = aUv;
+  vPlane = aPosition.xy;
+  gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kUnlitFragment = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+in vec2 vUv;
+in vec2 vPlane;
+uniform sampler2D uTexture;
+uniform int uAlphaTexture;
+uniform vec4 uClip;
+out vec4 outColor;
+void main() {
+  if (vPlane.x < uClip.x || vPlane.y < uClip.y || vPlane.x > uClip.z || vPlane.y > uClip.w) discard;
+  vec4 t = texture(uTexture, vUv);
+  if (uAlphaTexture == 1) t = vec4(1.0, 1.0, 1.0, t.r);
+  outColor = vColor * t;
+}
+)";
+
+// Maps the tile's part of the view onto the whole clip square: scale about the tile's centre.
+Matrix4x4 TileAdjustment(const Rect& view, const Rect& tile) {
+  const float sx = view.width / tile.width, sy = view.height / tile.height;
+  const float cx = (tile.x + tile.width * 0.5f - view.x) / view.width * 2.0f - 1.0f;
+  const float cy = (tile.y + tile.height * 0.5f - view.y) / view.height * 2.0f - 1.0f;
+  Matrix4x4 m = Matrix4x4::Identity();
+  m(0, 0) = sx;
+  m(0, 3) = -sx * cx;
+  m(1, 1) = sy;
+  m(1, 3) = -sy * cy;
+  return m;
+}
+
+// Canvases drawn in `mode` (for camera-mode ones, with this camera or any), in sorting order.
+std::vector<Canvas*> CanvasesFor(RenderMode mode, const Camera* camera) {
+  std::vector<Canvas*> out;
+  UISystem* ui = UISystem::Current();
+  if (!ui) return out;
+  for (Canvas* c : ui->RootCanvases()) {
+    if (!c || !c->IsActiveAndEnabled()) continue;
+    RenderMode m = c->GetRenderMode();
+    // A camera canvas without its camera lies over the screen like an overlay.
+    if (m == RenderMode::ScreenSpaceCamera && !c->GetWorldCameraComponent()) m = RenderMode::ScreenSpaceOverlay;
+    if (m != mode) continue;
+    if (mode == RenderMode::ScreenSpaceCamera && c->GetWorldCameraComponent() != camera) continue;
+    if (mode == RenderMode::WorldSpace && camera && !camera->cullingMask.Contains(c->GetGameObject().GetLayer()))
+      continue;
+    out.push_back(c);
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->GetSortingOrder() < b->GetSortingOrder(); });
+  return out;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() = default;
+
+Result<std::unique_ptr<SceneRenderer>> SceneRenderer::Create(const Options& options) {
+  using Out = Result<std::unique_ptr<SceneRenderer>>;
+  Result<std::unique_ptr<GlContext>> context = GlContext::Create();
+  if (!context) return Out::Failure(context.Error());
+  std::unique_ptr<SceneRenderer> r(new SceneRenderer());
+  r->context_ = std::move(*context);
+  Result<std::unique_ptr<GlProgram>> lit = GlProgram::Build("lit mesh shader", kLitVertex, kLitFragment);
+  if (!lit) return Out::Failure(lit.Error());
+  Result<std::unique_ptr<GlProgram>> unlit = GlProgram::Build("unlit shader", kUnlitVertex, kUnlitFragment);
+  if (!unlit) return Out::Failure(unlit.Error());
+  r->lit_ = std::move(*lit);
+  r->unlit_ = std::move(*unlit);
+  r->batch_ = std::make_unique<GlBatch>(*r->unlit_);
+  r->meshes_ = std::make_unique<GlMeshCache>();
+  r->textures_ = std::make_unique<GlTextureCache>();
+  Result<std::unique_ptr<FontAtlas>> font =
+      FontAtlas::Load(options.fontPath.empty() ? FontAtlas::kDefaultFontPath : options.fontPath);
+  if (font) {
+    r->font_ = std::move(*font);
+  } else {
+    Log::Warning("renderer: {}; texts are not drawn", font.Error());
+  }
+  r->draw_ = std::make_unique<GlDrawContext>();
+  r->draw_->lit = r->lit_.get();
+  r->draw_->unlit = r->unlit_.get();
+  r->draw_->batch = r->batch_.get();
+  r->draw_->meshes = r->meshes_.get();
+  r->draw_->textures = r->textures_.get();
+  r->draw_->font = r->font_.get();
+  r->world_ = std::make_unique<WorldPass>(*r->draw_);
+  r->ui_ = std::make_unique<UiPass>(*r->draw_);
+  r->maxTargetSize_ = r->context_->MaxTargetSize();
+  if (options.maxTargetSize > 0) r->maxTargetSize_ = std::min(r->maxTargetSize_, options.maxTargetSize);
+  return r;
+}
+
+SceneRenderer::~SceneRenderer() {
+  Uninstall();
+  if (!context_) return;
+  context_->MakeCurrent();
+  // GPU objects go while the context still lives.
+  targets_.clear();
+  tile_.reset();
+  ui_.reset();
+  world_.reset();
+  font_.reset();
+  textures_.reset();
+  meshes_.reset();
+  batch_.reset();
+  unlit_.reset();
+  lit_.reset();
+}
+
+void SceneRenderer::Install() {
+  Camera::SetDrawer(this);
+  Graphics::SetTargetReader(this);
+  installed_ = true;
+}
+
+void SceneRenderer::Uninstall() {
+  if (!installed_) return;
+  if (Camera::GetDrawer() == this) Camera::SetDrawer(nullptr);
+  if (Graphics::GetTargetReader() == this) Graphics::SetTargetReader(nullptr);
+  installed_ = false;
+}
+
+const std::string& SceneRenderer::RendererName() const { return context_->RendererName(); }
+
+SceneRenderer::Counters SceneRenderer::GetCounters() const {
+  return {draw_->meshDraws, batch_->DrawCalls(), draw_->culled, tiles_};
+}
+
+void SceneRenderer::ResetCounters() {
+  draw_->meshDraws = 0;
+  draw_->culled = 0;
+  batch_->ResetCounters();
+  tiles_ = 0;
+}
+
+SceneRenderer::Stored* SceneRenderer::TargetFor(RenderTexture& texture) {
+  // Targets destroyed or released since lose their pictures.
+  std::erase_if(targets_, [](const auto& item) {
+    const RenderTexture* t = item.second.texture.Get();
+    return !t || !t->IsCreated();
+  });
+  const int w = texture.GetWidth(), h = texture.GetHeight();
+  if (w <= 0 || h <= 0) return nullptr;
+  Stored& s = targets_[texture.GetInstanceID()];
+  if (s.width == w && s.height == h && (s.framebuffer || !s.tiled.empty())) return &s;
+  s.texture = Ref<RenderTexture>(&texture);
+  s.width = w;
+  s.height = h;
+  s.framebuffer.reset();
+  s.tiled.clear();
+  s.drawn = false;
+  if (w <= maxTargetSize_ && h <= maxTargetSize_) {
+    s.framebuffer = std::make_unique<GlTarget>(w, h);
+    if (s.framebuffer->Complete()) return &s;
+    s.framebuffer.reset();
+  }
+  s.tiled.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4u, 0);
+  for (size_t i = 3; i < s.tiled.size(); i += 4) s.tiled[i] = 255;
+  return &s;
+}
+
+void SceneRenderer::DrawInto(Stored& target, const Rect& pixelRect, const Color* clear,
+                             const std::function<void(const Matrix4x4& tile)>& draw) {
+  const int x0 = std::clamp(static_cast<int>(std::lround(pixelRect.xMin())), 0, target.width);
+  const int y0 = std::clamp(static_cast<int>(std::lround(pixelRect.yMin())), 0, target.height);
+  const int x1 = std::clamp(static_cast<int>(std::lround(pixelRect.xMax())), 0, target.width);
+  const int y1 = std::clamp(static_cast<int>(std::lround(pixelRect.yMax())), 0, target.height);
+  if (x1 <= x0 || y1 <= y0) return;
+  const Rect view =
+      Rect::MinMaxRect(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1));
+  auto begin = [clear](int x, int y, int w, int h) {
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1.0f);
+    if (clear) {
+      glClearColor(clear->r, clear->g, clear->b, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    } else {
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+  };
+  if (target.framebuffer) {
+    target.framebuffer->Bind();
+    begin(x0, y0, x1 - x0, y1 - y0);
+    draw(Matrix4x4::Identity());
+    glDisable(GL_SCISSOR_TEST);
+    target.drawn = true;
+    ++tiles_;
+    return;
+  }
+  // In pieces: each tile starts from what the target holds, is drawn, and goes back to memory.
+  const int size = maxTargetSize_;
+  if (!tile_ || tile_->Width() != size) {
+    tile_ = std::make_unique<GlTarget>(size, size);
+    if (!tile_->Complete()) {
+      Log::Error("renderer: cannot make a {} px tile; the {} x {} target is not drawn", size, target.width,
+                 target.height);
+      tile_.reset();
+      return;
+    }
+  }
+  std::vector<std::uint8_t> block;
+  for (int ty = y0; ty < y1; ty += size) {
+    for (int tx = x0; tx < x1; tx += size) {
+      const int tw = std::min(size, x1 - tx), th = std::min(size, y1 - ty);
+      block.resize(static_cast<size_t>(tw) * static_cast<size_t>(th) * 4u);
+      const size_t rowBytes = static_cast<size_t>(tw) * 4u;
+      auto at = [&](int row) {
+        return (static_cast<size_t>(ty + row) * static_cast<size_t>(target.width) + static_cast<size_t>(tx)) * 4u;
+      };
+      for (int row = 0; row < th; ++row)
+        std::copy_n(target.tiled.begin() + static_cast<long>(at(row)), rowBytes,
+                    block.begin() + static_cast<long>(static_cast<size_t>(row) * rowBytes));
+      tile_->WriteRgba(0, 0, tw, th, block.data());
+      tile_->Bind();
+      begin(0, 0, tw, th);
+      draw(TileAdjustment(
+          view, Rect(static_cast<float>(tx), static_cast<float>(ty), static_cast<float>(tw), static_cast<float>(th))));
+      glDisable(GL_SCISSOR_TEST);
+      tile_->ReadRgba(0, 0, tw, th, block.data());
+      for (int row = 0; row < th; ++row)
+        std::copy_n(block.begin() + static_cast<long>(static_cast<size_t>(row) * rowBytes), rowBytes,
+                    target.tiled.begin() + static_cast<long>(at(row)));
+      ++tiles_;
+    }
+  }
+  target.drawn = true;
+}
+
+Matrix4x4 SceneRenderer::UiProjection() const {
+  UISystem* ui = UISystem::Current();
+  const Vector2 size = ui ? ui->GetScreenSize() : Vector2{1080.0f, 1920.0f};
+  return Matrix4x4::Ortho(0.0f, std::max(1.0f, size.x), 0.0f, std::max(1.0f, size.y), -10000.0f, 10000.0f);
+}
+
+void SceneRenderer::DrawCamera(Camera& camera, RenderTexture& destination) {
+  context_->MakeCurrent();
+  meshes_->Collect();
+  textures_->Collect();
+  Stored* target = TargetFor(destination);
+  if (!target) return;
+  const Matrix4x4 viewProjection = camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix();
+  const Matrix4x4 ui = UiProjection();
+  const std::vector<Canvas*> inWorld = CanvasesFor(RenderMode::WorldSpace, &camera);
+  const std::vector<Canvas*> onCamera = CanvasesFor(RenderMode::ScreenSpaceCamera, &camera);
+  const Color background = camera.backgroundColor;
+  DrawInto(*target, camera.GetPixelRect(), &background, [&](const Matrix4x4& tile) {
+    world_->Draw(camera, tile * viewProjection);
+    for (Canvas* c : inWorld) ui_->DrawCanvas(*c, tile * viewProjection);
+    for (Canvas* c : onCamera) ui_->DrawCanvas(*c, tile * ui);
+  });
+}
+
+void SceneRenderer::DrawScreenOverlays(RenderTexture& screen) {
+  const std::vector<Canvas*> overlays = CanvasesFor(RenderMode::ScreenSpaceOverlay, nullptr);
+  if (overlays.empty()) return;
+  context_->MakeCurrent();
+  Stored* target = TargetFor(screen);
+  if (!target) return;
+  const Matrix4x4 ui = UiProjection();
+  const Rect whole(0.0f, 0.0f, static_cast<float>(target->width), static_cast<float>(target->height));
+  DrawInto(*target, whole, nullptr, [&](const Matrix4x4& tile) {
+    for (Canvas* c : overlays) ui_->DrawCanvas(*c, tile * ui);
+  });
+}
+
+bool SceneRenderer::ReadRgb(const RenderTexture& target, int x, int y, int w, int h, std::uint8_t* out) {
+  auto found = targets_.find(target.GetInstanceID());
+  if (found == targets_.end() || !found->second.drawn || !target.IsCreated()) return false;
+  Stored& s = found->second;
+  if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > s.width || y + h > s.height) return false;
+  std::vector<std::uint8_t> rgba;
+  const std::uint8_t* rows = nullptr;
+  size_t stride = 0;
+  if (s.framebuffer) {
+    context_->MakeCurrent();
+    rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4u);
+    s.framebuffer->ReadRgba(x, y, w, h, rgba.data());
+    rows = rgba.data();
+    stride = static_cast<size_t>(w) * 4u;
+  } else {
+    rows = s.tiled.data() + (static_cast<size_t>(y) * static_cast<size_t>(s.width) + static_cast<size_t>(x)) * 4u;
+    stride = static_cast<size_t>(s.width) * 4u;
+  }
+  for (int row = 0; row < h; ++row) {
+    const std::uint8_t* from = rows + static_cast<size_t>(row) * stride;
+    std::uint8_t* to = out + static_cast<size_t>(row) * static_cast<size_t>(w) * 3u;
+    for (int i = 0; i < w; ++i) {
+      to[i * 3] = from[i * 4];
+      to[i * 3 + 1] = from[i * 4 + 1];
+      to[i * 3 + 2] = from[i * 4 + 2];
+    }
+  }
+  return true;
+}
+
+}  // namespace engine
