@@ -18,6 +18,14 @@ class SkillBaseObjectPart : public engine::Component {
   // A hit of this skill's hitbox (or of its extra shape `sub_skill_order`) on `target`.
   virtual void SkillCall(EntityBase& /*target*/, const engine::Vector3& /*hit_pos*/, bool /*isEnterCollision*/,
                          int /*sub_skill_order*/) {}
+
+  // What the locomotion asks of the playing skill.
+  virtual bool IsCanUseWhenMoving() const { return false; }
+  virtual bool IsCanRotateWhenSkill() const { return false; }
+  virtual bool IsJustCancelAnim() const { return false; }
+  virtual void CancelAnimation() {}
+  virtual void AfterCancelAnimation() {}
+  virtual void CancelDelayAnimation() {}
 };
 
 }  // namespace game

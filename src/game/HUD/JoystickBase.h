@@ -1,0 +1,20 @@
+#pragma once
+// Base of every on-screen stick: its axes. This class grows with the attack
+// input code.
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+
+namespace game {
+
+class JoystickBase : public engine::Component {
+ public:
+  engine::Vector2 input{0.0f, 0.0f};
+
+  float Horizontal() const { return input.x; }
+  float Vertical() const { return input.y; }
+  engine::Vector2 Direction() const { return input; }
+  virtual void OnPointerUp() {}
+};
+
+}  // namespace game
