@@ -25,8 +25,8 @@ void BasicBehaviour::Awake() {
   if (!source_entity) source_entity = GetGameObject().GetComponent<EntityBase>();
   if (EntityBase* entity = source_entity.Get()) {
     characterController = entity->characterController;
-    characterControllerTransform = entity->characterController ? &entity->characterController->GetTransform()
-                                                               : &entity->GetTransform();
+    characterControllerTransform =
+        entity->characterController ? &entity->characterController->GetTransform() : &entity->GetTransform();
     animator = entity->animator;
     animatorController = entity->animatorController;
   } else {
@@ -120,8 +120,8 @@ void BasicBehaviour::ChangeFriction(float friction) {
 void BasicBehaviour::GroundCheck() {
   const engine::Vector3 p = GetTransform().GetPosition();
   spherePosition = {p.x, p.y - GroundedOffset, p.z};
-  isGrounded =
-      engine::Physics::CheckSphere(spherePosition, GroundedRadius, GroundLayers, engine::QueryTriggerInteraction::Ignore);
+  isGrounded = engine::Physics::CheckSphere(spherePosition, GroundedRadius, GroundLayers,
+                                            engine::QueryTriggerInteraction::Ignore);
   if (isGrounded != tempIsGround) {
     tempIsGround = isGrounded;
     if (animator) animator->SetBool(GlobalAnimIDs::GetParamIDGrounded, isGrounded);
@@ -133,7 +133,8 @@ void BasicBehaviour::ReadAxes() {
   v = moveJoystick ? moveJoystick->Vertical() : 0.0f;
   engine::Animator* a = animator.Get();
   if (!a) return;
-  if (source_entity && source_entity->IsPlayer) a->SetBool(GlobalAnimIDs::GetParamIDIsPressMove, h != 0.0f || v != 0.0f);
+  if (source_entity && source_entity->IsPlayer)
+    a->SetBool(GlobalAnimIDs::GetParamIDIsPressMove, h != 0.0f || v != 0.0f);
   a->SetFloat(GlobalAnimIDs::GetParamIDHorizontal, h, 0.1f, GlobalVariables::deltaTime);
   a->SetFloat(GlobalAnimIDs::GetParamIDVertical, v, 0.1f, GlobalVariables::deltaTime);
 }
@@ -146,9 +147,12 @@ GenericBehaviour* BasicBehaviour::InControl() const {
 }
 
 void BasicBehaviour::Update() {
-  if (GenericBehaviour* b = InControl()) b->LocalLateUpdate();
   GroundCheck();
   ReadAxes();
+}
+
+void BasicBehaviour::LateUpdate() {
+  if (GenericBehaviour* b = InControl()) b->LocalLateUpdate();
 }
 
 void BasicBehaviour::FixedUpdate() {

@@ -3,11 +3,10 @@
 // ground, drives the animator's movement parameters and hands the frame's
 // movement to exactly one behaviour (the overriding one, else the current).
 //
-// The manager runs early in the frame (before input handlers and skills): it
-// first lets the behaviour in control catch up on the game time since the
-// previous frame, then reads this frame's stick. So whatever a frame changes
-// (stick, jump press) takes effect from that frame's time on, and 30 and 60 fps
-// walk the same path.
+// Early in the frame it checks the ground and reads the stick; late in the
+// frame the behaviour in control moves the character over the frame's time.
+// What a frame changes before its late phase (stick, jump press) so applies to
+// that frame's whole time, at 30 and 60 fps alike.
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
@@ -95,6 +94,7 @@ class BasicBehaviour : public engine::Component {
 
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
   void FixedUpdate() override;
 
  private:

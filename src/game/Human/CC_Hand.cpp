@@ -4,6 +4,8 @@
 
 namespace game {
 
-void CC_Hand::Describe(engine::TypeBuilder<CC_Hand>& type) { type.Field("_animatorController", &CC_Hand::_animatorController); }
+void CC_Hand::Describe(engine::TypeBuilder<CC_Hand>& type) {
+  type.Field("_animatorController", &CC_Hand::_animatorController);
+}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void CC_NormalHuman::Describe(engine::TypeBuilder<CC_NormalHuman>& type) { type.Field("_animatorController", &CC_NormalHuman::_animatorController); }
+void CC_NormalHuman::Describe(engine::TypeBuilder<CC_NormalHuman>& type) {
+  type.Field("_animatorController", &CC_NormalHuman::_animatorController);
+}
 
 }  // namespace game

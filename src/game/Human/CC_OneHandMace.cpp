@@ -4,6 +4,8 @@
 
 namespace game {
 
-void CC_OneHandMace::Describe(engine::TypeBuilder<CC_OneHandMace>& type) { type.Field("_animatorController", &CC_OneHandMace::_animatorController); }
+void CC_OneHandMace::Describe(engine::TypeBuilder<CC_OneHandMace>& type) {
+  type.Field("_animatorController", &CC_OneHandMace::_animatorController);
+}
 
 }  // namespace game

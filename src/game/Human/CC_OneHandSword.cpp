@@ -4,6 +4,8 @@
 
 namespace game {
 
-void CC_OneHandSword::Describe(engine::TypeBuilder<CC_OneHandSword>& type) { type.Field("_animatorController", &CC_OneHandSword::_animatorController); }
+void CC_OneHandSword::Describe(engine::TypeBuilder<CC_OneHandSword>& type) {
+  type.Field("_animatorController", &CC_OneHandSword::_animatorController);
+}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void CC_Trident::Describe(engine::TypeBuilder<CC_Trident>& type) { type.Field("_animatorController", &CC_Trident::_animatorController); }
+void CC_Trident::Describe(engine::TypeBuilder<CC_Trident>& type) {
+  type.Field("_animatorController", &CC_Trident::_animatorController);
+}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void CC_TwoHandSword::Describe(engine::TypeBuilder<CC_TwoHandSword>& type) { type.Field("_animatorController", &CC_TwoHandSword::_animatorController); }
+void CC_TwoHandSword::Describe(engine::TypeBuilder<CC_TwoHandSword>& type) {
+  type.Field("_animatorController", &CC_TwoHandSword::_animatorController);
+}
 
 }  // namespace game

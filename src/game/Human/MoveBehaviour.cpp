@@ -157,7 +157,8 @@ void MoveBehaviour::TurningStep(float h, float v) {
     soft_lock_target = playerCharacter->virtual_cameras->soft_targeted_entity;
   }
   if (EntityBase* target = soft_lock_target.Get()) {
-    target_entity_targetDirection = (target->GetTransform().GetPosition() - GetTransform().GetLocalPosition()).Normalized();
+    target_entity_targetDirection =
+        (target->GetTransform().GetPosition() - GetTransform().GetLocalPosition()).Normalized();
   }
   engine::Vector3 camForward = engine::Vector3::forward;
   if (engine::Transform* cam = GlobalVariables::mainCameraTransform.Get()) camForward = cam->Forward();

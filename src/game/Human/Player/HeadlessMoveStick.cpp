@@ -21,9 +21,6 @@ void HeadlessMoveStick::Update() {
   using engine::KeyCode;
   input.x = Axis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
   input.y = Axis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
-}
-
-void HeadlessMoveStick::LateUpdate() {
   if (jumpTarget && engine::Input::GetKeyDown(engine::KeyCode::Space)) jumpTarget->Jump();
 }
 

@@ -19,8 +19,6 @@ class HeadlessMoveStick final : public JoystickBase {
   engine::Ref<MoveBehaviour> jumpTarget;
 
   void Update() override;
-  // After the frame's movement, so the jump starts at this frame's time.
-  void LateUpdate() override;
 };
 
 }  // namespace game
