@@ -33,7 +33,7 @@ class CharacterAnimationTest : public enginetest::WorldFixture {
 
   game::CharacterControllerScriptBase* Kind(const std::string& name) {
     return world->GetOrAddSystem<engine::AssetDatabase>().Find<game::CharacterControllerScriptBase>("characters/" +
-                                                                                                     name);
+                                                                                                    name);
   }
   Animator* MakeAnimator(engine::AnimatorController* controller) {
     Animator* a = Make("model")->AddComponent<Animator>();
@@ -131,7 +131,7 @@ TEST_F(CharacterAnimationTest, JumpStatesClearTheJumpAndCutToIdleWhenRunning) {
   a->SetFloat("Speed", 5.0f);
   Step(1.0f / 60.0f);
   EXPECT_TRUE(Playing(*a, "Idle") || Playing(*a, "Run"));  // cut short at once, no exit time waited
-  EXPECT_TRUE(a->applyRootMotion);                          // back on once the landing is left
+  EXPECT_TRUE(a->applyRootMotion);                         // back on once the landing is left
 }
 
 TEST_F(CharacterAnimationTest, SwimStatesMarkTheInWaterAnimation) {

@@ -6,6 +6,8 @@
 
 #include "Environment/WaterController.h"
 #include "Human/GenericBehaviour.h"
+#include "Inventory/ItemUIElement.h"
+#include "Items/ItemBase_SO.h"
 #include "Skills/SkillBaseObjectPart.h"
 #include "_Global/GlobalAnimIDs.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace locotest {
@@ -45,7 +48,7 @@ const float kRad = 3.14159265358979f / 180.0f;
 
 INSTANTIATE_TEST_SUITE_P(
     Yaw, TurningTest,
-    ::testing::Values(TurnCase{0.0f, {1, 0, 0}, 0.5f},                                         // toward 90
+    ::testing::Values(TurnCase{0.0f, {1, 0, 0}, 0.5f},                                          // toward 90
                       TurnCase{0.0f, {std::sin(0.3f * kRad), 0, std::cos(0.3f * kRad)}, 0.3f},  // within the limit
                       TurnCase{350.0f, {std::sin(10 * kRad), 0, std::cos(10 * kRad)}, 350.5f},  // through 0, +20
                       TurnCase{5.0f, {std::sin(-10 * kRad), 0, std::cos(-10 * kRad)}, 4.5f},    // through 0, -15
@@ -160,6 +163,34 @@ TEST_F(LocomotionFixture, WaterVolumeStartsAndEndsTheSwimForThePlayer) {
   for (int i = 0; i < 60 && move->Gravity == 0.0f; ++i) Step(kDt);
   EXPECT_EQ(move->Gravity, -20.0f);  // left the volume: gravity is back
   EXPECT_FALSE(player->InWater);
+}
+
+TEST_F(LocomotionFixture, WaterVolumeHurtsAFruitEatingPlayerUntilItLeaves) {
+  MakeGround(-10.0f);
+  engine::GameObject* sea = Make("sea");
+  sea->GetTransform().SetPosition({0, -3, 0});
+  auto* box = sea->AddComponent<engine::BoxCollider>();
+  box->SetSize({50, 6, 50});
+  box->SetTrigger(true);
+  auto* water = sea->AddComponent<game::WaterController>();
+  auto* slot = Make("fruit slot")->AddComponent<game::ItemUIElement>();
+  auto fruit = std::make_unique<game::ItemBase_SO>();
+  slot->Item_SO = fruit.get();
+  water->fruit_slot = slot;
+  MakeCharacter({0, 2, 0}, false);
+  for (int i = 0; i < 120 && !player->InWater; ++i) Step(kDt);
+  ASSERT_TRUE(player->InWater);
+  EXPECT_EQ(water->list_entities.size(), 1u);
+  EXPECT_TRUE(player->IsWaterDamageRunning());  // a fruit in the slot: the sea hurts
+  const int hp = player->CurrentHP();
+  Frames(61);
+  EXPECT_EQ(player->CurrentHP(), hp - 2);  // -1 every 0.5 s
+
+  // Leaving (as the dungeon flow takes the player out) ends the swim and the damage.
+  game::WaterController::EntityOutWater(*player);
+  EXPECT_FALSE(player->InWater);
+  EXPECT_FALSE(player->IsWaterDamageRunning());
+  EXPECT_EQ(move->Gravity, -20.0f);
 }
 
 TEST_F(LocomotionFixture, StunnedCharacterNeitherMovesNorJumps) {

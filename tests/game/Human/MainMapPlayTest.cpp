@@ -121,11 +121,11 @@ TEST_F(MainMapPlayTest, WalksJumpsSwimsAndClimbsOutThenItsRecordSavesAndLoads) {
   // A jump reaches 1.5, the double jump from high in the first one goes well above it.
   EXPECT_GT(highestOnLand, 2.0f);
   ASSERT_TRUE(swam);
-  EXPECT_LT(swimY, -0.5f);                      // below the sea's surface
-  EXPECT_GT(swimEndX - swimStartX, 10.0f);      // swam across to the jungle island
+  EXPECT_LT(swimY, -0.5f);                  // below the sea's surface
+  EXPECT_GT(swimEndX - swimStartX, 10.0f);  // swam across to the jungle island
   const Sample& last = run.back();
   EXPECT_EQ(last.where, Where::Ground);
-  EXPECT_GT(last.position.x, 40.5f);            // on the jungle island
+  EXPECT_GT(last.position.x, 40.5f);  // on the jungle island
   EXPECT_NEAR(last.position.y, 0.08f, 0.02f);
   EXPECT_EQ(player->CurrentHP(), player->MaxHP());  // water does not hurt one who ate no fruit
 
@@ -136,9 +136,8 @@ TEST_F(MainMapPlayTest, WalksJumpsSwimsAndClimbsOutThenItsRecordSavesAndLoads) {
   const int level = player->LevelCurrent();
   engine::PlayerPrefs::Close();
   engine::PlayerPrefs::Open(data / "prefs.json");
-  std::optional<game::PlayerData> saved =
-      game::PlayerDataManager::ReadData(game::PlayerDataManager::DataType::PlayerData,
-                                         static_cast<const game::PlayerData*>(nullptr));
+  std::optional<game::PlayerData> saved = game::PlayerDataManager::ReadData(
+      game::PlayerDataManager::DataType::PlayerData, static_cast<const game::PlayerData*>(nullptr));
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->level, level);
   EXPECT_NEAR(saved->last_island_spawn.x, at.x, 1e-4f);
