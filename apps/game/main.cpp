@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/core/serialization/TypeRegistry.h"
+#include "Human/Player/PlayerCharacter.h"
 #include "Loading/SceneLoadingAdditive.h"
 #include "Vorlag/Events/SharedValueTypes.h"
 #include "engine/core/GameObject.h"
@@ -53,6 +54,20 @@ std::string LiveScenes(engine::SceneManager& scenes) {
     out += scenes.GetSceneAt(i)->GetName();
   }
   return out.empty() ? "-" : out;
+}
+
+// Where the player stands and what it does, for the run summary.
+std::string PlayerSummary() {
+  const game::PlayerCharacter* player = engine::FindObjectOfType<game::PlayerCharacter>();
+  if (!player) return "no player";
+  const engine::Vector3 p = player->GetTransform().GetPosition();
+  const game::BasicBehaviour* manager = player->basicBehavior.Get();
+  const char* state = player->InWater ? "swimming" : (manager && manager->isGrounded ? "grounded" : "in the air");
+  char text[256];
+  std::snprintf(text, sizeof text, "player at (%.2f, %.2f, %.2f), level %d, HP %d/%d, %s", static_cast<double>(p.x),
+                static_cast<double>(p.y), static_cast<double>(p.z), player->LevelCurrent(), player->CurrentHP(),
+                player->MaxHP(), state);
+  return text;
 }
 
 }  // namespace
@@ -212,6 +227,7 @@ int main(int argc, char** argv) {
   std::printf("summary: frames %ld, game time %.2f s, wall time %.3f s, scenes loaded %zu (%s), scenes live %d (%s)\n",
               frame, static_cast<double>(frame) * options.step, wall, scenes.ActivatedScenes().size(),
               loaded.empty() ? "-" : loaded.c_str(), scenes.SceneCount(), LiveScenes(scenes).c_str());
+  std::printf("summary: %s\n", PlayerSummary().c_str());
   const game::IntVariable* launches = engine::AssetDatabase::Current().Find<game::IntVariable>("shared/LaunchCount");
   std::string saved;
   if (recordWrites > 0) saved += "records saved to " + (dataFolder / "prefs.json").string();

@@ -2,15 +2,19 @@
 // does step by step (type registration, settings, saved records, services with
 // their worker thread, the start scene and its first frame), the launch of the
 // game process itself, the "Loading" → "MainMap" reveal, and one frame of the
-// running game.
+// running game: the player standing on the starter island, and the player
+// running, turning back every two seconds, and jumping.
 
 #include "RegisterAllTypes.h"
 
+#include "Human/Player/PlayerCharacter.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/KeyCode.h"
 #include "engine/core/serialization/TypeRegistry.h"
 #include "engine/persistence/PlayerPrefs.h"
 #include "engine/services/ServiceSettingsLoader.h"
@@ -94,6 +98,39 @@ void BM_GameFrame(benchmark::State& state) {
   for (auto _ : state) run.world->Frame(1.0f / 60);
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
+
+// MainMap with the player running west and east across the starter island
+// (two seconds each way, a jump every second), so the frame holds the stick,
+// the ground check, the capsule's moves against the three islands and the
+// animator's running and jumping states.
+void BM_GameFrameRunning(benchmark::State& state) {
+  GameRun run;
+  if (!run.Start()) {
+    state.SkipWithError("the start-up did not reveal MainMap");
+    return;
+  }
+  engine::InputDriver input(*run.world);
+  long frame = 0;
+  bool east = false;  // from the spawn point west first, so the run stays on the island
+  input.KeyDown(engine::KeyCode::A);
+  for (auto _ : state) {
+    if (frame % 120 == 0 && frame > 0) {
+      input.KeyUp(east ? engine::KeyCode::D : engine::KeyCode::A);
+      east = !east;
+      input.KeyDown(east ? engine::KeyCode::D : engine::KeyCode::A);
+    }
+    if (frame % 60 == 30) input.KeyDown(engine::KeyCode::Space);
+    if (frame % 60 == 32) input.KeyUp(engine::KeyCode::Space);
+    run.world->Frame(1.0f / 60);
+    ++frame;
+  }
+  // Where the run left the player: on the island (y near 0), not in the sea.
+  if (const game::PlayerCharacter* player = engine::FindObjectOfType<game::PlayerCharacter>()) {
+    state.counters["player_x"] = player->GetTransform().GetPosition().x;
+    state.counters["player_y"] = player->GetTransform().GetPosition().y;
+  }
+}
+BENCHMARK(BM_GameFrameRunning)->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------- a launch, step by step
 

@@ -45,6 +45,9 @@ void EntityBase::EntityFirstFrame() {
   SetDefaultStat();
   EntityStart();
   Entity_navmeshAgent = GetGameObject().GetComponent<engine::NavMeshAgent>();
+  // A character starts on its normal controller unless something installed another first.
+  if (!animatorController && normal_AnimatorController)
+    ChangeEntityAnimatorController(false, normal_AnimatorController.Get());
   if (!IsDeathObject()) {
     if (basicBehavior) basicBehavior->SetAnimator(animator.Get());
     if (moveBehaviour) moveBehaviour->MoveBehaviorStart();
@@ -256,6 +259,10 @@ void EntityBase::Describe(engine::TypeBuilder<EntityBase>& type) {
       .Field("_manaBar", &EntityBase::_manaBar)
       .Field("characterController", &EntityBase::characterController)
       .Field("animator", &EntityBase::animator)
+      .Field("normal_AnimatorController", &EntityBase::normal_AnimatorController)
+      .Field("basicBehavior", &EntityBase::basicBehavior)
+      .Field("moveBehaviour", &EntityBase::moveBehaviour)
+      .Field("useSkillBehaviour", &EntityBase::useSkillBehaviour)
       .Field("combat_skill_event", &EntityBase::combat_skill_event)
       .Field("isDungeonEnemy", &EntityBase::isDungeonEnemy)
       .Field("IsBoss", &EntityBase::IsBoss)

@@ -2,6 +2,7 @@
 
 #include "DataSaving/PlayerDataManager.h"
 #include "Environment/AllLocations.h"
+#include "Environment/WaterController.h"
 #include "HUD/BlackImageClick.h"
 #include "Human/HumanTypes.h"
 #include "Human/Player/PlayerCharacter.h"
@@ -9,7 +10,10 @@
 #include "Loading/LoadingTypes.h"
 #include "Particle/ParticleTypes.h"
 #include "Skills/SkillTypes.h"
+#include "Sound/GetLandType.h"
 #include "Sound/MusicToggle.h"
+#include "Sound/PlayerLandTypeDetector.h"
+#include "Sound/PlayerSoundPlayer.h"
 #include "Sound/SoundToggle.h"
 #include "Tutorial/TutorialManager.h"
 #include "Vorlag/Ads/AdsTypes.h"
@@ -88,6 +92,7 @@ void RegisterNeighbours(engine::TypeRegistry& r) {
   r.Register<DontDestroyPlayerWeaponBag>("DontDestroyPlayerWeaponBag");
   r.Register<IslandDetector>("IslandDetector");
   r.Register<AllLocations>("AllLocations");
+  r.Register<WaterController>("WaterController");
   r.Register<PlayerGoldManager>("PlayerGoldManager");
   r.Register<ItemBase_SO>("ItemBase_SO");
   r.RegisterEnum<ItemType>("ItemType", {{"Common", ItemType::Common},
@@ -102,6 +107,12 @@ void RegisterNeighbours(engine::TypeRegistry& r) {
   r.Register<MixerSwitch>("MixerSwitch");
   r.Register<MusicToggle>("MusicToggle");
   r.Register<SoundToggle>("SoundToggle");
+  r.RegisterEnum<LandType>(
+      "LandType",
+      {{"None", LandType::None}, {"Dirt", LandType::Dirt}, {"Grass", LandType::Grass}, {"Wood", LandType::Wood}});
+  r.Register<GetLandType>("GetLandType");
+  r.Register<PlayerLandTypeDetector>("PlayerLandTypeDetector");
+  r.Register<PlayerSoundPlayer>("PlayerSoundPlayer");
   r.Register<TutorialManager>("TutorialManager");
   r.Register<BlackImageClick>("BlackImageClick");
 }

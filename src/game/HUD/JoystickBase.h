@@ -14,6 +14,7 @@ class JoystickBase : public engine::Component {
   float Horizontal() const { return input.x; }
   float Vertical() const { return input.y; }
   engine::Vector2 Direction() const { return input; }
+  virtual void OnPointerUp() {}
 };
 
 }  // namespace game

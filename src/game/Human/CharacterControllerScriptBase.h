@@ -3,16 +3,13 @@
 // kind, and an entity falls back to its normal one after death.
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/core/Ref.h"
 #include "engine/core/serialization/DataAsset.h"
 
 namespace game {
 
 class CharacterControllerScriptBase : public engine::DataAsset {
  public:
-  engine::Ref<engine::AnimatorController> _animatorController;
-
-  virtual engine::AnimatorController* GetAnimatorController() const { return _animatorController.Get(); }
+  virtual engine::AnimatorController* GetAnimatorController() const = 0;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "Human/Player/PlayerExpManager.h"
 #include "Inventory/PlayerItemBagManager.h"
 #include "Quest/QuestTracker.h"
+#include "Sound/PlayerSoundPlayer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/serialization/TypeBuilderFwd.h"
 
@@ -26,11 +27,17 @@ class PlayerCharacter final : public EntityBase {
   bool canGetFreeTicket = false;
   bool isGotFreeTicket = false;
   engine::Ref<SelectAndLockTarget> virtual_cameras;
+  engine::Ref<PlayerSoundPlayer> player_sound_player;
 
   bool IsDeathObject() const override { return false; }
   // Loading the saved record and placing the player join this with the
   // player's own code.
-  void EntityStart() override { IsPlayer = true; }
+  void EntityStart() override;
+
+ private:
+  // A player placed from its prefab cannot name the scene's managers in its
+  // data: it takes the loaded ones the links leave empty.
+  void FindSceneLinks();
 };
 
 }  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// The animation controller of a character fighting with bare hands.
+
+#include "Human/CharacterControllerScriptBase.h"
+#include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
+
+namespace game {
+
+class CC_Hand final : public CharacterControllerScriptBase {
+ public:
+  static void Describe(engine::TypeBuilder<CC_Hand>& type);
+  engine::Ref<engine::AnimatorController> _animatorController;
+
+  engine::AnimatorController* GetAnimatorController() const override { return _animatorController.Get(); }
+};
+
+}  // namespace game

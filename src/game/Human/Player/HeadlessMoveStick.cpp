@@ -1,0 +1,31 @@
+#include "Human/Player/HeadlessMoveStick.h"
+
+#include "Human/MoveBehaviour.h"
+#include "engine/core/serialization/TypeBuilder.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+
+namespace game {
+namespace {
+
+float Axis(engine::KeyCode negativeA, engine::KeyCode negativeB, engine::KeyCode positiveA, engine::KeyCode positiveB) {
+  float axis = 0.0f;
+  if (engine::Input::GetKey(negativeA) || engine::Input::GetKey(negativeB)) axis -= 1.0f;
+  if (engine::Input::GetKey(positiveA) || engine::Input::GetKey(positiveB)) axis += 1.0f;
+  return axis;
+}
+
+}  // namespace
+
+void HeadlessMoveStick::Update() {
+  using engine::KeyCode;
+  input.x = Axis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
+  input.y = Axis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
+  if (jumpTarget && engine::Input::GetKeyDown(engine::KeyCode::Space)) jumpTarget->Jump();
+}
+
+void HeadlessMoveStick::Describe(engine::TypeBuilder<HeadlessMoveStick>& type) {
+  type.Field("jumpTarget", &HeadlessMoveStick::jumpTarget);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Plays MainMap with the sample input script and reads the player's line of
+# the run summary: standing on the starter island at first, in the air at the
+# double jump, swimming in the sea, and on the jungle island at the end.
+set -euo pipefail
+game="$1"
+content="$2"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+script="$content/input/MainMapWalkJumpSwim.jsonl"
+
+run() {
+  rm -rf "$data" && mkdir -p "$data"
+  "$game" --content "$content" --data "$data" --log-level error --input-script "$script" --time "$1" | grep "summary: player"
+}
+expect() {
+  grep -Eq "$2" <<<"$1" || { echo "expected /$2/ in: $1"; exit 1; }
+}
+
+expect "$(run 0.4)" "player at \(12\.00, 0\.08, 0\.00\), level 1, HP 100/100, grounded"
+expect "$(run 1.6)" "in the air"
+expect "$(run 4)" "player at \([23][0-9]\.[0-9]+, -0\.[0-9]+, 0\.00\), level 1, HP 100/100, swimming"
+expect "$(run 9)" "player at \(4[1-9]\.[0-9]+, 0\.08, 0\.00\), level 1, HP 100/100, grounded"
+# No game time: the game scene is not live yet, so there is no player to report.
+expect "$("$game" --content "$content" --data "$data" --log-level error --time 0 | grep "summary: no player")" "no player"
+echo "1 passed, 0 failed"
