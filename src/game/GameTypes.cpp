@@ -12,6 +12,7 @@
 #include "Particle/UncommonParticlePool.h"
 #include "Sound/MusicToggle.h"
 #include "Sound/SoundToggle.h"
+#include "Sound/SoundTypes.h"
 #include "Tutorial/TutorialManager.h"
 #include "Vorlag/Ads/AdsTypes.h"
 #include "Vorlag/Events/EventsTypes.h"
@@ -100,9 +101,6 @@ void RegisterNeighbours(engine::TypeRegistry& r) {
   r.Register<UIItemSlots>("UIItemSlots");
   r.Register<PlayerItemBagManager>("PlayerItemBagManager");
   r.Register<PlayerInventoryScreen>("PlayerInventoryScreen");
-  r.Register<MixerSwitch>("MixerSwitch");
-  r.Register<MusicToggle>("MusicToggle");
-  r.Register<SoundToggle>("SoundToggle");
   r.Register<TutorialManager>("TutorialManager");
   r.Register<BlackImageClick>("BlackImageClick");
   r.Register<CameraDepthCapture>("CameraDepthCapture");
@@ -122,6 +120,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterNeighbours(registry);
   RegisterHumanTypes(registry);
   RegisterDeveloperToolTypes(registry);
+  RegisterSoundTypes(registry);
 }
 
 }  // namespace game
