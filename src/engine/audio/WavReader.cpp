@@ -2,6 +2,7 @@
 
 #include "engine/core/serialization/JsonText.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -23,19 +24,25 @@ std::uint16_t U16(std::string_view b, size_t at) {
   return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
+// Float files may hold anything: out-of-scale values clip, NaN is silence.
+float Sane(float v) {
+  if (std::isnan(v)) return 0.0f;
+  return v < -1.0f ? -1.0f : v > 1.0f ? 1.0f : v;
+}
+
 float SampleAt(std::string_view b, size_t at, const WavReader::Format& f) {
   if (f.floatSamples) {
     if (f.bitsPerSample == 32) {
       const std::uint32_t bits = U32(b, at);
       float v = 0.0f;
       std::memcpy(&v, &bits, sizeof v);
-      return v;
+      return Sane(v);
     }
     const std::uint64_t bits = static_cast<std::uint64_t>(U32(b, at)) | static_cast<std::uint64_t>(U32(b, at + 4))
                                                                             << 32;
     double v = 0.0;
     std::memcpy(&v, &bits, sizeof v);
-    return static_cast<float>(v);
+    return Sane(static_cast<float>(std::isnan(v) ? 0.0 : v < -1.0 ? -1.0 : v > 1.0 ? 1.0 : v));
   }
   switch (f.bitsPerSample) {
     case 8:  // unsigned, centred on 128

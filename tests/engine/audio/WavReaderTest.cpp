@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -122,6 +123,18 @@ TEST(WavReaderTest, EveryBitDepthDecodesToTheSameScale) {
     EXPECT_EQ(read->frames, 2);
     EXPECT_EQ(samples, (std::vector<float>{half, -half}));
   }
+}
+
+TEST(WavReaderTest, FloatSamplesOutsideTheScaleClipAndNaNIsSilence) {
+  Spec s;
+  s.tag = 3;
+  s.bits = 32;
+  const float values[3] = {2.5f, -7.0f, std::nanf("")};
+  s.data.assign(reinterpret_cast<const char*>(values), sizeof values);
+  std::vector<float> samples;
+  Result<WavReader::Format> read = WavReader::Read(Wav(s), "loud.wav", &samples);
+  ASSERT_TRUE(read) << read.Error();
+  EXPECT_EQ(samples, (std::vector<float>{1.0f, -1.0f, 0.0f}));
 }
 
 TEST(WavReaderTest, OtherChunksAreSkippedWithTheirPadding) {
