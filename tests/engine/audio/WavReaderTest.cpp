@@ -32,7 +32,7 @@ void Put32(std::string& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-struct Spec {
+struct WavLayout {
   std::uint16_t tag = 1;
   std::uint16_t channels = 1;
   std::uint32_t rate = 8000;
@@ -52,7 +52,7 @@ std::string Chunk(const std::string& id, const std::string& body) {
   return out;
 }
 
-std::string Wav(const Spec& s) {
+std::string Wav(const WavLayout& s) {
   std::string fmt;
   Put16(fmt, s.tag);
   Put16(fmt, s.channels);
@@ -76,7 +76,7 @@ std::string Samples16(std::initializer_list<std::int16_t> values) {
 }
 
 TEST(WavReaderTest, SixteenBitStereoGivesFormatLengthAndSamples) {
-  Spec s;
+  WavLayout s;
   s.channels = 2;
   s.rate = 4;
   s.data = Samples16({0, 16384, -32768, 32767, 8192, -8192, 0, 0});
@@ -113,7 +113,7 @@ TEST(WavReaderTest, EveryBitDepthDecodesToTheSameScale) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.tag) + "/" + std::to_string(c.bits));
-    Spec s;
+    WavLayout s;
     s.tag = c.tag;
     s.bits = c.bits;
     s.data = c.bytes;
@@ -126,7 +126,7 @@ TEST(WavReaderTest, EveryBitDepthDecodesToTheSameScale) {
 }
 
 TEST(WavReaderTest, FloatSamplesOutsideTheScaleClipAndNaNIsSilence) {
-  Spec s;
+  WavLayout s;
   s.tag = 3;
   s.bits = 32;
   const float values[3] = {2.5f, -7.0f, std::nanf("")};
@@ -138,7 +138,7 @@ TEST(WavReaderTest, FloatSamplesOutsideTheScaleClipAndNaNIsSilence) {
 }
 
 TEST(WavReaderTest, OtherChunksAreSkippedWithTheirPadding) {
-  Spec s;
+  WavLayout s;
   s.before = Chunk("LIST", "abc");  // odd length: one pad byte follows
   s.data = Samples16({1, 2, 3});
   Result<WavReader::Format> read = WavReader::Read(Wav(s), "list.wav");
@@ -153,14 +153,14 @@ TEST(WavReaderTest, DamagedFilesAreRefusedNamingTheCause) {
     const char* says;
   };
   auto with = [](auto change) {
-    Spec s;
+    WavLayout s;
     s.data = Samples16({1, 2});
     change(s);
     return Wav(s);
   };
-  std::string truncated = with([](Spec&) {});
+  std::string truncated = with([](WavLayout&) {});
   truncated.resize(truncated.size() - 1);
-  std::string hugeChunk = with([](Spec&) {});
+  std::string hugeChunk = with([](WavLayout&) {});
   hugeChunk[hugeChunk.size() - 8] = static_cast<char>(0xFF);  // the data chunk's size, low byte
   hugeChunk[hugeChunk.size() - 5] = static_cast<char>(0x7F);  // ... and high byte
   const Case cases[] = {
@@ -168,16 +168,16 @@ TEST(WavReaderTest, DamagedFilesAreRefusedNamingTheCause) {
       {"text", std::string("RIFF....AVIX"), "not a WAVE file"},
       {"truncated data", truncated, "runs past the end"},
       {"chunk size beyond the file", hugeChunk, "runs past the end"},
-      {"data first", with([](Spec& s) { s.dataBeforeFormat = true; }), "comes before the 'fmt ' chunk"},
-      {"no data", with([](Spec& s) { s.withData = false; }), "no 'data' chunk"},
-      {"compressed", with([](Spec& s) { s.tag = 2; }), "sample format 2"},
-      {"12 bits", with([](Spec& s) { s.bits = 12; }), "12 bits per sample"},
-      {"no channels", with([](Spec& s) { s.channels = 0; }), "channel count of 0"},
-      {"nine channels", with([](Spec& s) { s.channels = 9; }), "channel count of 9"},
-      {"rate 0", with([](Spec& s) { s.rate = 0; }), "sample rate of 0"},
-      {"wrong block", with([](Spec& s) { s.blockAlign = 3; }), "block size 3"},
-      {"half a frame", with([](Spec& s) { s.data = "abc"; }), "ends inside a frame"},
-      {"silence of no length", with([](Spec& s) { s.data.clear(); }), "holds no samples"},
+      {"data first", with([](WavLayout& s) { s.dataBeforeFormat = true; }), "comes before the 'fmt ' chunk"},
+      {"no data", with([](WavLayout& s) { s.withData = false; }), "no 'data' chunk"},
+      {"compressed", with([](WavLayout& s) { s.tag = 2; }), "sample format 2"},
+      {"12 bits", with([](WavLayout& s) { s.bits = 12; }), "12 bits per sample"},
+      {"no channels", with([](WavLayout& s) { s.channels = 0; }), "channel count of 0"},
+      {"nine channels", with([](WavLayout& s) { s.channels = 9; }), "channel count of 9"},
+      {"rate 0", with([](WavLayout& s) { s.rate = 0; }), "sample rate of 0"},
+      {"wrong block", with([](WavLayout& s) { s.blockAlign = 3; }), "block size 3"},
+      {"half a frame", with([](WavLayout& s) { s.data = "abc"; }), "ends inside a frame"},
+      {"silence of no length", with([](WavLayout& s) { s.data.clear(); }), "holds no samples"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -193,7 +193,7 @@ class WavClipAssetTest : public enginetest::WorldFixture {
   void SetUp() override {
     WorldFixture::SetUp();
     RegisterAudioTypes(TypeRegistry::Instance());
-    Spec s;
+    WavLayout s;
     s.rate = 8000;
     s.channels = 1;
     s.data = std::string(8000, '\0');  // 4000 frames: half a second
