@@ -1,5 +1,6 @@
 // The loaders of standalone text: behaviour trees, animator controllers,
-// mixers, clip lists, physics, project and navigation build settings. The
+// mixers, clip lists, physics, project and navigation build settings, and the
+// WAVE reader (bytes rather than text). The
 // first byte chooses the loader; each either loads or fails with an error
 // naming the source, and never throws.
 
@@ -8,6 +9,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/WavReader.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -27,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string text(fuzz::AsText(data + 1, size - 1));
   std::string error;
-  switch (data[0] % 7) {
+  switch (data[0] % 8) {
     case 0: {
       engine::BehaviorTreeAssetResult tree = engine::BehaviorTreeAsset::LoadFromJson(text, "fuzz.json");
       ExpectNamed(tree.Ok(), tree.Ok() ? std::string() : tree.Error());
@@ -63,6 +65,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       engine::ProjectSettings& project = engine::ProjectSettings::Get();
       ExpectNamed(project.LoadFromJsonText(text, "fuzz.json", error), error);
       project.Reset();  // the next input starts from the built-in layers again
+      break;
+    }
+    case 7: {
+      std::vector<float> samples;
+      engine::Result<engine::WavReader::Format> wav = engine::WavReader::Read(text, "fuzz.json", &samples);
+      ExpectNamed(wav.Ok(), wav.Ok() ? std::string() : wav.Error());
+      if (wav.Ok()) {
+        fuzz::Check(wav->frames > 0 && wav->channels >= 1 && wav->channels <= 8, "format out of range");
+        fuzz::Check(samples.size() == static_cast<size_t>(wav->frames) * static_cast<size_t>(wav->channels),
+                    "sample count does not match the frames");
+        for (float v : samples) fuzz::Check(v >= -1.0f && v <= 1.0f, "sample outside [-1, 1]");
+      }
       break;
     }
     default: {

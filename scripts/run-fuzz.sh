@@ -56,6 +56,8 @@ seed fuzz_services 00 content/settings/services.json
 seed fuzz_services 01 content/settings/remote_config.json
 seed fuzz_text_loaders 04 content/settings/physics.json
 seed fuzz_text_loaders 05 content/settings/project.json
+mapfile -t wavs < <(find content/assets -name '*.wav' | sort)
+seed fuzz_text_loaders 07 "${wavs[@]}"
 
 run_one() {
   local target="$1"

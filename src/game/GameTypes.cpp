@@ -10,11 +10,9 @@
 #include "Loading/LoadingTypes.h"
 #include "Particle/ParticleTypes.h"
 #include "Skills/SkillTypes.h"
-#include "Sound/GetLandType.h"
 #include "Sound/MusicToggle.h"
-#include "Sound/PlayerLandTypeDetector.h"
-#include "Sound/PlayerSoundPlayer.h"
 #include "Sound/SoundToggle.h"
+#include "Sound/SoundTypes.h"
 #include "Tutorial/TutorialManager.h"
 #include "Vorlag/Ads/AdsTypes.h"
 #include "Vorlag/Events/EventsTypes.h"
@@ -104,15 +102,6 @@ void RegisterNeighbours(engine::TypeRegistry& r) {
   r.Register<UIItemSlots>("UIItemSlots");
   r.Register<PlayerItemBagManager>("PlayerItemBagManager");
   r.Register<PlayerInventoryScreen>("PlayerInventoryScreen");
-  r.Register<MixerSwitch>("MixerSwitch");
-  r.Register<MusicToggle>("MusicToggle");
-  r.Register<SoundToggle>("SoundToggle");
-  r.RegisterEnum<LandType>(
-      "LandType",
-      {{"None", LandType::None}, {"Dirt", LandType::Dirt}, {"Grass", LandType::Grass}, {"Wood", LandType::Wood}});
-  r.Register<GetLandType>("GetLandType");
-  r.Register<PlayerLandTypeDetector>("PlayerLandTypeDetector");
-  r.Register<PlayerSoundPlayer>("PlayerSoundPlayer");
   r.Register<TutorialManager>("TutorialManager");
   r.Register<BlackImageClick>("BlackImageClick");
 }
@@ -131,6 +120,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterParticleTypes(registry);
   RegisterSkillTypes(registry);
   RegisterDeveloperToolTypes(registry);
+  RegisterSoundTypes(registry);
 }
 
 }  // namespace game

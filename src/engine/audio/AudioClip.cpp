@@ -1,8 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/WavReader.h"
+#include "engine/core/serialization/AssetDatabase.h"
 #include "engine/core/serialization/TypeBuilder.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace engine {
 
@@ -26,8 +29,13 @@ int AudioClip::GetSamples() const {
 namespace {
 
 // Reads a number into `out` when it is at least `min` (and at most `max`).
+// A clip read from a file keeps the file's numbers, whatever the order of the fields.
 template <class V>
-bool ReadChecked(const Json& value, V& out, V min, V max, const char* what, LoadContext& ctx) {
+bool ReadChecked(const AudioClip& clip, const Json& value, V& out, V min, V max, const char* what, LoadContext& ctx) {
+  if (!clip.GetWavFile().empty()) {
+    ctx.Warning("the clip is read from '" + clip.GetWavFile() + "', which gives this value; ignored");
+    return true;
+  }
   V read = out;
   if (!Codec<V>::Read(value, read, ctx)) return false;
   if (!(read >= min && read <= max)) {
@@ -44,21 +52,54 @@ void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
   type.FieldWith(
           "length",
           [](AudioClip& clip, const Json& value, LoadContext& ctx) {
-            return ReadChecked(value, clip.length_, 1e-6f, 86400.0f, "a clip length (s) of", ctx);
+            return ReadChecked(clip, value, clip.length_, 1e-6f, 86400.0f, "a clip length (s) of", ctx);
           },
           [](const AudioClip& clip, Json& out, WriteContext& ctx) { Codec<float>::Write(out, clip.length_, ctx); })
       .FieldWith(
           "frequency",
           [](AudioClip& clip, const Json& value, LoadContext& ctx) {
-            return ReadChecked(value, clip.frequency_, 1, 1000000, "a frequency (Hz) of", ctx);
+            return ReadChecked(clip, value, clip.frequency_, 1, 1000000, "a frequency (Hz) of", ctx);
           },
           [](const AudioClip& clip, Json& out, WriteContext& ctx) { Codec<int>::Write(out, clip.frequency_, ctx); })
       .FieldWith(
           "channels",
           [](AudioClip& clip, const Json& value, LoadContext& ctx) {
-            return ReadChecked(value, clip.channels_, 1, 8, "a channel count of", ctx);
+            return ReadChecked(clip, value, clip.channels_, 1, 8, "a channel count of", ctx);
           },
-          [](const AudioClip& clip, Json& out, WriteContext& ctx) { Codec<int>::Write(out, clip.channels_, ctx); });
+          [](const AudioClip& clip, Json& out, WriteContext& ctx) { Codec<int>::Write(out, clip.channels_, ctx); })
+      .FieldWith(
+          "wavFile",
+          [](AudioClip& clip, const Json& value, LoadContext& ctx) {
+            if (value.is_null()) return true;
+            if (!value.is_string() || value.get<std::string>().empty()) {
+              ctx.Error("expected a path below the assets folder, got " + JsonKindName(value));
+              return false;
+            }
+            const std::string relative = value.get<std::string>();
+            const std::filesystem::path path(relative);
+            if (path.is_absolute() || relative.find("..") != std::string::npos) {
+              ctx.Error("'" + relative + "' must be a path below the assets folder");
+              return false;
+            }
+            if (!ctx.assets) {
+              ctx.Error("a WAVE file can only be named by a clip asset file");
+              return false;
+            }
+            Result<WavReader::Format> read =
+                WavReader::ReadFile(std::filesystem::path(ctx.assets->AssetsFolder()) / path, relative);
+            if (!read) {
+              ctx.Error(read.Error());
+              return false;
+            }
+            clip.length_ = read->LengthSeconds();
+            clip.frequency_ = read->frequency;
+            clip.channels_ = read->channels;
+            clip.wavFile_ = relative;
+            return true;
+          },
+          [](const AudioClip& clip, Json& out, WriteContext&) {
+            out = clip.wavFile_.empty() ? Json(nullptr) : Json(clip.wavFile_);
+          });
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // A sound asset as the game sees it: name, length, sample rate, channels.
 // Headless runs hold no samples. As an asset file (named by its id):
 //   {"type": "AudioClip", "fields": {"length": 0.42, "frequency": 44100, "channels": 2}}
+// or, taking all three from a WAVE file below the assets folder:
+//   {"type": "AudioClip", "fields": {"wavFile": "sound/footstep_grass_1.wav"}}
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/serialization/DataAsset.h"
@@ -25,11 +27,15 @@ class AudioClip : public DataAsset {
   int GetFrequency() const { return frequency_; }
   int GetChannels() const { return channels_; }
   int GetSamples() const;
+  // The WAVE file the clip was read from, below the assets folder; empty when
+  // its numbers were written in the asset itself.
+  const std::string& GetWavFile() const { return wavFile_; }
 
  private:
   float length_ = 0.0f;
   int frequency_ = 44100;
   int channels_ = 2;
+  std::string wavFile_;
 };
 
 }  // namespace engine

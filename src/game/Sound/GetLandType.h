@@ -1,6 +1,5 @@
 #pragma once
-// Marks a ground object with the kind of surface it is. This class grows with
-// the sound code.
+// Marks a ground object (tagged "Ground") with the kind of ground it is.
 
 #include "Sound/LandType.h"
 #include "engine/core/Component.h"
@@ -8,7 +7,7 @@
 
 namespace game {
 
-class GetLandType : public engine::Component {
+class GetLandType final : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<GetLandType>& type);
   LandType landType = LandType::None;

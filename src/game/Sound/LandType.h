@@ -1,8 +1,8 @@
 #pragma once
-// The kind of ground under the player, for footstep and landing sounds.
+// The kind of ground under the player, which picks footstep and landing sounds.
 
 namespace game {
 
-enum class LandType { None = 0, Dirt = 1, Grass = 2, Wood = 3 };
+enum class LandType : int { None = 0, Dirt = 1, Grass = 2, Wood = 3 };
 
 }  // namespace game

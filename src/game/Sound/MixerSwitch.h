@@ -1,5 +1,9 @@
 #pragma once
-// A settings switch bound to one exposed mixer level: 0 dB when on, -80 dB when off.
+// A settings switch bound to one exposed mixer level: 0 dB when on, -80 dB
+// (silence) when off. MyValueChanged is bound to the toggle's change event in
+// the scene and called once by the game manager at start. A switch missing
+// its mixer or toggle, or a mixer not exposing the level, is logged once and
+// leaves the mixer as it is.
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
@@ -12,6 +16,9 @@ namespace game {
 class MixerSwitch : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<MixerSwitch>& type);
+  static constexpr float kOnDb = 0.0f;
+  static constexpr float kOffDb = -80.0f;
+
   engine::Ref<engine::AudioMixer> mixer;
   engine::Ref<engine::Toggle> toggle;
 
@@ -20,15 +27,15 @@ class MixerSwitch : public engine::Component {
   void SetIsOn(bool on) {
     if (engine::Toggle* t = toggle.Get()) t->SetIsOnWithoutNotify(on);
   }
-  void MyValueChanged() {
-    if (engine::AudioMixer* m = mixer.Get()) m->SetFloat(parameter_, IsOn() ? 0.0f : -80.0f);
-  }
+  void MyValueChanged();
+  const char* Parameter() const { return parameter_; }
 
  protected:
   explicit MixerSwitch(const char* parameter) : parameter_(parameter) {}
 
  private:
   const char* parameter_;
+  bool warned_ = false;
 };
 
 }  // namespace game

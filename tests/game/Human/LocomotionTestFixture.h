@@ -28,16 +28,16 @@ namespace locotest {
 class CountingSounds final : public game::PlayerSoundPlayer {
  public:
   std::map<std::string, int> played;
-  void PlayRandJump(engine::Vector3) override { ++played["jump"]; }
-  void PlayRandDoubleJump(engine::Vector3) override { ++played["double_jump"]; }
-  void PlayRandLandDirt(engine::Vector3) override { ++played["land_dirt"]; }
-  void PlayRandLandGrass(engine::Vector3) override { ++played["land_grass"]; }
-  void PlayRandFootstepLandDirt(engine::Vector3) override { ++played["step_dirt"]; }
-  void PlayRandFootstepLandGrass(engine::Vector3) override { ++played["step_grass"]; }
-  void PlayRandFootstepLandWood(engine::Vector3) override { ++played["step_wood"]; }
-  void PlayRandFootstepWater(engine::Vector3) override { ++played["step_water"]; }
-  void PlayRandJumpInWater(engine::Vector3) override { ++played["water_in"]; }
-  void PlayRandJumpOutWater(engine::Vector3) override { ++played["water_out"]; }
+  void PlayRandJump(const engine::Vector3&) override { ++played["jump"]; }
+  void PlayRandDoubleJump(const engine::Vector3&) override { ++played["double_jump"]; }
+  void PlayRandLandDirt(const engine::Vector3&) override { ++played["land_dirt"]; }
+  void PlayRandLandGrass(const engine::Vector3&) override { ++played["land_grass"]; }
+  void PlayRandFootstepLandDirt(const engine::Vector3&) override { ++played["step_dirt"]; }
+  void PlayRandFootstepLandGrass(const engine::Vector3&) override { ++played["step_grass"]; }
+  void PlayRandFootstepLandWood(const engine::Vector3&) override { ++played["step_wood"]; }
+  void PlayRandFootstepWater(const engine::Vector3&) override { ++played["step_water"]; }
+  void PlayRandJumpInWater(const engine::Vector3&) override { ++played["water_in"]; }
+  void PlayRandJumpOutWater(const engine::Vector3&) override { ++played["water_out"]; }
   int Count(const std::string& name) const {
     auto it = played.find(name);
     return it == played.end() ? 0 : it->second;

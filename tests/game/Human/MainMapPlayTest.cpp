@@ -8,6 +8,8 @@
 #include "DataSaving/PlayerDataManager.h"
 #include "Human/BasicBehaviour.h"
 #include "Human/Player/PlayerCharacter.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioOutput.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -128,6 +130,18 @@ TEST_F(MainMapPlayTest, WalksJumpsSwimsAndClimbsOutThenItsRecordSavesAndLoads) {
   EXPECT_GT(last.position.x, 40.5f);  // on the jungle island
   EXPECT_NEAR(last.position.y, 0.08f, 0.02f);
   EXPECT_EQ(player->CurrentHP(), player->MaxHP());  // water does not hurt one who ate no fruit
+
+  // The walk and the swim are heard through the scene's sound banks: grass
+  // footsteps on the starter island, water footsteps in the sea, the jumps.
+  auto& output = dynamic_cast<engine::NullAudioOutput&>(world->GetOrAddSystem<engine::AudioSystem>().GetOutput());
+  auto heard = [&](const std::string& prefix) {
+    return std::count_if(output.Events().begin(), output.Events().end(), [&](const engine::AudioVoiceEvent& e) {
+      return e.kind == engine::AudioVoiceEventKind::Started && e.clipName.find(prefix) != std::string::npos;
+    });
+  };
+  EXPECT_GT(heard("footstep_land_grass"), 0);
+  EXPECT_GT(heard("footstep_water"), 0);
+  EXPECT_GT(heard("jump_start"), 0);
 
   // Quit saves the player record; it reads back from a store opened anew.
   world->RaiseApplicationQuit();

@@ -17,6 +17,9 @@ void PlayerCharacter::FindSceneLinks() {
   if (!questTracker) questTracker = engine::FindObjectOfType<QuestTracker>();
   if (!playerExpManager) playerExpManager = engine::FindObjectOfType<PlayerExpManager>();
   if (!virtual_cameras) virtual_cameras = engine::FindObjectOfType<SelectAndLockTarget>();
+  // The sound banks live with the scene's sound objects, not on the player.
+  if (!player_sound_player) player_sound_player = engine::FindObjectOfType<PlayerSoundPlayer>();
+  if (!player_hit_sound_player) player_hit_sound_player = engine::FindObjectOfType<PlayerHitSoundPlayer>();
 }
 
 void PlayerCharacter::Describe(engine::TypeBuilder<PlayerCharacter>& type) {
@@ -27,7 +30,8 @@ void PlayerCharacter::Describe(engine::TypeBuilder<PlayerCharacter>& type) {
       .Field("questTracker", &PlayerCharacter::questTracker)
       .Field("playerExpManager", &PlayerCharacter::playerExpManager)
       .Field("virtual_cameras", &PlayerCharacter::virtual_cameras)
-      .Field("player_sound_player", &PlayerCharacter::player_sound_player);
+      .Field("player_sound_player", &PlayerCharacter::player_sound_player)
+      .Field("player_hit_sound_player", &PlayerCharacter::player_hit_sound_player);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "Human/Player/PlayerExpManager.h"
 #include "Inventory/PlayerItemBagManager.h"
 #include "Quest/QuestTracker.h"
+#include "Sound/PlayerHitSoundPlayer.h"
 #include "Sound/PlayerSoundPlayer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/serialization/TypeBuilderFwd.h"
@@ -28,6 +29,7 @@ class PlayerCharacter final : public EntityBase {
   bool isGotFreeTicket = false;
   engine::Ref<SelectAndLockTarget> virtual_cameras;
   engine::Ref<PlayerSoundPlayer> player_sound_player;
+  engine::Ref<PlayerHitSoundPlayer> player_hit_sound_player;
 
   bool IsDeathObject() const override { return false; }
   // Loading the saved record and placing the player join this with the

@@ -38,6 +38,7 @@ void RegisterEventsTypes(engine::TypeRegistry& registry) {
 
   ValueFamily<AnimationCurveVariable, AnimationCurveReference>(registry, "AnimationCurve");
   CollectionFamily<engine::AnimationCurve>(registry, "AnimationCurve");
+  GAME_REGISTER_FULL(AudioClip)
   GAME_REGISTER_FULL(Bool)
   GAME_REGISTER_FULL(Byte)
   GAME_REGISTER_FULL(Char)

@@ -1,6 +1,7 @@
 // Compiles each family of SharedValueTypes.h once, with its save code.
 
 #include "Vorlag/Events/SharedValueSaving.inl"
+#include "engine/persistence/CoreJson.h"
 #include "engine/persistence/JsonCodec.h"
 #include "engine/persistence/MathJson.h"
 
@@ -12,12 +13,13 @@ constexpr bool kAllSavable = ((engine::JsonCodable<T> && engine::JsonCodable<std
 
 // The element types the save file keeps. Without this check a codec missing
 // here would compile, and saving would turn into a warning at run time.
-static_assert(kAllSavable<bool, uint8_t, char16_t, engine::Color, engine::Color32, double, float, int32_t, int64_t,
-                          engine::Quaternion, int8_t, int16_t, std::string, uint32_t, uint64_t, uint16_t,
-                          engine::Vector2, engine::Vector3, engine::Vector4, SceneInfo>);
+static_assert(kAllSavable<engine::Ref<engine::AudioClip>, bool, uint8_t, char16_t, engine::Color, engine::Color32,
+                          double, float, int32_t, int64_t, engine::Quaternion, int8_t, int16_t, std::string, uint32_t,
+                          uint64_t, uint16_t, engine::Vector2, engine::Vector3, engine::Vector4, SceneInfo>);
 
 GAME_INSTANTIATE_VALUE_TYPES(engine::AnimationCurve)
 GAME_INSTANTIATE_COLLECTION_TYPE(engine::AnimationCurve)
+GAME_INSTANTIATE_FULL_FAMILY(engine::Ref<engine::AudioClip>)
 GAME_INSTANTIATE_FULL_FAMILY(bool)
 GAME_INSTANTIATE_FULL_FAMILY(uint8_t)
 GAME_INSTANTIATE_FULL_FAMILY(char16_t)

@@ -15,6 +15,7 @@
 #include "Vorlag/Events/GameEventBaseOf.h"
 #include "Vorlag/Events/GameEventListeners.h"
 #include "Vorlag/Events/SceneInfo.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 
@@ -52,6 +53,7 @@ using GameEventListener = BaseGameEventListener<GameEvent, engine::Event<>>;
 
 GAME_VALUE_TYPES(AnimationCurve, engine::AnimationCurve)
 GAME_COLLECTION_TYPE(AnimationCurve, engine::AnimationCurve)
+GAME_FULL_FAMILY(AudioClip, engine::Ref<engine::AudioClip>)
 GAME_FULL_FAMILY(Bool, bool)
 GAME_FULL_FAMILY(Byte, uint8_t)
 GAME_FULL_FAMILY(Char, char16_t)
