@@ -5,6 +5,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ScratchList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -249,16 +250,24 @@ void World::DestroyObjectTree(GameObject& object) {
   }
   // From here the tree is fixed: a destroy of any part of it waits for this
   // one, and no object joins or leaves it (SetParent refuses).
-  std::vector<GameObject*> postOrder;
-  std::function<void(GameObject&)> collect = [&](GameObject& go) {
-    go.destroyRequested_ = true;
-    go.tearingDown_ = true;
-    for (Transform* child : go.transform_->Children()) collect(child->GetGameObject());
-    postOrder.push_back(&go);
-  };
-  collect(object);
+  // Children first, each in order: the reverse of a preorder that takes the
+  // children last to first (walked without recursion, for deep trees).
+  ScratchList<GameObject*> postOrder;
+  {
+    ScratchList<GameObject*> stack;
+    stack->push_back(&object);
+    while (!stack->empty()) {
+      GameObject* go = stack->back();
+      stack->pop_back();
+      go->destroyRequested_ = true;
+      go->tearingDown_ = true;
+      postOrder->push_back(go);
+      for (Transform* child : go->transform_->Children()) stack->push_back(&child->GetGameObject());
+    }
+    std::reverse(postOrder->begin(), postOrder->end());
+  }
   ++teardownDepth_;
-  for (GameObject* go : postOrder) {
+  for (GameObject* go : *postOrder) {
     // Components added by an OnDestroy sit past the start and are freed unwoken.
     for (size_t i = go->components_.size(); i-- > 0;) DestroyComponentNow(*go->components_[i], true);
   }
@@ -271,7 +280,7 @@ void World::DestroyObjectTree(GameObject& object) {
   } else if (object.scene_) {
     object.scene_->RemoveRoot(&object);
   }
-  for (GameObject* go : postOrder) {
+  for (GameObject* go : *postOrder) {
     size_t index = go->worldIndex_;
     if (index >= objects_.size() || objects_[index].get() != go) continue;
     std::unique_ptr<GameObject> owned = std::move(objects_[index]);
