@@ -12,11 +12,11 @@
 namespace engine {
 
 GameObject::GameObject(std::string name) {
-  name_ = std::move(name);
+  SetName(std::move(name));
   auto transform = std::make_unique<Transform>();
   transform_ = transform.get();
   transform_->gameObject_ = this;
-  transform_->name_ = name_;
+  transform_->SetName(GetName());
   components_.push_back(std::move(transform));
 }
 
@@ -32,14 +32,14 @@ GameObject* GameObject::Create(const std::string& name, Scene* scene) {
 
 void GameObject::SetTag(std::string tag) {
   if (!ProjectSettings::Get().IsTagDefined(tag)) {
-    Log::Warning("tag '{}' on '{}' is not in the project's tag list", tag, name_);
+    Log::Warning("tag '{}' on '{}' is not in the project's tag list", tag, GetName());
   }
   tag_ = std::move(tag);
 }
 
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) {
-    Log::Warning("layer {} on '{}' is out of range 0..31; kept {}", layer, name_, layer_);
+    Log::Warning("layer {} on '{}' is out of range 0..31; kept {}", layer, GetName(), layer_);
     return;
   }
   layer_ = layer;
