@@ -1,6 +1,13 @@
 // Loading and unloading a scene file through the registry, timed apart, for
 // flat roots and for deep trees (goal: 10,000 objects in at most 12 times the
 // time of 1,000, for both load and teardown).
+//
+// Both sizes are measured under the same conditions, so that the ratio says
+// something about the code and not about the machine: the allocator has held
+// one world of that size before the first timed pass, and every timed pass
+// starts with the caches emptied (a scene loads or unloads after a frame of
+// other work, not right after itself). Each case runs a fixed number of
+// passes, nine times over; read the medians.
 
 #include "engine/core/AppPaths.h"
 #include "engine/core/Component.h"
@@ -14,11 +21,13 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,20 +97,53 @@ struct BenchContent {
   ~BenchContent() { std::filesystem::remove_all(root); }
 };
 
+// Writes through a buffer larger than the last-level cache.
+void EvictCaches() {
+  static std::vector<unsigned char> buffer(size_t{64} << 20);
+  static unsigned char round = 0;
+  ++round;
+  for (size_t i = 0; i < buffer.size(); i += 64) buffer[i] = round;
+  benchmark::DoNotOptimize(buffer.data());
+  benchmark::ClobberMemory();
+}
+
+std::unique_ptr<engine::World> LoadBenchScene(benchmark::State& state) {
+  auto world = std::make_unique<engine::World>();
+  world->MakeCurrent();
+  auto op = world->GetSceneManager().LoadScene("Bench", engine::LoadSceneMode::Single);
+  if (op->Failed()) {
+    state.SkipWithError(op->Error().c_str());
+    return nullptr;
+  }
+  return world;
+}
+
+// One untimed load and teardown of the same scene: the heap has grown to the
+// size of the case before the first timed pass, at both sizes alike.
+bool WarmAllocator(benchmark::State& state) {
+  auto world = LoadBenchScene(state);
+  if (!world) return false;
+  world->Frame(0.0f);
+  world.reset();
+  return true;
+}
+
+constexpr int kPasses = 5;
+constexpr int kRepetitions = 9;
+
 // range(0): objects; range(1): 0 flat roots, 1 deep trees.
 void BM_SceneLoad(benchmark::State& state) {
   engine::Log::SetLevel(engine::LogLevel::Warning);
   RegisterOnce();
   const int objects = static_cast<int>(state.range(0));
   BenchContent content(objects, state.range(1) != 0);
+  if (!WarmAllocator(state)) return;
   for (auto _ : state) {
-    auto world = std::make_unique<engine::World>();
-    world->MakeCurrent();
-    auto op = world->GetSceneManager().LoadScene("Bench", engine::LoadSceneMode::Single);
-    if (op->Failed()) {
-      state.SkipWithError(op->Error().c_str());
-      break;
-    }
+    state.PauseTiming();
+    EvictCaches();
+    state.ResumeTiming();
+    auto world = LoadBenchScene(state);
+    if (!world) break;
     state.PauseTiming();
     world.reset();
     state.ResumeTiming();
@@ -111,6 +153,9 @@ void BM_SceneLoad(benchmark::State& state) {
 BENCHMARK(BM_SceneLoad)
     ->ArgsProduct({{1000, 10000}, {0, 1}})
     ->ArgNames({"objects", "deep"})
+    ->Iterations(kPasses)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 void BM_SceneTeardown(benchmark::State& state) {
@@ -118,17 +163,14 @@ void BM_SceneTeardown(benchmark::State& state) {
   RegisterOnce();
   const int objects = static_cast<int>(state.range(0));
   BenchContent content(objects, state.range(1) != 0);
+  if (!WarmAllocator(state)) return;
   for (auto _ : state) {
     state.PauseTiming();
-    auto world = std::make_unique<engine::World>();
-    world->MakeCurrent();
-    auto op = world->GetSceneManager().LoadScene("Bench", engine::LoadSceneMode::Single);
-    if (op->Failed()) {
-      state.SkipWithError(op->Error().c_str());
-      break;
-    }
+    auto world = LoadBenchScene(state);
+    if (!world) break;
     world->Frame(0.0f);  // started and in the phase lists, as a played scene is
     engine::Scene* scene = world->GetSceneManager().GetSceneByName("Bench");
+    EvictCaches();
     state.ResumeTiming();
     world->DestroyScene(*scene);
     state.PauseTiming();
@@ -140,6 +182,9 @@ void BM_SceneTeardown(benchmark::State& state) {
 BENCHMARK(BM_SceneTeardown)
     ->ArgsProduct({{1000, 10000}, {0, 1}})
     ->ArgNames({"objects", "deep"})
+    ->Iterations(kPasses)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

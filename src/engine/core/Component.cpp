@@ -38,7 +38,7 @@ bool Component::CompareTag(const std::string& tag) const { return gameObject_ &&
 
 CoroutineHandle Component::StartCoroutine(Routine routine) {
   if (!gameObject_ || !gameObject_->ActiveInHierarchy()) {
-    Log::Warning("routine not started: '{}' is inactive", gameObject_ ? gameObject_->GetName() : name_);
+    Log::Warning("routine not started: '{}' is inactive", gameObject_ ? gameObject_->GetName() : GetName());
     return {};
   }
   return World::Current().GetScheduler().Start(*this, std::move(routine));
@@ -75,7 +75,7 @@ CoroutineHandle Component::CallAfter(float seconds, std::function<void()> call, 
   if (!call) return {};
   if (!(seconds > 0.0f)) seconds = 0.0f;  // negative or not a number: the next frame
   if (!gameObject_ || !gameObject_->ActiveInHierarchy()) {
-    Log::Warning("delayed call not scheduled: '{}' is inactive", gameObject_ ? gameObject_->GetName() : name_);
+    Log::Warning("delayed call not scheduled: '{}' is inactive", gameObject_ ? gameObject_->GetName() : GetName());
     return {};
   }
   return World::Current().GetScheduler().Start(*this, DelayedCall(seconds, clock, std::move(call)), true);

@@ -95,16 +95,19 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
-  GameObject* gameObject_ = nullptr;
-  uint32_t phaseMask_ = 0;
-  int executionOrder_ = 0;  // lower runs first in every per-frame phase
-  uint32_t kind_ = 0;       // World::KindOf(type, execution order): its run in the phase lists
+  // Small, and the flags first (they fill the end of the Object header): a
+  // small component's own fields then share the cache line of its vtable
+  // pointer, which is all a frame pass reads of it. Where the component sits
+  // in the phase lists is kept by the world, by table slot.
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
-  std::array<int32_t, kPhaseCount> phaseIndex_{-1, -1, -1, -1, -1};
+  uint8_t phaseMask_ = 0;
+  GameObject* gameObject_ = nullptr;
+  int executionOrder_ = 0;  // lower runs first in every per-frame phase
+  uint32_t kind_ = 0;       // World::KindOf(type, execution order): its run in the phase lists
 };
 
 // Which per-frame callbacks T overrides, computed from member pointer types:

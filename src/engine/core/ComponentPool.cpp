@@ -21,6 +21,13 @@ constexpr size_t kClassCount = kLargestPooled / kGranule;
 constexpr size_t kSlabBytes = size_t{64} << 10;
 constexpr std::align_val_t kSlabAlignment{64};
 
+// A block of 33 to 64 bytes is handed out as a whole cache line: a small
+// component then never straddles two, and a frame pass reads one line of it.
+[[maybe_unused]] size_t BlockRequest(size_t bytes) {
+  if (bytes == 0) return 1;
+  return bytes > 32 && bytes < 64 ? 64 : bytes;
+}
+
 struct FreeBlock {
   FreeBlock* next;
 };
@@ -48,7 +55,7 @@ void* ComponentPool::Allocate(size_t bytes) {
 #ifdef ENGINE_POOL_OFF
   return ::operator new(bytes);
 #else
-  if (bytes == 0) bytes = 1;
+  bytes = BlockRequest(bytes);
   if (bytes > kLargestPooled) return ::operator new(bytes);
   const size_t index = (bytes - 1) / kGranule;
   const size_t blockBytes = (index + 1) * kGranule;
@@ -77,7 +84,7 @@ void ComponentPool::Release(void* block, size_t bytes) {
   (void)bytes;
   ::operator delete(block);
 #else
-  if (bytes == 0) bytes = 1;
+  bytes = BlockRequest(bytes);
   if (bytes > kLargestPooled) {
     ::operator delete(block);
     return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
@@ -11,11 +12,11 @@
 namespace engine {
 
 GameObject::GameObject(std::string name) {
-  name_ = std::move(name);
+  SetName(std::move(name));
   auto transform = std::make_unique<Transform>();
   transform_ = transform.get();
   transform_->gameObject_ = this;
-  transform_->name_ = name_;
+  transform_->SetName(GetName());
   components_.push_back(std::move(transform));
 }
 
@@ -31,14 +32,14 @@ GameObject* GameObject::Create(const std::string& name, Scene* scene) {
 
 void GameObject::SetTag(std::string tag) {
   if (!ProjectSettings::Get().IsTagDefined(tag)) {
-    Log::Warning("tag '{}' on '{}' is not in the project's tag list", tag, name_);
+    Log::Warning("tag '{}' on '{}' is not in the project's tag list", tag, GetName());
   }
   tag_ = std::move(tag);
 }
 
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) {
-    Log::Warning("layer {} on '{}' is out of range 0..31; kept {}", layer, name_, layer_);
+    Log::Warning("layer {} on '{}' is out of range 0..31; kept {}", layer, GetName(), layer_);
     return;
   }
   layer_ = layer;
@@ -70,32 +71,35 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   World& world = World::Current();
   // The subtree that changes, parents first (preorder, children in order).
   // Walked with a stack of its own: a deep hierarchy must not use up the call stack.
-  std::vector<Ref<GameObject>> subtree;
-  std::vector<GameObject*> stack{this};
-  while (!stack.empty()) {
-    GameObject* go = stack.back();
-    stack.pop_back();
+  ScratchList<Ref<GameObject>> subtree;
+  ScratchList<GameObject*> stack;
+  stack->push_back(this);
+  while (!stack->empty()) {
+    GameObject* go = stack->back();
+    stack->pop_back();
     go->activeInHierarchy_ = now;
-    subtree.emplace_back(go);
+    subtree->emplace_back(go);
     const std::vector<Transform*>& children = go->transform_->Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
       GameObject& child = (*it)->GetGameObject();
       // Switching on reaches the children that are active themselves; switching
       // off reaches those that were active in hierarchy.
-      if (now ? child.activeSelf_ : child.activeInHierarchy_) stack.push_back(&child);
+      if (now ? child.activeSelf_ : child.activeInHierarchy_) stack->push_back(&child);
     }
   }
   // The callbacks below may add or destroy (at once) components, children or
   // these objects, re-parent them and switch them back: walk handles and look
   // again after each call.
+  ScratchList<Ref<Component>> components;
   if (now) {
     // Every object of the subtree reads active before any Awake or OnEnable of
     // it runs (a root's Awake finds its children's parts); then parents wake first.
-    for (const Ref<GameObject>& ref : subtree) {
+    for (const Ref<GameObject>& ref : *subtree) {
       GameObject* go = ref.Get();
       // Switched off or destroyed by an earlier callback: it is not woken.
       if (!go || !go->activeInHierarchy_) continue;
-      for (const Ref<Component>& handle : go->ComponentHandles()) {
+      go->CollectComponentHandles(*components);
+      for (const Ref<Component>& handle : *components) {
         Component* c = handle.Get();
         if (c && !c->IsDestroyRequested()) world.ActivateComponent(*c);
         if (!ref || !go->activeInHierarchy_) break;  // a component's Awake or OnEnable switched it off again
@@ -103,11 +107,11 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     }
   } else {
     // Every object of the subtree reads inactive before any OnDisable runs; then children first.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    for (auto it = subtree->rbegin(); it != subtree->rend(); ++it) {
       GameObject* go = it->Get();
       if (!go) continue;
-      const std::vector<Ref<Component>> components = go->ComponentHandles();
-      for (auto c = components.rbegin(); c != components.rend(); ++c) {
+      go->CollectComponentHandles(*components);
+      for (auto c = components->rbegin(); c != components->rend(); ++c) {
         // An OnDisable that switched the object back on leaves the rest enabled.
         if (!it->Get() || go->activeInHierarchy_) break;
         if (Component* component = c->Get()) world.DeactivateComponent(*component);
@@ -117,20 +121,18 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   }
 }
 
-std::vector<Ref<Component>> GameObject::ComponentHandles() const {
-  std::vector<Ref<Component>> handles;
-  handles.reserve(components_.size());
-  for (const auto& c : components_) handles.emplace_back(c.get());
-  return handles;
+void GameObject::CollectComponentHandles(std::vector<Ref<Component>>& out) const {
+  out.clear();
+  for (const auto& c : components_) out.emplace_back(c.get());
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, uint32_t phaseMask, int executionOrder) {
   Component* raw = component.get();
   raw->gameObject_ = this;
-  raw->phaseMask_ = phaseMask;
+  raw->phaseMask_ = static_cast<uint8_t>(phaseMask);
   raw->executionOrder_ = executionOrder;
   raw->kind_ = World::KindOf(typeid(*raw), executionOrder);
-  if (raw->name_.empty()) raw->name_ = name_;
+  if (raw->GetName().empty()) raw->SetName(GetName());
   components_.push_back(std::move(component));
   if (activeInHierarchy_) World::Current().ActivateComponent(*raw);
   return raw;

@@ -131,7 +131,7 @@ class GameObject final : public Object {
   void UpdateActiveInHierarchy(bool parentActive);
   void SetSceneRecursive(Scene* scene);
   void RemoveDestroyedComponent(Component& component);
-  std::vector<Ref<Component>> ComponentHandles() const;
+  void CollectComponentHandles(std::vector<Ref<Component>>& out) const;
   // Held objects (being loaded, or templates) belong to no scene and get no lifecycle calls.
   bool IsHeld() const { return scene_ == nullptr; }
 

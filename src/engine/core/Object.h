@@ -3,6 +3,10 @@
 // assets. Each live object owns one slot of the object table; the slot's
 // generation rises when the object dies, so stale handles read as null even
 // after the slot is reused.
+//
+// The header holds only what every frame touches (the table slot and the
+// destroy mark); the name and the registered type live beside the table, so
+// that a component's own fields share a cache line with its vtable pointer.
 
 #include <cstdint>
 #include <string>
@@ -18,8 +22,9 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  const std::string& GetName() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  // The reference stays valid while the object lives.
+  const std::string& GetName() const;
+  void SetName(std::string name);
 
   // Stable for the object's life; never reused while the object lives.
   uint64_t GetInstanceID() const { return (static_cast<uint64_t>(generation_) << 32) | slot_; }
@@ -27,21 +32,18 @@ class Object {
   uint32_t Generation() const { return generation_; }
 
   // The registered type of this object, or null for types nobody registered.
-  const TypeInfo* GetTypeInfo() const { return typeInfo_; }
-  void SetTypeInfo(const TypeInfo* info) { typeInfo_ = info; }
+  const TypeInfo* GetTypeInfo() const;
+  void SetTypeInfo(const TypeInfo* info);
 
   // Marked when Destroy() was asked; the object still lives until the sweep.
   bool IsDestroyRequested() const { return destroyRequested_; }
-
- protected:
-  std::string name_;
 
  private:
   friend class World;
   friend class GameObject;
   uint32_t slot_ = 0;
   uint32_t generation_ = 0;
-  const TypeInfo* typeInfo_ = nullptr;
+  // Derived classes place their first small fields in the bytes after this one.
   bool destroyRequested_ = false;
 };
 
@@ -51,10 +53,17 @@ class ObjectTable {
   static Object* Lookup(uint32_t slot, uint32_t generation);
   static size_t LiveCount();
 
+  // What an object keeps outside its header, by slot.
+  struct ColdData {
+    std::string name;
+    const TypeInfo* typeInfo = nullptr;
+  };
+
  private:
   friend class Object;
   static void Acquire(Object& object, uint32_t& slot, uint32_t& generation);
   static void Release(uint32_t slot);
+  static ColdData& Cold(uint32_t slot);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ScratchList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -249,16 +250,24 @@ void World::DestroyObjectTree(GameObject& object) {
   }
   // From here the tree is fixed: a destroy of any part of it waits for this
   // one, and no object joins or leaves it (SetParent refuses).
-  std::vector<GameObject*> postOrder;
-  std::function<void(GameObject&)> collect = [&](GameObject& go) {
-    go.destroyRequested_ = true;
-    go.tearingDown_ = true;
-    for (Transform* child : go.transform_->Children()) collect(child->GetGameObject());
-    postOrder.push_back(&go);
-  };
-  collect(object);
+  // Children first, each in order: the reverse of a preorder that takes the
+  // children last to first (walked without recursion, for deep trees).
+  ScratchList<GameObject*> postOrder;
+  {
+    ScratchList<GameObject*> stack;
+    stack->push_back(&object);
+    while (!stack->empty()) {
+      GameObject* go = stack->back();
+      stack->pop_back();
+      go->destroyRequested_ = true;
+      go->tearingDown_ = true;
+      postOrder->push_back(go);
+      for (Transform* child : go->transform_->Children()) stack->push_back(&child->GetGameObject());
+    }
+    std::reverse(postOrder->begin(), postOrder->end());
+  }
   ++teardownDepth_;
-  for (GameObject* go : postOrder) {
+  for (GameObject* go : *postOrder) {
     // Components added by an OnDestroy sit past the start and are freed unwoken.
     for (size_t i = go->components_.size(); i-- > 0;) DestroyComponentNow(*go->components_[i], true);
   }
@@ -271,7 +280,7 @@ void World::DestroyObjectTree(GameObject& object) {
   } else if (object.scene_) {
     object.scene_->RemoveRoot(&object);
   }
-  for (GameObject* go : postOrder) {
+  for (GameObject* go : *postOrder) {
     size_t index = go->worldIndex_;
     if (index >= objects_.size() || objects_[index].get() != go) continue;
     std::unique_ptr<GameObject> owned = std::move(objects_[index]);
@@ -369,8 +378,8 @@ void World::RunStarts() {
 
 // ---------------------------------------------------------------- phase lists
 //
-// A component in a phase list is in the run of its kind at phaseIndex_[p], or,
-// when it joined during a pass of that list, in `pending` at -(phaseIndex_[p] + 2);
+// A component in a phase list is in the run of its kind at PhaseIndex(c)[p], or,
+// when it joined during a pass of that list, in `pending` at -(PhaseIndex(c)[p] + 2);
 // pending components join their runs as the pass ends, so they are first called
 // by the next pass. Runs keep start order; one that loses components between
 // passes closes its gaps once they make up half of it.
@@ -416,27 +425,41 @@ World::Run& World::RunFor(PhaseList& list, const Component& c) {
   return *at;
 }
 
+World::PhaseIndices& World::PhaseIndex(const Component& c) {
+  const uint32_t slot = c.Slot();
+  if (slot >= phaseIndex_.size()) {
+    PhaseIndices unlisted;
+    unlisted.fill(kNotListed);
+    phaseIndex_.resize(static_cast<size_t>(slot) + 1, unlisted);
+  }
+  return phaseIndex_[slot];
+}
+
 void World::AddToPhases(Component& c, uint32_t phases) {
+  phases &= c.phaseMask_;
+  if (!phases) return;
+  PhaseIndices& where = PhaseIndex(c);
   for (size_t p = 0; p < kPhaseCount; ++p) {
-    if (!(phases & (1u << p))) continue;
-    if (!(c.phaseMask_ & (1u << p)) || c.phaseIndex_[p] != kNotListed) continue;
+    if (!(phases & (1u << p)) || where[p] != kNotListed) continue;
     PhaseList& list = phases_[p];
     if (list.iterating) {
-      c.phaseIndex_[p] = -static_cast<int32_t>(list.pending.size()) - 2;
+      where[p] = -static_cast<int32_t>(list.pending.size()) - 2;
       list.pending.push_back(&c);
     } else {
       Run& run = RunFor(list, c);
-      c.phaseIndex_[p] = static_cast<int32_t>(run.items.size());
+      where[p] = static_cast<int32_t>(run.items.size());
       run.items.push_back(&c);
     }
   }
 }
 
 void World::RemoveFromPhases(Component& c) {
+  if (!c.phaseMask_ || c.Slot() >= phaseIndex_.size()) return;
+  PhaseIndices& where = phaseIndex_[c.Slot()];
   for (size_t p = 0; p < kPhaseCount; ++p) {
-    const int32_t index = c.phaseIndex_[p];
+    const int32_t index = where[p];
     if (index == kNotListed) continue;
-    c.phaseIndex_[p] = kNotListed;
+    where[p] = kNotListed;
     PhaseList& list = phases_[p];
     if (index < kNotListed) {
       list.pending[static_cast<size_t>(-index - 2)] = nullptr;
@@ -453,7 +476,7 @@ void World::CompactRun(Run& run, size_t p) {
   size_t out = 0;
   for (Component* c : run.items) {
     if (!c) continue;
-    c->phaseIndex_[p] = static_cast<int32_t>(out);
+    phaseIndex_[c->Slot()][p] = static_cast<int32_t>(out);
     run.items[out++] = c;
   }
   run.items.resize(out);
@@ -471,7 +494,7 @@ void World::EndPass(PhaseList& list, Phase phase) {
   joined.swap(list.pending);
   for (Component* c : joined) {
     if (!c) continue;
-    c->phaseIndex_[p] = kNotListed;
+    phaseIndex_[c->Slot()][p] = kNotListed;
     AddToPhases(*c, 1u << p);
   }
 }

@@ -23,6 +23,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -155,6 +156,8 @@ class World {
   void EndPass(PhaseList& list, Phase phase);
   template <class Call>
   void Dispatch(Phase phase, Call call);
+  using PhaseIndices = std::array<int32_t, kPhaseCount>;
+  PhaseIndices& PhaseIndex(const Component& component);  // grows the table to the component's slot
   void AddToPhases(Component& component, uint32_t phases = ~0u);
   void RemoveFromPhases(Component& component);
   void FixedSteps();
@@ -180,6 +183,9 @@ class World {
   uint64_t systemsSnapshotVersion_ = ~0ull;
 
   PhaseList phases_[kPhaseCount];
+  // Where each listed component sits in the phase lists, by table slot (kept
+  // out of the component, which a pass reads and this does not).
+  std::vector<PhaseIndices> phaseIndex_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;

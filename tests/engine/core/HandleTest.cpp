@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 using namespace engine;
 using enginetest::WorldFixture;
 
@@ -11,7 +15,34 @@ namespace {
 struct Health : Component {
   int hp = 10;
 };
+// An object of no scene (as a data asset is): nothing names it unless asked.
+struct Plain : Object {};
 }  // namespace
+
+TEST_F(WorldFixture, AReusedSlotStartsWithoutTheOldNameOrType) {
+  static const char kMarker = 0;
+  const auto* fakeType = reinterpret_cast<const TypeInfo*>(&kMarker);
+  auto old = std::make_unique<Plain>();
+  old->SetName("Old chest");
+  old->SetTypeInfo(fakeType);
+  EXPECT_EQ(old->GetName(), "Old chest");
+  EXPECT_EQ(old->GetTypeInfo(), fakeType);
+  const uint32_t slot = old->Slot();
+  old.reset();
+  auto fresh = std::make_unique<Plain>();
+  ASSERT_EQ(fresh->Slot(), slot) << "the freed slot is handed out next";
+  EXPECT_EQ(fresh->GetName(), "");
+  EXPECT_EQ(fresh->GetTypeInfo(), nullptr);
+}
+
+TEST_F(WorldFixture, ANameReadStaysValidWhileManyObjectsAreMade) {
+  GameObject* go = Make("Lantern with a name too long for any inline buffer");
+  const std::string& name = go->GetName();
+  std::vector<std::unique_ptr<Plain>> many;
+  for (int i = 0; i < 5000; ++i) many.push_back(std::make_unique<Plain>());
+  EXPECT_EQ(name, "Lantern with a name too long for any inline buffer");
+  EXPECT_EQ(go->GetTransform().GetName(), name) << "the transform is named after its object";
+}
 
 TEST_F(WorldFixture, HandleReadsNullAfterDestructionAndAfterSlotReuse) {
   GameObject* first = Make("First");

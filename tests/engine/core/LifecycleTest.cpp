@@ -187,6 +187,56 @@ TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndRunsChildrenFirst) {
       << "the frame still updates it before the sweep";
 }
 
+TEST_F(LifecycleTest, TeardownOfATreeGoesChildrenFirstAndSiblingsInOrder) {
+  GameObject* root = Make("Root");
+  GameObject* a = Make("A", root);
+  GameObject* a1 = Make("A1", a);
+  GameObject* a2 = Make("A2", a);
+  GameObject* b = Make("B", root);
+  for (auto [go, id] : {std::pair{root, "r"}, {a, "a"}, {a1, "a1"}, {a2, "a2"}, {b, "b"}}) AddRecorder(go, journal, id);
+  Step();
+  journal.lines.clear();
+  DestroyImmediate(root);
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"b.OnDisable", "a2.OnDisable", "a1.OnDisable", "a.OnDisable",
+                                                     "r.OnDisable", "a1.OnDestroy", "a2.OnDestroy", "a.OnDestroy",
+                                                     "b.OnDestroy", "r.OnDestroy"}));
+  EXPECT_EQ(world->ObjectCount(), 0u);
+}
+
+namespace {
+// Destroys another tree at once from its OnDestroy: the inner teardown runs
+// inside the outer one and each keeps its own order.
+class DestroysOther : public Recorder {
+ public:
+  Ref<GameObject> other;
+  void OnDestroy() override {
+    Recorder::OnDestroy();
+    if (GameObject* go = other.Get()) DestroyImmediate(go);
+  }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, TeardownStartedFromOnDestroyKeepsBothTreesInOrder) {
+  GameObject* first = Make("First");
+  GameObject* firstChild = Make("FirstChild", first);
+  GameObject* second = Make("Second");
+  GameObject* secondChild = Make("SecondChild", second);
+  auto* killer = firstChild->AddComponent<DestroysOther>();
+  killer->journal = &journal;
+  killer->id = "fc";
+  killer->other = second;
+  AddRecorder(first, journal, "f");
+  AddRecorder(secondChild, journal, "sc");
+  AddRecorder(second, journal, "s");
+  Step();
+  journal.lines.clear();
+  DestroyImmediate(first);
+  EXPECT_EQ(journal.lines,
+            (std::vector<std::string>{"fc.OnDisable", "f.OnDisable", "fc.OnDestroy", "sc.OnDisable", "s.OnDisable",
+                                      "sc.OnDestroy", "s.OnDestroy", "f.OnDestroy"}));
+  EXPECT_EQ(world->ObjectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DestroyedComponentLeavesItsObjectAlive) {
   GameObject* go = Make("Box");
   Recorder* r = AddRecorder(go, journal, "r");
