@@ -197,9 +197,9 @@ TEST_F(LifecycleTest, TeardownOfATreeGoesChildrenFirstAndSiblingsInOrder) {
   Step();
   journal.lines.clear();
   DestroyImmediate(root);
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"b.OnDisable", "a2.OnDisable", "a1.OnDisable", "a.OnDisable",
-                                                     "r.OnDisable", "a1.OnDestroy", "a2.OnDestroy", "a.OnDestroy",
-                                                     "b.OnDestroy", "r.OnDestroy"}));
+  EXPECT_EQ(journal.lines,
+            (std::vector<std::string>{"b.OnDisable", "a2.OnDisable", "a1.OnDisable", "a.OnDisable", "r.OnDisable",
+                                      "a1.OnDestroy", "a2.OnDestroy", "a.OnDestroy", "b.OnDestroy", "r.OnDestroy"}));
   EXPECT_EQ(world->ObjectCount(), 0u);
 }
 
@@ -231,9 +231,8 @@ TEST_F(LifecycleTest, TeardownStartedFromOnDestroyKeepsBothTreesInOrder) {
   Step();
   journal.lines.clear();
   DestroyImmediate(first);
-  EXPECT_EQ(journal.lines,
-            (std::vector<std::string>{"fc.OnDisable", "f.OnDisable", "fc.OnDestroy", "sc.OnDisable", "s.OnDisable",
-                                      "sc.OnDestroy", "s.OnDestroy", "f.OnDestroy"}));
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"fc.OnDisable", "f.OnDisable", "fc.OnDestroy", "sc.OnDisable",
+                                                     "s.OnDisable", "sc.OnDestroy", "s.OnDestroy", "f.OnDestroy"}));
   EXPECT_EQ(world->ObjectCount(), 0u);
 }
 
