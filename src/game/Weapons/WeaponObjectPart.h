@@ -41,7 +41,7 @@ class WeaponObjectPart : public engine::Component {
   engine::Ref<engine::GameObject> weaponModel;
   AttributeName weaponAttributeName = AttributeName::Melee;
   int value_affect_attribute = 0;
-  int _weaponMasteryLevelCurrent = 0;
+  int _weaponMasteryLevelCurrent = 1;
   int _weaponExpCurrent = 0;
   WeaponSkillDefinitions Weapon_Skill_SO_List{};
   WeaponSkillObjects Weapon_Skill_SKOP_List{};
