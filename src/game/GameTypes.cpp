@@ -10,6 +10,7 @@
 #include "Loading/LoadingTypes.h"
 #include "Particle/ParticleTypes.h"
 #include "Skills/SkillTypes.h"
+#include "Weapons/WeaponTypes.h"
 #include "Sound/MusicToggle.h"
 #include "Sound/SoundToggle.h"
 #include "Sound/SoundTypes.h"
@@ -86,7 +87,6 @@ void RegisterCoreSubsystem(engine::TypeRegistry& r) {
 void RegisterNeighbours(engine::TypeRegistry& r) {
   r.Register<EntityBase>("EntityBase");
   r.Register<PlayerCharacter>("PlayerCharacter");
-  r.Register<WeaponObjectPart>("WeaponObjectPart");
   r.Register<DontDestroyPlayerWeaponBag>("DontDestroyPlayerWeaponBag");
   r.Register<IslandDetector>("IslandDetector");
   r.Register<AllLocations>("AllLocations");
@@ -119,6 +119,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterHumanTypes(registry);
   RegisterParticleTypes(registry);
   RegisterSkillTypes(registry);
+  RegisterWeaponTypes(registry);
   RegisterDeveloperToolTypes(registry);
   RegisterSoundTypes(registry);
 }

@@ -2,7 +2,8 @@
 // One HUD skill button: the slot a held weapon binds one of its skills to.
 // An entity keeps the button whose press was refused as the skill to start
 // next, and the queued use takes the button's runtime object when it starts.
-// The lock display by mastery level joins it with the weapons' code.
+// While the held weapon's mastery is below the bound skill's unlock level
+// the button shows its lock and its stick does not react.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -33,6 +34,11 @@ class DynamicSkill : public engine::Component {
   engine::Ref<SkillBaseObjectPart> skill_SKOP;
   engine::Ref<JoystickBase> childHud_joystick;
   bool IsNormalAttack = false;
+  engine::Ref<engine::GameObject> locked_black_img, lockedObject, redround;
+  engine::Ref<engine::Text> level_require_txt;
+  engine::Ref<engine::GameObject> skill_range_display;
+  // The stick component switched off while locked.
+  engine::Ref<JoystickBase> button_function;
 
   // Binds a definition and its runtime object: the slot's cooldown text and
   // cover pass to it (shown at once while it still cools down), its stick
@@ -42,11 +48,16 @@ class DynamicSkill : public engine::Component {
   // on in the runtime object and shows again when it is bound again.
   void ChangeSkill(bool isEmptySkill);
   void CheckCDText(SkillBaseObjectPart& runtime);
+  // Locks or unlocks by the held weapon's mastery level.
+  void UpdateLevelRequire();
+  bool IsLocked() const { return locked_; }
 
   void Start() override;
 
  private:
   void ShowCooldown(bool shown);
+  void ShowLock(bool shown);
+  bool locked_ = false;
 };
 
 }  // namespace game

@@ -388,9 +388,14 @@ void SkillBaseObjectPart::RotateArrow() {
     const float length = std::sqrt(view.x * view.x + view.z * view.z);
     forward = length > 1e-5f ? engine::Vector3{view.x / length, 0.0f, view.z / length} : engine::Vector3{0, 0, 0};
     right = engine::Vector3{forward.z, 0.0f, -forward.x};
-    arrow_skill_direction = forward * stick.y + right * stick.x;
-    if (skillArrow) skillArrow->ChangeRotation(arrow_skill_direction);
-    return;
+    const engine::Vector3 aimed = forward * stick.y + right * stick.x;
+    // A camera looking straight down gives the stick no ground direction:
+    // such an aim goes where the user faces, never along a zero vector.
+    if (std::sqrt(aimed.x * aimed.x + aimed.z * aimed.z) > 1e-5f) {
+      arrow_skill_direction = aimed;
+      if (skillArrow) skillArrow->ChangeRotation(arrow_skill_direction);
+      return;
+    }
   }
   // Aiming at the orbit camera's locked target joins this with the camera
   // code; until then an unaimed press goes where the user faces.

@@ -12,6 +12,8 @@
 
 namespace game {
 
+struct PlayerData;
+
 class DontDestroyPlayerWeaponBag final : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<DontDestroyPlayerWeaponBag>& type);
@@ -23,6 +25,8 @@ class DontDestroyPlayerWeaponBag final : public engine::Component {
     auto it = PlayerWeaponDict.find(weapon_unique_name_id);
     return it == PlayerWeaponDict.end() ? nullptr : it->second.Get();
   }
+  // Gives every weapon of the bag its saved mastery (brought into range).
+  void RestoreMastery(const PlayerData& saved);
 };
 
 }  // namespace game

@@ -1,0 +1,57 @@
+#include "Weapons/WeaponTypes.h"
+
+#include "HUD/PlayerSkillButtonManager.h"
+#include "HUD/UI_WeaponMastery.h"
+#include "HUD/WeaponSlotUI.h"
+#include "HUD/WeaponSlotUIManager.h"
+#include "Skills/SkillArrowDirection.h"
+#include "Weapons/HandCombat_SO.h"
+#include "Weapons/SwordCutlass_SO.h"
+#include "Weapons/SwordDualKatana_SO.h"
+#include "Weapons/SwordSaber_SO.h"
+#include "Weapons/SwordTripleKatana_SO.h"
+#include "Weapons/IronMace_SO.h"
+#include "Weapons/SwordWardensSword_SO.h"
+#include "Weapons/Trident_SO.h"
+#include "Weapons/FruitBomb_SO.h"
+#include "Weapons/FruitChop_SO.h"
+#include "Weapons/FruitRocket_SO.h"
+#include "Weapons/FruitSpin_SO.h"
+#include "Weapons/FruitSpring_SO.h"
+#include "Weapons/PlayerWeaponKind.h"
+#include "Weapons/SwordWeaponKind.h"
+#include "Weapons/WeaponBase.h"
+#include "Weapons/WeaponObjectPart.h"
+
+namespace game {
+
+void RegisterWeaponTypes(engine::TypeRegistry& registry) {
+  registry.RegisterEnum<WeaponBase::WeaponType>("WeaponBase::WeaponType", {{"Hand", WeaponBase::WeaponType::Hand},
+                                                                           {"Sword", WeaponBase::WeaponType::Sword},
+                                                                           {"Gun", WeaponBase::WeaponType::Gun},
+                                                                           {"Fruit", WeaponBase::WeaponType::Fruit}});
+  registry.Register<WeaponBase>("WeaponBase");
+  registry.Register<PlayerWeaponKind>("PlayerWeaponKind");
+  registry.Register<SwordWeaponKind>("SwordWeaponKind");
+  registry.Register<HandCombat_SO>("HandCombat_SO");
+  registry.Register<SwordCutlass_SO>("SwordCutlass_SO");
+  registry.Register<SwordDualKatana_SO>("SwordDualKatana_SO");
+  registry.Register<SwordSaber_SO>("SwordSaber_SO");
+  registry.Register<SwordTripleKatana_SO>("SwordTripleKatana_SO");
+  registry.Register<IronMace_SO>("IronMace_SO");
+  registry.Register<SwordWardensSword_SO>("SwordWardensSword_SO");
+  registry.Register<Trident_SO>("Trident_SO");
+  registry.Register<FruitBomb_SO>("FruitBomb_SO");
+  registry.Register<FruitChop_SO>("FruitChop_SO");
+  registry.Register<FruitRocket_SO>("FruitRocket_SO");
+  registry.Register<FruitSpin_SO>("FruitSpin_SO");
+  registry.Register<FruitSpring_SO>("FruitSpring_SO");
+  registry.Register<WeaponObjectPart>("WeaponObjectPart");
+  registry.Register<UI_WeaponMastery>("UI_WeaponMastery");
+  registry.Register<PlayerSkillButtonManager>("PlayerSkillButtonManager");
+  registry.Register<WeaponSlotUI>("WeaponSlotUI");
+  registry.Register<WeaponSlotUIManager>("WeaponSlotUIManager");
+  registry.Register<SkillArrowDirection>("SkillArrowDirection");
+}
+
+}  // namespace game
