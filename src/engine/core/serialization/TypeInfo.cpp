@@ -1,6 +1,7 @@
 #include "engine/core/serialization/TypeInfo.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/serialization/Json.h"
 #include "engine/core/serialization/LoadContext.h"
 #include "engine/core/serialization/TypeRegistry.h"
 #include "engine/core/serialization/WriteContext.h"

@@ -5,7 +5,7 @@
 // phases it takes part in and its execution order.
 
 #include "engine/core/Object.h"
-#include "engine/core/serialization/Json.h"
+#include "engine/core/serialization/JsonFwd.h"
 #include "engine/core/serialization/OperationArg.h"
 
 #include <cstdint>

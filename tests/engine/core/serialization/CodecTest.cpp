@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/serialization/FieldCodec.h"
+#include "engine/core/serialization/Json.h"
 #include "engine/core/serialization/LoadContext.h"
 #include "engine/core/serialization/TypeRegistry.h"
 #include "engine/core/serialization/WriteContext.h"
