@@ -217,6 +217,16 @@ class TypeBuilder {
       Codec<M>::Write(out, static_cast<const T*>(self)->*member, ctx);
     };
     AddField(std::move(field), detail::RangeTraits<M>::kCount > 0);
+    if constexpr (detail::RangeTraits<M>::kCount > 0) {
+      lastSettle_ = [member](FieldBounds bounds) {
+        return [member, bounds = std::move(bounds)](void* self, LoadContext& ctx) {
+          T& object = *static_cast<T*>(self);
+          M& target = object.*member;
+          M settled = target;
+          if (detail::ApplyRange(settled, bounds(object), target, ctx)) target = settled;
+        };
+      };
+    }
     return *this;
   }
 
@@ -251,6 +261,18 @@ class TypeBuilder {
       Codec<V>::Write(out, (static_cast<const T*>(self)->*getter)(), ctx);
     };
     AddField(std::move(field), detail::RangeTraits<V>::kCount > 0);
+    if constexpr (detail::RangeTraits<V>::kCount > 0) {
+      lastSettle_ = [getter, setter](FieldBounds bounds) {
+        return [getter, setter, bounds = std::move(bounds)](void* self, LoadContext& ctx) {
+          T& object = *static_cast<T*>(self);
+          const V before = (object.*getter)();
+          V settled = before;
+          if (detail::ApplyRange(settled, bounds(object), before, ctx) && !(settled == before)) {
+            (object.*setter)(settled);
+          }
+        };
+      };
+    }
     return *this;
   }
 
@@ -269,6 +291,21 @@ class TypeBuilder {
     return Range(min, std::numeric_limits<double>::infinity(), mode);
   }
 
+  // A range whose bounds are the object's other fields (a slider's value lies
+  // between its minValue and maxValue). It is checked once every field the
+  // data gives is read, so the file's key order does not matter, and also
+  // when the data gives only the bounds; the warning reads like Range()'s.
+  // Refuse keeps the value the field held after reading.
+  using FieldBounds = std::function<FieldRange(const T&)>;
+  TypeBuilder& RangeFrom(FieldBounds bounds) {
+    if (!lastSettle_) {
+      RangeMisuse("RangeFrom() follows a number or vector Field() or Property()");
+    } else {
+      info_.fields_.back().settle = lastSettle_(std::move(bounds));
+    }
+    return *this;
+  }
+
   // State the component sets while it runs (not designer data): clones carry
   // it, content files that name it get a warning and are not read.
   template <class C, class M>
@@ -276,6 +313,7 @@ class TypeBuilder {
     Field(std::move(name), member);
     info_.fields_.back().runtimeState = true;
     lastRange_ = nullptr;
+    lastSettle_ = nullptr;
     return *this;
   }
 
@@ -360,6 +398,7 @@ class TypeBuilder {
  private:
   void AddField(FieldInfo field, bool rangeable) {
     lastRange_ = rangeable ? field.range : nullptr;
+    lastSettle_ = nullptr;
     info_.fields_.push_back(std::move(field));
   }
   void RangeMisuse(const char* what);
@@ -407,6 +446,8 @@ class TypeBuilder {
   [[maybe_unused]] TypeRegistry& registry_;
   TypeInfo& info_;
   std::shared_ptr<std::optional<FieldRange>> lastRange_;
+  // Makes the field just added's RangeFrom() check; null when it takes none.
+  std::function<std::function<void(void*, LoadContext&)>(FieldBounds)> lastSettle_;
 };
 
 template <class T>
