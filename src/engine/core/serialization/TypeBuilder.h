@@ -21,7 +21,6 @@
 #include "engine/core/serialization/FieldCodec.h"
 #include "engine/core/serialization/TypeInfo.h"
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -113,7 +112,10 @@ bool ApplyRange(V& read, const FieldRange& range, const V& current, LoadContext&
     ctx.Warning(given + " is out of range (" + RangeText(range) + "); kept " + ValueText(current));
     return false;
   }
-  for (int i = 0; i < R::kCount; ++i) R::Set(read, i, std::clamp(R::Get(read, i), range.min, range.max));
+  for (int i = 0; i < R::kCount; ++i) {
+    const double d = R::Get(read, i);
+    R::Set(read, i, d < range.min ? range.min : d > range.max ? range.max : d);
+  }
   ctx.Warning(given + " is out of range (" + RangeText(range) + "); clamped to " + ValueText(read));
   return true;
 }
