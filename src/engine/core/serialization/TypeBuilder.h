@@ -22,6 +22,8 @@
 #include "engine/core/serialization/TypeInfo.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -219,16 +221,7 @@ class TypeBuilder {
       Codec<M>::Write(out, static_cast<const T*>(self)->*member, ctx);
     };
     AddField(std::move(field), detail::RangeTraits<M>::kCount > 0);
-    if constexpr (detail::RangeTraits<M>::kCount > 0) {
-      lastSettle_ = [member](FieldBounds bounds) {
-        return [member, bounds = std::move(bounds)](void* self, LoadContext& ctx) {
-          T& object = *static_cast<T*>(self);
-          M& target = object.*member;
-          M settled = target;
-          if (detail::ApplyRange(settled, bounds(object), target, ctx)) target = settled;
-        };
-      };
-    }
+    if constexpr (detail::RangeTraits<M>::kCount > 0) KeepForRangeFrom(&SettleMember<C, M>, member);
     return *this;
   }
 
@@ -264,16 +257,7 @@ class TypeBuilder {
     };
     AddField(std::move(field), detail::RangeTraits<V>::kCount > 0);
     if constexpr (detail::RangeTraits<V>::kCount > 0) {
-      lastSettle_ = [getter, setter](FieldBounds bounds) {
-        return [getter, setter, bounds = std::move(bounds)](void* self, LoadContext& ctx) {
-          T& object = *static_cast<T*>(self);
-          const V before = (object.*getter)();
-          V settled = before;
-          if (detail::ApplyRange(settled, bounds(object), before, ctx) && !(settled == before)) {
-            (object.*setter)(settled);
-          }
-        };
-      };
+      KeepForRangeFrom(&SettleProperty<C, G, R, S>, Accessors<C, G, R, S>{getter, setter});
     }
     return *this;
   }
@@ -303,7 +287,10 @@ class TypeBuilder {
     if (!lastSettle_) {
       RangeMisuse("RangeFrom() follows a number or vector Field() or Property()");
     } else {
-      info_.fields_.back().settle = lastSettle_(std::move(bounds));
+      info_.fields_.back().settle = [settle = lastSettle_, access = lastAccess_, bounds = std::move(bounds)](
+                                        void* self, LoadContext& ctx) {
+        settle(access.bytes, self, bounds(*static_cast<const T*>(self)), ctx);
+      };
     }
     return *this;
   }
@@ -405,6 +392,43 @@ class TypeBuilder {
   }
   void RangeMisuse(const char* what);
 
+  // What RangeFrom() needs of the field just added: a plain function and the
+  // member (or accessors) it reaches, kept as bytes, so that a field makes no
+  // function object of its own unless RangeFrom() follows it.
+  using SettleFn = void (*)(const void* access, void* self, const FieldRange& range, LoadContext& ctx);
+  struct Access {
+    alignas(std::max_align_t) unsigned char bytes[64];
+  };
+  template <class C, class G, class R, class S>
+  struct Accessors {
+    G (C::*getter)() const;
+    R (C::*setter)(S);
+  };
+  template <class A>
+  void KeepForRangeFrom(SettleFn settle, const A& access) {
+    static_assert(sizeof(A) <= sizeof(Access::bytes) && std::is_trivially_copyable_v<A>);
+    std::memcpy(lastAccess_.bytes, &access, sizeof(A));
+    lastSettle_ = settle;
+  }
+  template <class C, class M>
+  static void SettleMember(const void* access, void* self, const FieldRange& range, LoadContext& ctx) {
+    M C::*member;
+    std::memcpy(&member, access, sizeof member);
+    M& target = static_cast<T*>(self)->*member;
+    M settled = target;
+    if (detail::ApplyRange(settled, range, target, ctx)) target = settled;
+  }
+  template <class C, class G, class R, class S>
+  static void SettleProperty(const void* access, void* self, const FieldRange& range, LoadContext& ctx) {
+    using V = std::remove_cvref_t<G>;
+    Accessors<C, G, R, S> a;
+    std::memcpy(&a, access, sizeof a);
+    T& object = *static_cast<T*>(self);
+    const V before = (object.*a.getter)();
+    V settled = before;
+    if (detail::ApplyRange(settled, range, before, ctx) && !(settled == before)) (object.*a.setter)(settled);
+  }
+
   TypeBuilder& AddOperation0(std::string name, std::function<void(T&)> fn) {
     OperationInfo op;
     op.name = std::move(name);
@@ -448,8 +472,8 @@ class TypeBuilder {
   [[maybe_unused]] TypeRegistry& registry_;
   TypeInfo& info_;
   std::shared_ptr<std::optional<FieldRange>> lastRange_;
-  // Makes the field just added's RangeFrom() check; null when it takes none.
-  std::function<std::function<void(void*, LoadContext&)>(FieldBounds)> lastSettle_;
+  SettleFn lastSettle_ = nullptr;  // null when the field just added takes no RangeFrom()
+  Access lastAccess_{};
 };
 
 template <class T>
