@@ -4,6 +4,7 @@
 // table made of out-of-range values and which warnings named them.
 
 #include "engine/core/Log.h"
+#include "engine/core/serialization/Json.h"
 #include "engine/core/serialization/LoadContext.h"
 #include "engine/core/serialization/TypeRegistry.h"
 

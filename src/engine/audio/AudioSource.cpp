@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/core/serialization/AssetDatabase.h"
+#include "engine/core/serialization/Json.h"
 #include "engine/core/serialization/TypeBuilder.h"
 
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "engine/render/HeightFieldAsset.h"
 
+#include "engine/core/serialization/Json.h"
 #include "engine/core/serialization/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -36,6 +37,8 @@ void Slider::Store(float v, bool notify) {
 }
 
 void Slider::Awake() {
+  // The field table settled designer values against the range already; a
+  // slider filled in by code is settled here, and whole numbers rounded.
   if (maxValue_ < minValue_) maxValue_ = minValue_;
   value_ = Clamp(value_);
   UpdateVisuals();
@@ -102,8 +105,15 @@ void Slider::OnDrag(PointerEventData& data) { FollowPointer(data); }
 void Slider::Describe(TypeBuilder<Slider>& type) {
   type.Base<Selectable>()
       .Field("minValue", &Slider::minValue_)
+      // Checked against each other once all are read, whatever the file's key order.
       .Field("maxValue", &Slider::maxValue_)
+      .RangeFrom([](const Slider& s) {
+        return FieldRange{s.minValue_, std::numeric_limits<double>::infinity()};
+      })
       .Field("value", &Slider::value_)
+      .RangeFrom([](const Slider& s) {
+        return FieldRange{s.minValue_, s.maxValue_};
+      })
       .Field("wholeNumbers", &Slider::wholeNumbers_)
       .Field("direction", &Slider::direction_)
       .Field("fillRect", &Slider::fillRect_)

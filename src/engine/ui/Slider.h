@@ -37,7 +37,8 @@ class Slider final : public Selectable, public IPointerDownHandler, public IDrag
   RectTransform* GetFillRect() const { return fillRect_.Get(); }
   void SetFillRect(RectTransform* rect);
 
-  // Values from scene data are clamped to the range and shown on the fill rect here (no notification).
+  // Scene data is settled into the range as it is read (with a warning); here
+  // the value is rounded for whole numbers and shown on the fill rect (no notification).
   void Awake() override;
   void OnPointerDown(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;

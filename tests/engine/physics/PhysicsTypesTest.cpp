@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "engine/core/serialization/Json.h"
 #include "engine/core/serialization/LoadContext.h"
 #include "engine/core/serialization/TypeRegistry.h"
 #include "engine/physics/PhysicsTypes.h"

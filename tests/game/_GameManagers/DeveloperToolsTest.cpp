@@ -12,6 +12,7 @@
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/serialization/CoreTypes.h"
+#include "engine/core/serialization/Json.h"
 #include "engine/core/serialization/LoadContext.h"
 #include "engine/core/serialization/TypeRegistry.h"
 #include "engine/input/InputDriver.h"

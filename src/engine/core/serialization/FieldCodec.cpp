@@ -1,5 +1,7 @@
 #include "engine/core/serialization/FieldCodec.h"
 
+#include "engine/core/serialization/Json.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/serialization/AssetDatabase.h"
 #include "engine/core/serialization/PrefabLibrary.h"
@@ -41,6 +43,40 @@ bool Codec<bool>::Read(const Json& value, bool& out, LoadContext& ctx) {
   }
   out = value.get<bool>();
   return true;
+}
+
+void WriteBoolValue(Json& out, bool value) { out = value; }
+void WriteIntegerValue(Json& out, int64_t value) { out = value; }
+void WriteUnsignedValue(Json& out, uint64_t value) { out = value; }
+
+void Codec<std::string>::Write(Json& out, const std::string& value, WriteContext&) { out = value; }
+
+bool ReadListValue(const Json& value, void* list, size_t fixedLength, ListResize resize, ListReadAt readAt,
+                   LoadContext& ctx) {
+  if (fixedLength == kAnyLength && !value.is_array()) {
+    ctx.Error("expected a list, got " + JsonKindName(value));
+    return false;
+  }
+  if (fixedLength != kAnyLength && (!value.is_array() || value.size() != fixedLength)) {
+    ctx.Error("expected a list of " + std::to_string(fixedLength) + " elements, got " + JsonKindName(value));
+    return false;
+  }
+  if (resize) resize(list, value.size());
+  bool ok = true;
+  for (size_t i = 0; i < value.size(); ++i) {
+    FieldScope scope(ctx, i);
+    ok = readAt(value[i], list, i, ctx) && ok;
+  }
+  return ok;
+}
+
+void WriteListValue(Json& out, const void* list, size_t length, ListWriteAt writeAt, WriteContext& ctx) {
+  out = Json::array();
+  for (size_t i = 0; i < length; ++i) {
+    Json item;
+    writeAt(item, list, i, ctx);
+    out.push_back(std::move(item));
+  }
 }
 
 bool Codec<std::string>::Read(const Json& value, std::string& out, LoadContext& ctx) {

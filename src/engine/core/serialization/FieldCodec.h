@@ -3,8 +3,19 @@
 // Codec<V>::Write. Provided for bool, every integer and float type,
 // std::string, enums (number, or name once the enum is registered), the math
 // types, LayerMask, std::vector and std::array of codec types, Ref<T>,
-// Event<...> (persistent calls) and every registered plain record. A game
-// type may specialize Codec<V> for a form of its own.
+// Event<...> (persistent calls) and every registered plain record.
+//
+// This header sees the JSON type by name only (JsonFwd.h): every look at a
+// value goes through the functions of FieldCodec.cpp, so a class source that
+// describes its fields does not compile the JSON library. Game enums, records,
+// lists and references need nothing more. A type with a form of its own
+// declares its codec in its header and defines it in its .cpp, which
+// includes Json.h:
+//
+//   ENGINE_DECLARE_CODEC(game::Tint)   // at global scope, after game::Tint
+//   // Tint.cpp
+//   bool engine::Codec<game::Tint>::Read(const Json& value, game::Tint& out, LoadContext& ctx) { ... }
+//   void engine::Codec<game::Tint>::Write(Json& out, const game::Tint& value, WriteContext& ctx) { ... }
 //
 // Reading happens in place: references found in the file are resolved in the
 // second phase by writing into the value's own address, so a codec never
@@ -28,7 +39,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
-#include "engine/core/serialization/Json.h"
+#include "engine/core/serialization/JsonFwd.h"
 #include "engine/core/serialization/LoadContext.h"
 #include "engine/core/serialization/WriteContext.h"
 #include "engine/math/AnimationCurve.h"
@@ -41,6 +52,7 @@
 #include "engine/math/Vector4.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -62,6 +74,9 @@ bool ReadFloatValue(const Json& value, double& out, LoadContext& ctx);
 // False, with an error, for a finite value a float cannot hold.
 bool NarrowToFloat(double value, float& out, LoadContext& ctx);
 void WriteFloatValue(Json& out, double value);
+void WriteIntegerValue(Json& out, int64_t value);
+void WriteUnsignedValue(Json& out, uint64_t value);
+void WriteBoolValue(Json& out, bool value);
 bool ReadRegisteredRecord(const Json& value, void* self, std::type_index type, LoadContext& ctx);
 void WriteRegisteredRecord(Json& out, const void* self, std::type_index type, WriteContext& ctx);
 bool ReadEnumValue(const Json& value, std::type_index type, int64_t& out, LoadContext& ctx);
@@ -75,6 +90,19 @@ bool ReadPersistentCalls(const Json& value, std::vector<PersistentCall>& calls, 
                          LoadContext& ctx);
 void WritePersistentCalls(Json& out, const std::vector<PersistentCall>& calls, WriteContext& ctx);
 std::string TypeDisplayName(std::type_index type, LoadContext& ctx);
+
+// Lists, element by element, so that the element codecs stay in this header.
+// Reading checks `value` is a list (of exactly `fixedLength` elements unless
+// it is kAnyLength), calls `resize` with its length (may be null), then
+// `readAt` for each element inside a field scope for its index; every
+// element is read even after a failure, so all faults are reported.
+inline constexpr size_t kAnyLength = static_cast<size_t>(-1);
+using ListResize = void (*)(void* list, size_t length);
+using ListReadAt = bool (*)(const Json& item, void* list, size_t index, LoadContext& ctx);
+using ListWriteAt = void (*)(Json& item, const void* list, size_t index, WriteContext& ctx);
+bool ReadListValue(const Json& value, void* list, size_t fixedLength, ListResize resize, ListReadAt readAt,
+                   LoadContext& ctx);
+void WriteListValue(Json& out, const void* list, size_t length, ListWriteAt writeAt, WriteContext& ctx);
 
 // T from an object named by a reference: the object itself, the first T on a
 // named GameObject, or the GameObject of a named component.
@@ -108,7 +136,7 @@ struct Codec {
 template <>
 struct Codec<bool> {
   static bool Read(const Json& value, bool& out, LoadContext& ctx);
-  static void Write(Json& out, const bool& value, WriteContext&) { out = value; }
+  static void Write(Json& out, const bool& value, WriteContext&) { WriteBoolValue(out, value); }
 };
 
 template <class V>
@@ -125,9 +153,9 @@ struct Codec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, boo
   }
   static void Write(Json& out, const V& value, WriteContext&) {
     if constexpr (std::is_signed_v<V>) {
-      out = static_cast<int64_t>(value);
+      WriteIntegerValue(out, static_cast<int64_t>(value));
     } else {
-      out = static_cast<uint64_t>(value);
+      WriteUnsignedValue(out, static_cast<uint64_t>(value));
     }
   }
 };
@@ -172,84 +200,89 @@ struct Codec<V, std::enable_if_t<std::is_enum_v<V>>> {
 template <>
 struct Codec<std::string> {
   static bool Read(const Json& value, std::string& out, LoadContext& ctx);
-  static void Write(Json& out, const std::string& value, WriteContext&) { out = value; }
+  static void Write(Json& out, const std::string& value, WriteContext& ctx);
 };
 
-#define ENGINE_DECLARE_CODEC(V)                                      \
-  template <>                                                        \
-  struct Codec<V> {                                                  \
-    static bool Read(const Json& value, V& out, LoadContext& ctx);   \
-    static void Write(Json& out, const V& value, WriteContext& ctx); \
-  };
-ENGINE_DECLARE_CODEC(Vector2)
-ENGINE_DECLARE_CODEC(Vector3)
-ENGINE_DECLARE_CODEC(Vector4)
-ENGINE_DECLARE_CODEC(Quaternion)
-ENGINE_DECLARE_CODEC(Color)
-ENGINE_DECLARE_CODEC(Color32)
-ENGINE_DECLARE_CODEC(AnimationCurve)
-ENGINE_DECLARE_CODEC(LayerMask)
-ENGINE_DECLARE_CODEC(Rect)
-ENGINE_DECLARE_CODEC(Bounds)
-#undef ENGINE_DECLARE_CODEC
+}  // namespace engine
+
+// A codec defined out of line (see the top of this file). At global scope.
+#define ENGINE_DECLARE_CODEC(V)                                                      \
+  template <>                                                                        \
+  struct engine::Codec<V> {                                                          \
+    static bool Read(const engine::Json& value, V& out, engine::LoadContext& ctx);   \
+    static void Write(engine::Json& out, const V& value, engine::WriteContext& ctx); \
+  }
+
+ENGINE_DECLARE_CODEC(engine::Vector2);
+ENGINE_DECLARE_CODEC(engine::Vector3);
+ENGINE_DECLARE_CODEC(engine::Vector4);
+ENGINE_DECLARE_CODEC(engine::Quaternion);
+ENGINE_DECLARE_CODEC(engine::Color);
+ENGINE_DECLARE_CODEC(engine::Color32);
+ENGINE_DECLARE_CODEC(engine::AnimationCurve);
+ENGINE_DECLARE_CODEC(engine::LayerMask);
+ENGINE_DECLARE_CODEC(engine::Rect);
+ENGINE_DECLARE_CODEC(engine::Bounds);
+
+namespace engine {
 
 template <class E, class A>
 struct Codec<std::vector<E, A>> {
-  static bool Read(const Json& value, std::vector<E, A>& out, LoadContext& ctx) {
-    if (!value.is_array()) {
-      ctx.Error("expected a list, got " + JsonKindName(value));
-      return false;
-    }
-    out.clear();
-    out.resize(value.size());
-    bool ok = true;
-    for (size_t i = 0; i < value.size(); ++i) {
-      FieldScope scope(ctx, i);
-      if constexpr (std::is_same_v<E, bool>) {
-        bool b = false;
-        ok = Codec<bool>::Read(value[i], b, ctx) && ok;
-        out[i] = b;
-      } else {
-        ok = Codec<E>::Read(value[i], out[i], ctx) && ok;
-      }
-    }
-    return ok;
+  using List = std::vector<E, A>;
+  static bool Read(const Json& value, List& out, LoadContext& ctx) {
+    return ReadListValue(
+        value, &out, kAnyLength,
+        [](void* list, size_t length) {
+          auto& v = *static_cast<List*>(list);
+          v.clear();
+          v.resize(length);
+        },
+        [](const Json& item, void* list, size_t index, LoadContext& c) {
+          auto& v = *static_cast<List*>(list);
+          if constexpr (std::is_same_v<E, bool>) {
+            bool b = false;
+            const bool ok = Codec<bool>::Read(item, b, c);
+            v[index] = b;
+            return ok;
+          } else {
+            return Codec<E>::Read(item, v[index], c);
+          }
+        },
+        ctx);
   }
-  static void Write(Json& out, const std::vector<E, A>& value, WriteContext& ctx) {
-    out = Json::array();
-    for (const auto& element : value) {
-      Json item;
-      if constexpr (std::is_same_v<E, bool>) {
-        item = static_cast<bool>(element);
-      } else {
-        Codec<E>::Write(item, element, ctx);
-      }
-      out.push_back(std::move(item));
-    }
+  static void Write(Json& out, const List& value, WriteContext& ctx) {
+    WriteListValue(
+        out, &value, value.size(),
+        [](Json& item, const void* list, size_t index, WriteContext& c) {
+          const auto& v = *static_cast<const List*>(list);
+          if constexpr (std::is_same_v<E, bool>) {
+            Codec<bool>::Write(item, static_cast<bool>(v[index]), c);
+          } else {
+            Codec<E>::Write(item, v[index], c);
+          }
+        },
+        ctx);
   }
 };
 
 template <class E, size_t N>
 struct Codec<std::array<E, N>> {
-  static bool Read(const Json& value, std::array<E, N>& out, LoadContext& ctx) {
-    if (!value.is_array() || value.size() != N) {
-      ctx.Error("expected a list of " + std::to_string(N) + " elements, got " + JsonKindName(value));
-      return false;
-    }
-    bool ok = true;
-    for (size_t i = 0; i < N; ++i) {
-      FieldScope scope(ctx, i);
-      ok = Codec<E>::Read(value[i], out[i], ctx) && ok;
-    }
-    return ok;
+  using List = std::array<E, N>;
+  static bool Read(const Json& value, List& out, LoadContext& ctx) {
+    return ReadListValue(
+        value, &out, N, nullptr,
+        [](const Json& item, void* list, size_t index, LoadContext& c) {
+          return Codec<E>::Read(item, (*static_cast<List*>(list))[index], c);
+        },
+        ctx);
   }
-  static void Write(Json& out, const std::array<E, N>& value, WriteContext& ctx) {
-    out = Json::array();
-    for (const auto& element : value) {
-      Json item;
-      Codec<E>::Write(item, element, ctx);
-      out.push_back(std::move(item));
-    }
+  static void Write(Json& out, const List& value, WriteContext& ctx) {
+    WriteListValue(
+        out, &value, N,
+        [](Json& item, const void* list, size_t index, WriteContext& c) {
+          Codec<E>::Write(item, (*static_cast<const List*>(list))[index], c);
+        },
+        ctx);
   }
 };
 

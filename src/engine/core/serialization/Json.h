@@ -2,8 +2,6 @@
 // The JSON value type of every content file. Ordered, so that what we write
 // keeps the declared field order and load warnings come out in file order.
 
-#include <nlohmann/json.hpp>
+#include "engine/core/serialization/JsonFwd.h"
 
-namespace engine {
-using Json = nlohmann::ordered_json;
-}  // namespace engine
+#include <nlohmann/json.hpp>

@@ -21,8 +21,9 @@
 #include "engine/core/serialization/FieldCodec.h"
 #include "engine/core/serialization/TypeInfo.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -113,7 +114,10 @@ bool ApplyRange(V& read, const FieldRange& range, const V& current, LoadContext&
     ctx.Warning(given + " is out of range (" + RangeText(range) + "); kept " + ValueText(current));
     return false;
   }
-  for (int i = 0; i < R::kCount; ++i) R::Set(read, i, std::clamp(R::Get(read, i), range.min, range.max));
+  for (int i = 0; i < R::kCount; ++i) {
+    const double d = R::Get(read, i);
+    R::Set(read, i, d < range.min ? range.min : d > range.max ? range.max : d);
+  }
   ctx.Warning(given + " is out of range (" + RangeText(range) + "); clamped to " + ValueText(read));
   return true;
 }
@@ -217,6 +221,7 @@ class TypeBuilder {
       Codec<M>::Write(out, static_cast<const T*>(self)->*member, ctx);
     };
     AddField(std::move(field), detail::RangeTraits<M>::kCount > 0);
+    if constexpr (detail::RangeTraits<M>::kCount > 0) KeepForRangeFrom(&SettleMember<C, M>, member);
     return *this;
   }
 
@@ -251,6 +256,9 @@ class TypeBuilder {
       Codec<V>::Write(out, (static_cast<const T*>(self)->*getter)(), ctx);
     };
     AddField(std::move(field), detail::RangeTraits<V>::kCount > 0);
+    if constexpr (detail::RangeTraits<V>::kCount > 0) {
+      KeepForRangeFrom(&SettleProperty<C, G, R, S>, Accessors<C, G, R, S>{getter, setter});
+    }
     return *this;
   }
 
@@ -269,6 +277,24 @@ class TypeBuilder {
     return Range(min, std::numeric_limits<double>::infinity(), mode);
   }
 
+  // A range whose bounds are the object's other fields (a slider's value lies
+  // between its minValue and maxValue). It is checked once every field the
+  // data gives is read, so the file's key order does not matter, and also
+  // when the data gives only the bounds; the warning reads like Range()'s.
+  // Refuse keeps the value the field held after reading.
+  using FieldBounds = std::function<FieldRange(const T&)>;
+  TypeBuilder& RangeFrom(FieldBounds bounds) {
+    if (!lastSettle_) {
+      RangeMisuse("RangeFrom() follows a number or vector Field() or Property()");
+    } else {
+      info_.fields_.back().settle = [settle = lastSettle_, access = lastAccess_, bounds = std::move(bounds)](
+                                        void* self, LoadContext& ctx) {
+        settle(access.bytes, self, bounds(*static_cast<const T*>(self)), ctx);
+      };
+    }
+    return *this;
+  }
+
   // State the component sets while it runs (not designer data): clones carry
   // it, content files that name it get a warning and are not read.
   template <class C, class M>
@@ -276,6 +302,7 @@ class TypeBuilder {
     Field(std::move(name), member);
     info_.fields_.back().runtimeState = true;
     lastRange_ = nullptr;
+    lastSettle_ = nullptr;
     return *this;
   }
 
@@ -360,9 +387,47 @@ class TypeBuilder {
  private:
   void AddField(FieldInfo field, bool rangeable) {
     lastRange_ = rangeable ? field.range : nullptr;
+    lastSettle_ = nullptr;
     info_.fields_.push_back(std::move(field));
   }
   void RangeMisuse(const char* what);
+
+  // What RangeFrom() needs of the field just added: a plain function and the
+  // member (or accessors) it reaches, kept as bytes, so that a field makes no
+  // function object of its own unless RangeFrom() follows it.
+  using SettleFn = void (*)(const void* access, void* self, const FieldRange& range, LoadContext& ctx);
+  struct Access {
+    alignas(std::max_align_t) unsigned char bytes[64];
+  };
+  template <class C, class G, class R, class S>
+  struct Accessors {
+    G (C::*getter)() const;
+    R (C::*setter)(S);
+  };
+  template <class A>
+  void KeepForRangeFrom(SettleFn settle, const A& access) {
+    static_assert(sizeof(A) <= sizeof(Access::bytes) && std::is_trivially_copyable_v<A>);
+    std::memcpy(lastAccess_.bytes, &access, sizeof(A));
+    lastSettle_ = settle;
+  }
+  template <class C, class M>
+  static void SettleMember(const void* access, void* self, const FieldRange& range, LoadContext& ctx) {
+    M C::*member;
+    std::memcpy(&member, access, sizeof member);
+    M& target = static_cast<T*>(self)->*member;
+    M settled = target;
+    if (detail::ApplyRange(settled, range, target, ctx)) target = settled;
+  }
+  template <class C, class G, class R, class S>
+  static void SettleProperty(const void* access, void* self, const FieldRange& range, LoadContext& ctx) {
+    using V = std::remove_cvref_t<G>;
+    Accessors<C, G, R, S> a;
+    std::memcpy(&a, access, sizeof a);
+    T& object = *static_cast<T*>(self);
+    const V before = (object.*a.getter)();
+    V settled = before;
+    if (detail::ApplyRange(settled, range, before, ctx) && !(settled == before)) (object.*a.setter)(settled);
+  }
 
   TypeBuilder& AddOperation0(std::string name, std::function<void(T&)> fn) {
     OperationInfo op;
@@ -407,6 +472,8 @@ class TypeBuilder {
   [[maybe_unused]] TypeRegistry& registry_;
   TypeInfo& info_;
   std::shared_ptr<std::optional<FieldRange>> lastRange_;
+  SettleFn lastSettle_ = nullptr;  // null when the field just added takes no RangeFrom()
+  Access lastAccess_{};
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "engine/core/serialization/TypeInfo.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/serialization/Json.h"
 #include "engine/core/serialization/LoadContext.h"
 #include "engine/core/serialization/TypeRegistry.h"
 #include "engine/core/serialization/WriteContext.h"
@@ -120,7 +121,17 @@ bool TypeInfo::ReadFields(void* self, const Json& fields, LoadContext& ctx) cons
     }
     ok = found->read(owner, value, ctx) && ok;
   }
+  SettleFields(self, ctx);
   return ok;
+}
+
+void TypeInfo::SettleFields(void* self, LoadContext& ctx) const {
+  if (const TypeInfo* base = Base(); base && toBase_) base->SettleFields(toBase_(self), ctx);
+  for (const FieldInfo& field : fields_) {
+    if (!field.settle) continue;
+    FieldScope scope(ctx, field.name);
+    field.settle(self, ctx);
+  }
 }
 
 void TypeInfo::WriteFields(const void* self, Json& out, WriteContext& ctx) const {

@@ -5,7 +5,7 @@
 // phases it takes part in and its execution order.
 
 #include "engine/core/Object.h"
-#include "engine/core/serialization/Json.h"
+#include "engine/core/serialization/JsonFwd.h"
 #include "engine/core/serialization/OperationArg.h"
 
 #include <cstdint>
@@ -45,6 +45,9 @@ struct FieldInfo {
   std::function<void(const void* self, Json& out, WriteContext& ctx)> write;
   // Checked by `read` when set (shared with it, so Range() can follow Field()).
   std::shared_ptr<std::optional<FieldRange>> range;
+  // A check against the object's other fields (RangeFrom()): run once every
+  // field the data gives is read, whatever order the file lists them in.
+  std::function<void(void* self, LoadContext& ctx)> settle;
   // Read through the class's setter, whose own checks apply.
   bool viaSetter = false;
   // Set by the component while it runs: carried by clones, refused (with a
@@ -95,7 +98,8 @@ class TypeInfo {
   const void* SelfOf(const Object& object) const { return SelfOf(const_cast<Object&>(object)); }
 
   // Reads {"field": value, ...} into `self` (a pointer of this type); fields of
-  // bases included, unknown keys warn, missing keys keep their value.
+  // bases included, unknown keys warn, missing keys keep their value. Then the
+  // checks across fields run (the bases' first), whichever keys were given.
   bool ReadFields(void* self, const Json& fields, LoadContext& ctx) const;
   // Writes every field, the bases' first, in declared order.
   void WriteFields(const void* self, Json& out, WriteContext& ctx) const;
@@ -112,6 +116,8 @@ class TypeInfo {
   template <class T>
   friend class TypeBuilder;
   friend class TypeRegistry;
+
+  void SettleFields(void* self, LoadContext& ctx) const;
 
   const TypeRegistry* registry_;
   std::string name_;

@@ -112,6 +112,25 @@ TEST(DesignerChecksTest, OutOfRangeValuesOfEveryCheckedEngineComponentAreClamped
            R"({"mass": -3})",
            {"field 'mass': -3 is out of range (at least 1e-07); kept 1"},
            number("Rigidbody", "mass", 1)},
+          // A slider's value is checked against its own bounds once all are
+          // read: a file may list the value before the range it lies in.
+          {"Slider",
+           R"({"value": 5})",
+           {"field 'value': 5 is out of range (0..1); clamped to 1"},
+           number("Slider", "value", 1)},
+          {"Slider", R"({"value": 50, "minValue": 10, "maxValue": 100})", {}, number("Slider", "value", 50)},
+          {"Slider",
+           R"({"value": -4, "minValue": -2})",
+           {"field 'value': -4 is out of range (-2..1); clamped to -2"},
+           number("Slider", "value", -2)},
+          {"Slider",
+           R"({"minValue": 5, "maxValue": 2})",
+           {"field 'maxValue': 2 is out of range (at least 5); clamped to 5",
+            "field 'value': 0 is out of range (5..5); clamped to 5"},
+           [&](Object& o) {
+             EXPECT_FLOAT_EQ(WrittenNumber(registry, o, "Slider", "maxValue"), 5);
+             EXPECT_FLOAT_EQ(WrittenNumber(registry, o, "Slider", "value"), 5);
+           }},
       });
 }
 

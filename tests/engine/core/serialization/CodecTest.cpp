@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/serialization/FieldCodec.h"
+#include "engine/core/serialization/Json.h"
 #include "engine/core/serialization/LoadContext.h"
 #include "engine/core/serialization/TypeRegistry.h"
 #include "engine/core/serialization/WriteContext.h"
@@ -59,6 +60,35 @@ struct Everything {
   Inner inner;
   std::vector<Inner> inners{Inner{}, Inner{}};
 };
+
+// A game type with a form of its own ("A" to "F"), declared the way a game
+// header does and defined here as its .cpp would.
+struct Grade {
+  int rank = 0;
+};
+struct Report {
+  std::vector<Grade> grades;
+  Grade best;
+};
+
+}  // namespace
+
+ENGINE_DECLARE_CODEC(Grade);
+
+bool engine::Codec<Grade>::Read(const Json& value, Grade& out, LoadContext& ctx) {
+  if (!value.is_string() || value.get_ref<const std::string&>().size() != 1 ||
+      value.get_ref<const std::string&>()[0] < 'A' || value.get_ref<const std::string&>()[0] > 'F') {
+    ctx.Error("expected a grade from \"A\" to \"F\", got " + value.dump());
+    return false;
+  }
+  out.rank = value.get_ref<const std::string&>()[0] - 'A';
+  return true;
+}
+void engine::Codec<Grade>::Write(Json& out, const Grade& value, WriteContext&) {
+  out = std::string(1, static_cast<char>('A' + value.rank));
+}
+
+namespace {
 
 class CodecTest : public ::testing::Test {
  protected:
@@ -310,6 +340,28 @@ TEST_F(CodecTest, UnknownFieldIsAWarningAndTheRestStillReads) {
   EXPECT_EQ(back.i32, 9);
   EXPECT_TRUE(capture.Contains("test.json: field 'speeed': unknown field of Everything"));
   EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(CodecTest, ATypeWithItsOwnFormReadsAloneAndInListsAndWritesItBack) {
+  registry.RegisterRecord<Report>("Report").Field("grades", &Report::grades).Field("best", &Report::best);
+  const Json form = Json::parse(R"({"grades": ["B", "A", "F"], "best": "A"})");
+  LoadContext ctx(registry, "test.json");
+  Report report;
+  ASSERT_TRUE(Codec<Report>::Read(form, report, ctx)) << ctx.ErrorSummary();
+  ASSERT_EQ(report.grades.size(), 3u);
+  EXPECT_EQ(report.grades[0].rank, 1);
+  EXPECT_EQ(report.grades[2].rank, 5);
+  EXPECT_EQ(report.best.rank, 0);
+  WriteContext write(registry);
+  Json out;
+  Codec<Report>::Write(out, report, write);
+  EXPECT_EQ(out, form);
+
+  LogCapture capture;
+  LoadContext bad(registry, "test.json");
+  EXPECT_FALSE(Codec<Report>::Read(Json::parse(R"({"grades": ["A", "Z", 3]})"), report, bad));
+  EXPECT_TRUE(capture.Contains("test.json: field 'grades[1]': expected a grade from \"A\" to \"F\", got \"Z\""));
+  EXPECT_TRUE(capture.Contains("test.json: field 'grades[2]': expected a grade")) << "every element is checked";
 }
 
 TEST_F(CodecTest, UnregisteredRecordTypeIsAnError) {

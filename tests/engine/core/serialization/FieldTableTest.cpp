@@ -66,6 +66,40 @@ class Sealed : public Component {
   static void Describe(TypeBuilder<Sealed>& type) { type.CloneRefused("its handle to the device cannot be shared"); }
 };
 
+// Bounds that are fields themselves: `hi` is at least `lo`, and `level`
+// (behind a setter) lies between them.
+class Span : public Component {
+ public:
+  float Level() const { return level_; }
+  void SetLevel(float level) {
+    level_ = level;
+    ++setterCalls;
+  }
+  float lo = 0.f;
+  float hi = 1.f;
+  int setterCalls = 0;
+  static void Describe(TypeBuilder<Span>& type) {
+    type.Field("lo", &Span::lo)
+        .Field("hi", &Span::hi)
+        .RangeFrom([](const Span& s) {
+          return FieldRange{s.lo, std::numeric_limits<double>::infinity()};
+        })
+        .Property("level", &Span::Level, &Span::SetLevel)
+        .RangeFrom([](const Span& s) {
+          return FieldRange{s.lo, s.hi};
+        });
+  }
+
+ private:
+  float level_ = 0.f;
+};
+
+class WideSpan : public Span {
+ public:
+  int extra = 0;
+  static void Describe(TypeBuilder<WideSpan>& type) { type.Base<Span>().Field("extra", &WideSpan::extra); }
+};
+
 class Plain : public Component {};
 
 struct Pair {
@@ -83,6 +117,8 @@ class FieldTableTest : public enginetest::WorldFixture {
     r.Register<Gauge>("Gauge");
     r.Register<BigGauge>("BigGauge");
     r.Register<Sealed>("Sealed");
+    r.Register<Span>("Span");
+    r.Register<WideSpan>("WideSpan");
     r.Register<Plain>("Plain");
     r.Register<Pair>("Pair");
     content.WriteBuildList({"Test"});
@@ -150,6 +186,33 @@ TEST_F(FieldTableTest, ValuesInRangeLoadQuietAndNotANumberIsRefused) {
   EXPECT_FALSE(capture.Contains("object 'Root'")) << "values at the bounds are in range";
 }
 
+TEST_F(FieldTableTest, RangesFromOtherFieldsAreCheckedOnceEveryKeyIsReadWhateverTheirOrder) {
+  LogCapture capture;
+  auto op = LoadText(R"([
+      {"name": "Ordered", "components": [{"type": "Span", "fields": {"level": 50, "lo": 10, "hi": 100}}]},
+      {"name": "Crossed", "components": [{"type": "WideSpan", "fields": {"hi": 2, "extra": 1, "lo": 5}}]},
+      {"name": "Quiet", "components": [{"type": "Span", "fields": {}}]}])");
+  ASSERT_FALSE(op->Failed()) << op->Error();
+  const Span* ordered = GameObject::Find("Ordered")->GetComponent<Span>();
+  EXPECT_FLOAT_EQ(ordered->Level(), 50.f) << "the level is checked against the bounds read after it";
+  EXPECT_FALSE(capture.Contains("object 'Ordered'"));
+
+  // Only the bounds are given: the base's checks still run for the derived
+  // type, the upper bound first, then the level through its setter.
+  const auto* crossed = GameObject::Find("Crossed")->GetComponent<WideSpan>();
+  EXPECT_FLOAT_EQ(crossed->hi, 5.f);
+  EXPECT_FLOAT_EQ(crossed->Level(), 5.f);
+  EXPECT_EQ(crossed->setterCalls, 1);
+  EXPECT_EQ(crossed->extra, 1);
+  const std::string at = "scenes/Test.json: object 'Crossed', component 'WideSpan', field ";
+  EXPECT_TRUE(capture.Contains(at + "'hi': 2 is out of range (at least 5); clamped to 5"));
+  EXPECT_TRUE(capture.Contains(at + "'level': 0 is out of range (5..5); clamped to 5"));
+
+  EXPECT_EQ(GameObject::Find("Quiet")->GetComponent<Span>()->setterCalls, 0) << "a value in range is left alone";
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 2u);
+  EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+}
+
 TEST_F(FieldTableTest, RuntimeStateIsRefusedInContentButCarriedByClones) {
   LogCapture capture;
   auto op = LoadText(R"([{"name": "Root", "components": [{"type": "Gauge", "fields": {"running": true}}]}])");
@@ -195,6 +258,14 @@ TEST_F(FieldTableTest, DescribeFaultsAreReported) {
   };
   TypeRegistry::Instance().RegisterComponent<Odd>("OddFieldTable").Field("name", &Odd::name).Range(0, 1);
   EXPECT_TRUE(capture.Contains("registration of type 'OddFieldTable': Range() follows a number", LogLevel::Error));
+  TypeRegistry::Instance()
+      .RegisterComponent<Odd>("OddBoundsFieldTable")
+      .Field("name", &Odd::name)
+      .RangeFrom([](const Odd&) {
+        return FieldRange{0, 1};
+      });
+  EXPECT_TRUE(
+      capture.Contains("registration of type 'OddBoundsFieldTable': RangeFrom() follows a number", LogLevel::Error));
 }
 
 }  // namespace
