@@ -13,6 +13,12 @@ class MoveBehaviour : public engine::Component {
   bool IsCanMove = true;
   // Gravity is off while set (dashes); a cancelled skill clears it.
   bool isAntiGravity = false;
+  // The character's own vertical speed (gravity, jumps); skills' moves add it.
+  float verticalVelocity = 0.0f;
+
+  // Turns the character at once to face `direction`; grows with the
+  // locomotion code.
+  virtual void InstantRotateToDirection(const engine::Vector3& /*direction*/) {}
 
   virtual void MoveBehaviorStart() {}
 };

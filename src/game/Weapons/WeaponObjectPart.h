@@ -12,6 +12,9 @@ class WeaponObjectPart : public engine::Component {
   static void Describe(engine::TypeBuilder<WeaponObjectPart>& type);
   int _weaponMasteryLevelCurrent = 1;
   int _weaponExpCurrent = 0;
+  // Current damage of the carried weapon; the damage rules join it with the
+  // weapons' own code.
+  int weaponCurrentDamage = 0;
 
   void RewriteWeaponMasteryLevelExp(int level, int exp) {
     _weaponMasteryLevelCurrent = level;
@@ -21,6 +24,8 @@ class WeaponObjectPart : public engine::Component {
   // Recomputes the damage from the holder's attributes; the damage rules join
   // it with the weapons' own code.
   virtual void UpdateCurrentValue() {}
+  // Mastery experience of the player's weapon; grows with the weapons' own code.
+  virtual void AddExpMasteryWeapon(int /*exp*/) {}
 };
 
 }  // namespace game
