@@ -162,10 +162,13 @@ TEST_F(MovementControlTest, StunsStackButOneRemovalClearsTheFlagAndTimedOnesEndI
     TearDown();
   }
 
+  SetUp();
   Fighter* a = MakeFighter("a", false);
+  Fighter* b = MakeFighter("b", false);
   game::SuppressingSkill_SO suppress;
-  suppress.DoSuppressing(a, enemy);
-  EXPECT_FALSE(a->IsStunt);
+  suppress.DoSuppressing(a, b);
+  EXPECT_FALSE(a->IsStunt || b->IsStunt);
+  EXPECT_TRUE(b->status_effects.empty());
 }
 
 TEST_F(MovementControlTest, DashImpulsesFromBothForms) {
@@ -300,6 +303,7 @@ TEST_F(MovementControlTest, ADragClosesTheSameShareOfTheGapPerSecondAtAnyFrameLe
   EXPECT_NEAR(left[0], 10.0f * std::pow(0.9f, 30.0f), 1e-2f);
   EXPECT_NEAR(left[0], left[1], 1e-2f);
 
+  SetUp();
   Fighter* target = Movable("far");
   const Vector3 goal = target->GetTransform().GetPosition() + Vector3{0, 0, 4};
   carrying.DuringCarrying(goal, target, 0.1f, 60.0f);
