@@ -42,18 +42,6 @@ engine::Routine DamagePerSecondSkill_SO::DamageEntityPersecond(
     engine::Vector3 offset_hit_pos, float damage, float per_seconds, engine::Vector3 arrow_skill_direction,
     engine::Ref<SkillBaseObjectPart> skill, int _hit_soundID, engine::Vector3 _pos, bool _isDamageKnockback,
     float _knocback_force, bool isCanLastHit, float damageLastHit) const {
-  // However the routine ends (its skill done, stopped from outside, its
-  // target hidden), the key goes, unless a newer routine already holds it.
-  struct ForgetsKey {
-    engine::Ref<EntityBase> target;
-    std::string key;
-    ~ForgetsKey() {
-      if (!target) return;
-      auto it = target->Entity_routines_dict.find(key);
-      if (it != target->Entity_routines_dict.end() && !it->second.IsRunning()) target->Entity_routines_dict.erase(it);
-    }
-  } forgets{target, key};
-
   const float base_damage = damage;
   float accumulated = damage;
   bool is_left = false;
