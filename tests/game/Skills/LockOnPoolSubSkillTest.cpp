@@ -235,7 +235,7 @@ TEST_F(LockOnPoolSubSkillTest, SubSkillHitsReachTheSkillWithTheirOrder) {
   go->AddComponent<engine::SphereCollider>()->SetTrigger(true);
   auto* skill = go->AddComponent<JournalSkill>();
   skill->journal = &journal;
-  // Part 7 shapes itself as a box around x = 10; part 3 takes the skill's sphere.
+  // The part of order 7 shapes itself as a box around x = 10; the one of order 3 takes the skill's sphere.
   auto makePart = [&](const std::string& name, int order, bool sameSize, Vector3 at) {
     engine::GameObject* p = Make(name);
     p->GetTransform().SetPosition(at);
