@@ -93,6 +93,9 @@ class EntityBase : public engine::Component,
   engine::Ref<DynamicSkill> Queue_Next_Skill_Play;
   engine::Ref<WeaponObjectPart> Entity_weaponHolding;
   std::map<std::string, engine::CoroutineHandle> effect_routines;
+  // Damage-over-time routines running on this entity, keyed by their
+  // attacker's Entity_Unique_ID: at most one per attacker.
+  std::map<std::string, engine::CoroutineHandle> Entity_routines_dict;
   bool IsPlayer = false;
   int _currentHP = 1;
   int _currentMana = 1;
@@ -255,8 +258,13 @@ class EntityBase : public engine::Component,
   void RaiseEventCombat(SkillBaseObjectPart* source_damage_skill, EntityBase* source, int hp);
   bool IsHealAfterPatrolPending() const { return healAfterPatrolRoutine.IsRunning(); }
 
+  // Stops every damage-over-time routine on this entity and forgets its keys,
+  // so a later hit of the same attacker starts a fresh one.
+  void ClearEntityRoutines();
+
   void Awake() override;
   void Start() override;
+  void OnDisable() override;
 
  protected:
   engine::CoroutineHandle restoreRoutine;

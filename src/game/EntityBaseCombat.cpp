@@ -278,7 +278,22 @@ engine::Routine EntityBase::DelayDisableObject() {
   if (handToSpawner && spawner) spawner->StartCoroutine(spawner->DelaySpawn(id, delay));
 }
 
+void EntityBase::ClearEntityRoutines() {
+  // Taken out first: a stopped routine forgets its own key, and must not do so
+  // in a map that is being walked.
+  std::map<std::string, engine::CoroutineHandle> running;
+  running.swap(Entity_routines_dict);
+  for (auto& [key, handle] : running) {
+    if (handle.IsRunning()) StopCoroutine(handle);
+  }
+}
+
+// A hidden entity's routines are stopped by the engine; their keys would
+// otherwise stay and refuse every later damage over time of those attackers.
+void EntityBase::OnDisable() { ClearEntityRoutines(); }
+
 void EntityBase::RespawnEntity() {
+  ClearEntityRoutines();
   IsDeath = false;
   if (moveBehaviour) moveBehaviour->IsCanMove = true;
   if (IsPlayer) {

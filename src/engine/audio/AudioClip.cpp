@@ -2,6 +2,7 @@
 
 #include "engine/audio/WavReader.h"
 #include "engine/core/serialization/AssetDatabase.h"
+#include "engine/core/serialization/Json.h"
 #include "engine/core/serialization/TypeBuilder.h"
 
 #include <cmath>

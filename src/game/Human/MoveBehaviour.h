@@ -80,7 +80,7 @@ class MoveBehaviour : public GenericBehaviour, public engine::PhysicsMessageRece
 
   virtual void MoveBehaviorStart();
   void RotateToDirection(const engine::Vector3& target);
-  void InstantRotateToDirection(const engine::Vector3& target);
+  virtual void InstantRotateToDirection(const engine::Vector3& target);
   void Jump();
   void RemoveGravity();
   void ResetGravity();

@@ -3,6 +3,8 @@
 #include "HUD/DynamicSkill.h"
 #include "Hitbox/HitboxCollider.h"
 #include "Skills/SkillBaseObjectPart.h"
+#include "Particle/UncommonParticleObject.h"
+#include "Skills/SubSkillObjectPart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/serialization/Instantiate.h"
@@ -82,6 +84,24 @@ void SkillBase::CheckDesign() {
     if (!runtime->skill_particle_array[i]) {
       return switchOff("skill_holding_object",
                        "template '" + holder.GetName() + "' particle " + std::to_string(i) + " is missing");
+    }
+  }
+  for (size_t i = 0; i < runtime->sub_skills.size(); ++i) {
+    const SubSkillObjectPart* part = runtime->sub_skills[i].Get();
+    const std::string which = "template '" + holder.GetName() + "' sub-skill part " + std::to_string(i);
+    if (!part) return switchOff("skill_holding_object", which + " is missing");
+    for (size_t p = 0; p < part->skill_particle_array.size(); ++p) {
+      if (!part->skill_particle_array[p]) {
+        return switchOff("skill_holding_object", which + " particle " + std::to_string(p) + " is missing");
+      }
+    }
+  }
+  {
+    const std::vector<engine::Ref<SkillTypeBase_SO>> modules = GetSkillTypes();
+    for (const auto& module : modules) {
+      if (!module) continue;
+      const std::string missing = module->MissingNeed();
+      if (!missing.empty()) return switchOff("modules", "module '" + module->GetName() + "': " + missing);
     }
   }
   if (!holder.GetComponent<HitboxCollider>()) return;

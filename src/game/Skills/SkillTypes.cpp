@@ -5,9 +5,27 @@
 #include "Skills/SBOP_PracticeSkill.h"
 #include "Skills/SO_PracticeSkill.h"
 #include "Skills/SO_SkillType/MovingSkill_SO.h"
+#include "Skills/SO_SkillType/CarryingObjectSkill_SO.h"
+#include "Skills/SO_SkillType/CastingSkill_SO.h"
+#include "Skills/SO_SkillType/CrowdControlSkillBase_SO.h"
+#include "Skills/SO_SkillType/DamagePerSecondSkill_SO.h"
+#include "Skills/SO_SkillType/DamageSkill_SO.h"
+#include "Skills/SO_SkillType/HardCCBase_SO.h"
+#include "Skills/SO_SkillType/HealSkill_SO.h"
+#include "Skills/SO_SkillType/KnockbackSkill_SO.h"
+#include "Skills/SO_SkillType/LightCCBase_SO.h"
+#include "Skills/SO_SkillType/LockOnSkill_SO.h"
+#include "Skills/SO_SkillType/SlowSkill_SO.h"
+#include "Skills/SO_SkillType/SpawnObjectSkill_SO.h"
+#include "Skills/SO_SkillType/StuntSkill_SO.h"
+#include "Skills/SO_SkillType/SubSkillObject.h"
+#include "Skills/SO_SkillType/SubSkillObjectPool.h"
+#include "Skills/SO_SkillType/SuppressingSkill_SO.h"
+#include "Skills/SO_SkillType/ThrowingObjectSkill_SO.h"
 #include "Skills/SkillBase.h"
 #include "Skills/SkillBaseObjectPart.h"
 #include "Skills/SkillEnums.h"
+#include "Skills/SubSkillObjectPart.h"
 
 namespace game {
 
@@ -20,8 +38,30 @@ void RegisterSkillTypes(engine::TypeRegistry& registry) {
       "DamageOrder", {{"High", DamageOrder::High}, {"Medium", DamageOrder::Medium}, {"Low", DamageOrder::Low}});
   registry.RegisterEnum<StuntOrder>(
       "StuntOrder", {{"High", StuntOrder::High}, {"Medium", StuntOrder::Medium}, {"Low", StuntOrder::Low}});
+  registry.RegisterEnum<ColliderProperties::CapsuleAxis>("CapsuleAxis",
+                                                         {{"X", ColliderProperties::CapsuleAxis::X_Axis},
+                                                          {"Y", ColliderProperties::CapsuleAxis::Y_Axis},
+                                                          {"Z", ColliderProperties::CapsuleAxis::Z_Axis}});
   registry.Register<SkillTypeBase_SO>("SkillTypeBase_SO");
   registry.Register<MovingSkill_SO>("MovingSkill_SO");
+  registry.Register<CarryingObjectSkill_SO>("CarryingObjectSkill_SO");
+  registry.Register<CastingSkill_SO>("CastingSkill_SO");
+  registry.Register<CrowdControlSkillBase_SO>("CrowdControlSkillBase_SO");
+  registry.Register<DamagePerSecondSkill_SO>("DamagePerSecondSkill_SO");
+  registry.Register<DamageSkill_SO>("DamageSkill_SO");
+  registry.Register<HardCCBase_SO>("HardCCBase_SO");
+  registry.Register<HealSkill_SO>("HealSkill_SO");
+  registry.Register<KnockbackSkill_SO>("KnockbackSkill_SO");
+  registry.Register<LightCCBase_SO>("LightCCBase_SO");
+  registry.Register<LockOnSkill_SO>("LockOnSkill_SO");
+  registry.Register<SlowSkill_SO>("SlowSkill_SO");
+  registry.Register<SpawnObjectSkill_SO>("SpawnObjectSkill_SO");
+  registry.Register<StuntSkill_SO>("StuntSkill_SO");
+  registry.Register<SuppressingSkill_SO>("SuppressingSkill_SO");
+  registry.Register<ThrowingObjectSkill_SO>("ThrowingObjectSkill_SO");
+  registry.Register<SubSkillObjectPart>("SubSkillObjectPart");
+  registry.Register<SubSkillObject>("SubSkillObject");
+  registry.Register<SubSkillObjectPool>("SubSkillObjectPool");
   registry.Register<SkillBase>("SkillBase");
   registry.Register<SkillBaseObjectPart>("SkillBaseObjectPart");
   registry.Register<HitboxCollider>("HitboxCollider");

@@ -56,7 +56,7 @@ class WeaponObjectPart : public engine::Component {
   int WeaponExpCurrent() const { return _weaponExpCurrent; }
   AttributeName GetWeaponAttributeAffect() const { return weaponAttributeName; }
   int GetWeaponAttributeAffectValue() const { return value_affect_attribute; }
-  void AddExpMasteryWeapon(int exp);
+  virtual void AddExpMasteryWeapon(int exp);
 
   // Experience a mastery level needs: (float)level^2.23 + 69, truncated.
   static int NextLevelExp(int masteryLevel);
