@@ -25,8 +25,10 @@ constexpr int kCollisionIterations = 4;
 constexpr float kCollisionResolveFactor = 0.7f;
 // Corners are found again once the agent has moved this many radii from
 // where they were found, and at every update within kNearCornerRadii of the
-// first corner (so it never walks past a corner it still steers at).
-constexpr float kCornerReuseRadii = 1.0f;
+// first corner (so it never walks past a corner it still steers at). Being
+// pushed off the corridor refreshes them at once, so the distance only
+// bounds slow drift; two radii walk the same as one at half the searches.
+constexpr float kCornerReuseRadii = 2.0f;
 constexpr float kNearCornerRadii = 2.0f;
 // The corner-cutting ray is cast once per this many radii walked: a path from
 // a full search has no shortcut until the agent strays from it, and walking
@@ -34,9 +36,11 @@ constexpr float kNearCornerRadii = 2.0f;
 constexpr float kVisibilityEveryRadii = 1.0f;
 // Velocity sampling runs only while a neighbour could touch the agent within
 // this many seconds at the current velocities (or is already this close, in
-// radii sums); otherwise the desired velocity is taken as it is.
+// radii sums); otherwise the desired velocity is taken as it is. Touching
+// (a margin of 1) is enough: a wider margin made a group walking the same way
+// sample against neighbours it never reaches, and slowed it down.
 constexpr float kAvoidanceHorizon = 2.5f;
-constexpr float kAvoidanceMargin = 1.2f;
+constexpr float kAvoidanceMargin = 1.0f;
 // Topology optimisation: one agent per update, each at most this often.
 constexpr float kTopologyInterval = 0.5f;
 // A corridor handed in part is extended once this few polygons remain.
@@ -75,6 +79,11 @@ bool NavCrowd::Init(int maxAgents, dtNavMeshQuery* query, const dtObstacleAvoida
   maxAgents_ = std::max(1, maxAgents);
   query_ = query;
   avoidParams_ = avoidance;
+  // Five samples (the desired velocity and one ring of four) instead of the full pattern.
+  cheapAvoidParams_ = avoidance;
+  cheapAvoidParams_.adaptiveDivs = 4;
+  cheapAvoidParams_.adaptiveRings = 1;
+  cheapAvoidParams_.adaptiveDepth = 1;
   agents_ = std::make_unique<NavCrowdAgent[]>(static_cast<size_t>(maxAgents_));
   for (int i = 0; i < maxAgents_; ++i) {
     if (!agents_[i].corridor.init(kCorridorCapacity + 1)) return false;
@@ -91,6 +100,7 @@ bool NavCrowd::Init(int maxAgents, dtNavMeshQuery* query, const dtObstacleAvoida
   bucketItems_.assign(static_cast<size_t>(maxAgents_), 0);
   bucketPoints_.assign(static_cast<size_t>(maxAgents_), GridPoint{});
   agentBucket_.assign(static_cast<size_t>(maxAgents_), 0);
+  pushed_.assign(static_cast<size_t>(maxAgents_), 0);
   return true;
 }
 
@@ -129,6 +139,13 @@ int NavCrowd::AddAgent(const float* pos, const NavCrowdAgentParams& params) {
   dtVcopy(ag.visibilityFrom, nearest);
   ag.nneis = 0;
   return index;
+}
+
+void NavCrowd::SetFocus(const float* pos, float fullQualityRadius) {
+  hasFocus_ = true;
+  dtVcopy(focus_, pos);
+  const float r = std::max(0.0f, fullQualityRadius);
+  focusRadiusSqr_ = r * r;
 }
 
 void NavCrowd::RemoveAgent(int index) {
@@ -372,15 +389,29 @@ void NavCrowd::Avoid(NavCrowdAgent& ag) {
     if (dtTriArea2D(ag.npos, seg, seg + 3) < 0.0f) continue;
     avoidQuery_->addSegment(seg, seg + 3);
   }
+  const bool cheap = hasFocus_ && Dist2DSqr(ag.npos, focus_) > focusRadiusSqr_;
+  ++sampled_;
+  if (cheap) ++sampledCheaply_;
   avoidQuery_->sampleVelocityAdaptive(ag.npos, ag.params.radius, ag.params.maxSpeed, ag.vel, ag.dvel, ag.nvel,
-                                      &avoidParams_);
+                                      cheap ? &cheapAvoidParams_ : &avoidParams_);
 }
 
 void NavCrowd::ResolveCollisions() {
+  // An agent that was not pushed in a round, with no neighbour pushed either,
+  // sees the same positions in the next round and again gets no push: only
+  // agents next to a moved one are weighed again. Same result, and in a
+  // loose crowd the later rounds cost next to nothing.
   for (int iter = 0; iter < kCollisionIterations; ++iter) {
     for (int i : active_) {
       NavCrowdAgent& ag = agents_[i];
+      bool due = iter == 0 || pushed_[i] != 0;
+      for (int n = 0; n < ag.nneis && !due; ++n) due = pushed_[ag.neighbours[n]] != 0;
+      ag.collisionDue = due;
+    }
+    for (int i : active_) {
+      NavCrowdAgent& ag = agents_[i];
       dtVset(ag.disp, 0, 0, 0);
+      if (!ag.collisionDue) continue;
       float weight = 0.0f;
       for (int n = 0; n < ag.nneis; ++n) {
         const int j = ag.neighbours[n];
@@ -408,15 +439,21 @@ void NavCrowd::ResolveCollisions() {
         ag.disp[2] /= weight;
       }
     }
+    bool anyPushed = false;
     for (int i : active_) {
       NavCrowdAgent& ag = agents_[i];
       ag.npos[0] += ag.disp[0];
       ag.npos[2] += ag.disp[2];
+      pushed_[i] = ag.disp[0] != 0.0f || ag.disp[2] != 0.0f ? 1 : 0;
+      anyPushed = anyPushed || pushed_[i] != 0;
     }
+    if (!anyPushed) break;
   }
 }
 
 void NavCrowd::Update(float dt) {
+  sampled_ = 0;
+  sampledCheaply_ = 0;
   active_.clear();
   for (int i = 0; i < maxAgents_; ++i) {
     if (agents_[i].active) active_.push_back(i);

@@ -49,6 +49,15 @@ class NavCrowd {
 
   void Update(float dt);
 
+  // Agents farther than `fullQualityRadius` (horizontally) from `pos` sample
+  // avoidance velocities with a coarser pattern: off screen, a slightly less
+  // graceful swerve goes unseen. Without a focus every agent samples fully.
+  void SetFocus(const float* pos, float fullQualityRadius);
+  void ClearFocus() { hasFocus_ = false; }
+  // Agents that sampled velocities in the last update, and how many of them cheaply.
+  int SampledLastUpdate() const { return sampled_; }
+  int SampledCheaplyLastUpdate() const { return sampledCheaply_; }
+
   dtQueryFilter& Filter(int slot) { return filters_[slot]; }
   dtNavMeshQuery* Query() const { return query_; }
 
@@ -67,6 +76,12 @@ class NavCrowd {
   dtNavMeshQuery* query_ = nullptr;
   dtObstacleAvoidanceQuery* avoidQuery_ = nullptr;
   dtObstacleAvoidanceParams avoidParams_{};
+  dtObstacleAvoidanceParams cheapAvoidParams_{};
+  bool hasFocus_ = false;
+  float focus_[3] = {0, 0, 0};
+  float focusRadiusSqr_ = 0.0f;
+  int sampled_ = 0;
+  int sampledCheaply_ = 0;
   dtQueryFilter filters_[kMaxFilters];
   int topologyCursor_ = 0;
 
@@ -81,6 +96,7 @@ class NavCrowd {
   std::vector<int> agentBucket_;
   std::vector<unsigned> bucketStamp_;  // last neighbour query that read each bucket
   unsigned queryStamp_ = 0;
+  std::vector<unsigned char> pushed_;  // moved by the last collision round, by slot
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ struct NavCrowdAgent {
   float dvel[3] = {0, 0, 0};
   float nvel[3] = {0, 0, 0};
   float disp[3] = {0, 0, 0};
+  bool collisionDue = false;  // weighed in the current collision round
 
   // The move target; while `hasTarget` the corridor leads towards it. The
   // corridor may end short of targetRef (a path longer than it holds).
