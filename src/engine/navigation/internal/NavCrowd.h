@@ -12,7 +12,9 @@
 #include <DetourNavMeshQuery.h>
 #include <DetourObstacleAvoidance.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -85,17 +87,15 @@ class NavCrowd {
   dtQueryFilter filters_[kMaxFilters];
   int topologyCursor_ = 0;
 
-  // Neighbour grid: agents bucketed by cell (hashed), rebuilt each update.
+  // Neighbour grid: agents sorted by cell, rebuilt each update.
   float cellSize_ = 4.0f;
-  std::vector<int> bucketStart_;
-  std::vector<int> bucketItems_;
   struct GridPoint {
     float x, y, z, halfHeight;
   };
-  std::vector<GridPoint> bucketPoints_;
-  std::vector<int> agentBucket_;
-  std::vector<unsigned> bucketStamp_;  // last neighbour query that read each bucket
-  unsigned queryStamp_ = 0;
+  std::vector<std::pair<int64_t, int>> gridOrder_;  // (cell key, slot), sorted
+  std::vector<int64_t> gridKeys_;
+  std::vector<int> gridItems_;
+  std::vector<GridPoint> gridPoints_;
   std::vector<unsigned char> pushed_;  // moved by the last collision round, by slot
 };
 
