@@ -25,8 +25,9 @@ constexpr float kCornerReuseRadii = 2.0f;
 constexpr float kNearCornerRadii = 2.0f;
 // The corner-cutting ray is cast once per this many radii walked: a path from
 // a full search has no shortcut until the agent strays from it, and walking
-// speed, not frame rate, sets how often it can stray.
-constexpr float kVisibilityEveryRadii = 1.0f;
+// speed, not frame rate, sets how often it can stray. The ray reaches 30
+// radii, so a shortcut seen two radii late is still taken long before it.
+constexpr float kVisibilityEveryRadii = 2.0f;
 // Velocity sampling runs only while a neighbour could touch the agent within
 // this many seconds at the current velocities (or is already this close, in
 // radii sums); otherwise the desired velocity is taken as it is. Touching

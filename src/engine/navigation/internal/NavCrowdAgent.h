@@ -15,7 +15,7 @@ struct NavCrowdAgentParams {
   float collisionQueryRange = 4.0f;     // neighbours and walls are gathered this far
   float pathOptimizationRange = 15.0f;  // reach of the corner-cutting ray
   bool anticipateTurns = true;
-  bool optimizeVisibility = true;  // cast the corner-cutting ray (each radius walked)
+  bool optimizeVisibility = true;  // cast the corner-cutting ray (every two radii walked)
   bool avoidance = true;           // velocity sampling against neighbours and walls
   unsigned char filter = 0;        // NavCrowd filter slot
 };
