@@ -61,7 +61,9 @@ Vector3 RandomPoint(RandomSource& random, float half) {
 // spread: agents across the island with far goals; clustered: all within a
 // square of half side `clusterHalf` heading for one point, so avoidance has
 // neighbours to weigh.
-void RunCrowd(benchmark::State& state, int count, bool clustered, float clusterHalf) {
+// With `focusFar` the focus point (the player) stands 80 m off the group's
+// start, so the group samples avoidance with the coarse pattern.
+void RunCrowd(benchmark::State& state, int count, bool clustered, float clusterHalf, bool focusFar = false) {
   World world;
   world.MakeCurrent();
   auto* surface = world.CreateGameObject("Island")->AddComponent<NavMeshSurface>();
@@ -78,6 +80,7 @@ void RunCrowd(benchmark::State& state, int count, bool clustered, float clusterH
     agents.push_back(agent);
   }
   NavigationSystem& system = world.GetOrAddSystem<NavigationSystem>();
+  if (focusFar) system.SetFocusPoint(Vector3(20, 0, -60), 30.0f);
   for (NavMeshAgent* agent : agents)
     agent->SetDestination(clustered ? Vector3(60, 0, 60) : RandomPoint(random, 140.0f));
   system.Step(1.0f / 60.0f);  // resolves the first requests outside the timing
@@ -126,15 +129,18 @@ void RunCrowd(benchmark::State& state, int count, bool clustered, float clusterH
   state.counters["mean_m_to_goal"] = toGoal / static_cast<double>(agents.size());
   state.counters["per_agent"] = benchmark::Counter(
       static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.SetLabel(clustered ? "clustered" : "spread");
+  state.SetLabel(focusFar ? "clustered, focus far" : clustered ? "clustered" : "spread");
 }
 
-void BM_NavigationUpdate100Agents(benchmark::State& state) { RunCrowd(state, 100, state.range(0) == 1, 10.0f); }
+// 0 spread, 1 clustered, 2 clustered far from the focus point.
+void BM_NavigationUpdate100Agents(benchmark::State& state) {
+  RunCrowd(state, 100, state.range(0) != 0, 10.0f, state.range(0) == 2);
+}
 // A fixed number of frames (20 s of play) so every run, and every build being
 // compared, times the same stretch of the same walk: with a time-based count a
 // faster build would simulate further and measure a different scene (the
 // clustered group thins out as it walks).
-BENCHMARK(BM_NavigationUpdate100Agents)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+BENCHMARK(BM_NavigationUpdate100Agents)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 // Growth with the agent count (per_agent should stay flat): {count, mode}
 // with mode 0 spread, 1 clustered at the 100-agent density (the square grows

@@ -67,6 +67,12 @@ NavMeshSurface* NavigationSystem::FindSurfaceAt(const Vector3& point, Vector3* n
   return best;
 }
 
+void NavigationSystem::SetFocusPoint(const Vector3& point, float fullQualityRadius) {
+  hasFocus_ = true;
+  focus_ = point;
+  focusRadius_ = std::max(0.0f, fullQualityRadius);
+}
+
 void NavigationSystem::OnAfterUpdate() { Step(world_.GetTime().deltaTime); }
 
 void NavigationSystem::Step(float deltaTime) {
@@ -78,6 +84,8 @@ void NavigationSystem::Step(float deltaTime) {
   for (size_t i = 0; i < agents_.size(); ++i) {
     if (NavMeshAgent* agent = agents_[i].Get()) agent->PreUpdate();
   }
+  sampledLastStep_ = 0;
+  sampledCheaplyLastStep_ = 0;
   if (deltaTime > 0.0f) {
     // No LiveSurfaces() here: it allocates, and this runs every frame.
     for (const Ref<NavMeshSurface>& ref : surfaces_) {
@@ -85,7 +93,15 @@ void NavigationSystem::Step(float deltaTime) {
       NavMeshInstance* instance = surface ? surface->GetInstance() : nullptr;
       if (!instance) continue;
       NavMeshRuntime& rt = instance->Runtime();
+      if (hasFocus_) {
+        const float focus[3] = {focus_.x, focus_.y, focus_.z};
+        rt.crowd->SetFocus(focus, focusRadius_);
+      } else {
+        rt.crowd->ClearFocus();
+      }
       rt.crowd->Update(deltaTime);
+      sampledLastStep_ += rt.crowd->SampledLastUpdate();
+      sampledCheaplyLastStep_ += rt.crowd->SampledCheaplyLastUpdate();
     }
   }
   for (size_t i = 0; i < agents_.size(); ++i) {

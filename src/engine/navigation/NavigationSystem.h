@@ -48,11 +48,28 @@ class NavigationSystem final : public WorldSystem {
   // The work of OnAfterUpdate with an explicit step (benchmarks, tools).
   void Step(float deltaTime);
 
+  // Where the game is watched from (the player, say): agents farther than
+  // `fullQualityRadius` from it steer round each other with a coarser
+  // velocity sampling. Without a focus (the default) every agent samples fully.
+  void SetFocusPoint(const Vector3& point, float fullQualityRadius);
+  void ClearFocusPoint() { hasFocus_ = false; }
+  bool HasFocusPoint() const { return hasFocus_; }
+
+  // Agents that sampled avoidance velocities in the last Step, over all
+  // surfaces, and how many of them with the coarse sampling.
+  int AvoidanceSampledLastStep() const { return sampledLastStep_; }
+  int AvoidanceSampledCheaplyLastStep() const { return sampledCheaplyLastStep_; }
+
  private:
   World& world_;
   std::vector<Ref<NavMeshSurface>> surfaces_;
   std::vector<Ref<NavMeshAgent>> agents_;
   uint64_t surfaceGeneration_ = 1;
+  bool hasFocus_ = false;
+  Vector3 focus_;
+  float focusRadius_ = 0.0f;
+  int sampledLastStep_ = 0;
+  int sampledCheaplyLastStep_ = 0;
 };
 
 }  // namespace engine

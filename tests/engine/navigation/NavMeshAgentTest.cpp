@@ -4,6 +4,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshSourceGeometry.h"
 
@@ -233,6 +234,52 @@ TEST_F(NavMeshAgentTest, AgentsWalkingHeadOnPassWithoutOverlapping) {
   EXPECT_GE(closest, 0.9f);  // radii 0.5 each
   EXPECT_LT(Vector3::Distance(a->NextPosition(), {-8.2f, 0, 9}), 0.6f);
   EXPECT_LT(Vector3::Distance(b->NextPosition(), {-7.8f, 0, -9}), 0.6f);
+}
+
+// Far from the focus point agents sample avoidance coarsely; they must still
+// swerve in time and arrive. Each case: where the focus is, and whether the
+// pair (walking near x -8) should be sampled coarsely.
+TEST_F(NavMeshAgentTest, FarFromTheFocusAgentsAvoidCheaplyAndStillArrive) {
+  struct Case {
+    const char* name;
+    bool focus;
+    Vector3 point;
+    bool cheap;
+  };
+  const Case cases[] = {{"no focus", false, {}, false},
+                        {"focus beside the pair", true, {-8, 0, 0}, false},
+                        {"focus across the level", true, {15, 0, 15}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) {  // a fresh world and mesh for each case
+      TearDown();
+      SetUp();
+    }
+    NavigationSystem& system = world->GetOrAddSystem<NavigationSystem>();
+    if (c.focus) system.SetFocusPoint(c.point, 10.0f);
+    NavMeshAgent* a = MakeAgent({-8.2f, 0, -9});
+    NavMeshAgent* b = MakeAgent({-7.8f, 0, 9});
+    a->SetDestination({-8.2f, 0, 9});
+    b->SetDestination({-7.8f, 0, -9});
+    float closest = 1e9f;
+    int sampled = 0, cheaply = 0;
+    for (int i = 0; i < 400; ++i) {
+      Step(0.02f);
+      sampled += system.AvoidanceSampledLastStep();
+      cheaply += system.AvoidanceSampledCheaplyLastStep();
+      const Vector3 d = a->NextPosition() - b->NextPosition();
+      closest = std::min(closest, std::sqrt(d.x * d.x + d.z * d.z));
+    }
+    EXPECT_GT(sampled, 0) << "they met, so they sampled";
+    if (c.cheap) {
+      EXPECT_EQ(cheaply, sampled);
+    } else {
+      EXPECT_EQ(cheaply, 0);
+    }
+    EXPECT_GE(closest, 0.9f);  // radii 0.5 each
+    EXPECT_LT(Vector3::Distance(a->NextPosition(), {-8.2f, 0, 9}), 0.6f);
+    EXPECT_LT(Vector3::Distance(b->NextPosition(), {-7.8f, 0, -9}), 0.6f);
+  }
 }
 
 TEST_F(NavMeshAgentTest, AGroupSentToOnePointGoesRoundTheWallWithoutOverlapping) {

@@ -4,39 +4,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace engine {
 namespace {
 
-constexpr int kBuckets = 256;  // power of two
-// Neighbour cells are half the largest gathering range: at most two rings
-// round the agent's own cell are read.
-constexpr int kMaxRings = 2;
-// The 5 x 5 cells round an agent's own, ring by ring (offsets dx, dz).
-constexpr int kRingCells[25][2] = {{0, 0},                                                                    // ring 0
-                                   {-1, -1}, {0, -1},  {1, -1}, {-1, 0}, {1, 0},  {-1, 1},  {0, 1},  {1, 1},  // ring 1
-                                   {-2, -2}, {-1, -2}, {0, -2}, {1, -2}, {2, -2}, {-2, -1}, {2, -1}, {-2, 0},
-                                   {2, 0},  // ring 2
-                                   {-2, 1},  {2, 1},   {-2, 2}, {-1, 2}, {0, 2},  {1, 2},   {2, 2}};
-constexpr int kRingEnd[kMaxRings + 1] = {1, 9, 25};
+// Neighbour cells are half the largest gathering range: an agent reads the
+// rows of cells two either side of its own.
+constexpr int kRowsEachSide = 2;
 constexpr int kMaxPathPolys = 1024;
 constexpr int kCollisionIterations = 4;
 constexpr float kCollisionResolveFactor = 0.7f;
 // Corners are found again once the agent has moved this many radii from
 // where they were found, and at every update within kNearCornerRadii of the
-// first corner (so it never walks past a corner it still steers at).
-constexpr float kCornerReuseRadii = 1.0f;
+// first corner (so it never walks past a corner it still steers at). Being
+// pushed off the corridor refreshes them at once, so the distance only
+// bounds slow drift; two radii walk the same as one at half the searches.
+constexpr float kCornerReuseRadii = 2.0f;
 constexpr float kNearCornerRadii = 2.0f;
 // The corner-cutting ray is cast once per this many radii walked: a path from
 // a full search has no shortcut until the agent strays from it, and walking
-// speed, not frame rate, sets how often it can stray.
-constexpr float kVisibilityEveryRadii = 1.0f;
+// speed, not frame rate, sets how often it can stray. The ray reaches 30
+// radii, so a shortcut seen two radii late is still taken long before it.
+constexpr float kVisibilityEveryRadii = 2.0f;
 // Velocity sampling runs only while a neighbour could touch the agent within
 // this many seconds at the current velocities (or is already this close, in
-// radii sums); otherwise the desired velocity is taken as it is.
+// radii sums); otherwise the desired velocity is taken as it is. Touching
+// (a margin of 1) is enough: a wider margin made a group walking the same way
+// sample against neighbours it never reaches, and slowed it down.
 constexpr float kAvoidanceHorizon = 2.5f;
-constexpr float kAvoidanceMargin = 1.2f;
+constexpr float kAvoidanceMargin = 1.0f;
 // Topology optimisation: one agent per update, each at most this often.
 constexpr float kTopologyInterval = 0.5f;
 // A corridor handed in part is extended once this few polygons remain.
@@ -50,10 +48,8 @@ float Dist2DSqr(const float* a, const float* b) {
 
 // Clamped so a far-off position cannot overflow the conversion.
 int Cell(float v, float cellSize) { return static_cast<int>(std::clamp(std::floor(v / cellSize), -1e8f, 1e8f)); }
-int Bucket(int cx, int cz) {
-  const unsigned h = (static_cast<unsigned>(cx) * 73856093u) ^ (static_cast<unsigned>(cz) * 19349663u);
-  return static_cast<int>(h & (kBuckets - 1));
-}
+// Orders cells by row, then column, so a row's run of cells is one span of the sorted agents.
+int64_t CellKey(int cz, int cx) { return static_cast<int64_t>(cz) * (int64_t{1} << 32) + (int64_t{cx} + 0x80000000LL); }
 
 // A cheap fingerprint of a corridor's start, to see whether an optimisation changed it.
 struct CorridorStart {
@@ -75,6 +71,11 @@ bool NavCrowd::Init(int maxAgents, dtNavMeshQuery* query, const dtObstacleAvoida
   maxAgents_ = std::max(1, maxAgents);
   query_ = query;
   avoidParams_ = avoidance;
+  // Five samples (the desired velocity and one ring of four) instead of the full pattern.
+  cheapAvoidParams_ = avoidance;
+  cheapAvoidParams_.adaptiveDivs = 4;
+  cheapAvoidParams_.adaptiveRings = 1;
+  cheapAvoidParams_.adaptiveDepth = 1;
   agents_ = std::make_unique<NavCrowdAgent[]>(static_cast<size_t>(maxAgents_));
   for (int i = 0; i < maxAgents_; ++i) {
     if (!agents_[i].corridor.init(kCorridorCapacity + 1)) return false;
@@ -86,11 +87,11 @@ bool NavCrowd::Init(int maxAgents, dtNavMeshQuery* query, const dtObstacleAvoida
     f.setExcludeFlags(0);
   }
   active_.reserve(static_cast<size_t>(maxAgents_));
-  bucketStart_.assign(kBuckets + 1, 0);
-  bucketStamp_.assign(kBuckets, 0u);
-  bucketItems_.assign(static_cast<size_t>(maxAgents_), 0);
-  bucketPoints_.assign(static_cast<size_t>(maxAgents_), GridPoint{});
-  agentBucket_.assign(static_cast<size_t>(maxAgents_), 0);
+  gridOrder_.assign(static_cast<size_t>(maxAgents_), {});
+  gridKeys_.assign(static_cast<size_t>(maxAgents_), 0);
+  gridItems_.assign(static_cast<size_t>(maxAgents_), 0);
+  gridPoints_.assign(static_cast<size_t>(maxAgents_), GridPoint{});
+  pushed_.assign(static_cast<size_t>(maxAgents_), 0);
   return true;
 }
 
@@ -129,6 +130,13 @@ int NavCrowd::AddAgent(const float* pos, const NavCrowdAgentParams& params) {
   dtVcopy(ag.visibilityFrom, nearest);
   ag.nneis = 0;
   return index;
+}
+
+void NavCrowd::SetFocus(const float* pos, float fullQualityRadius) {
+  hasFocus_ = true;
+  dtVcopy(focus_, pos);
+  const float r = std::max(0.0f, fullQualityRadius);
+  focusRadiusSqr_ = r * r;
 }
 
 void NavCrowd::RemoveAgent(int index) {
@@ -194,84 +202,84 @@ void NavCrowd::ReplanLongPaths() {
   }
 }
 
-// Keeps the agent's nearest few, sorted by distance.
+// Keeps the agent's nearest few, sorted by distance (a newcomer goes after
+// equals). It bubbles down by swaps: a shifting loop became two library
+// memmove calls per insert, the larger part of the neighbour search.
 static void InsertNeighbour(NavCrowdAgent& ag, int j, float d2) {
+  constexpr int kMax = NavCrowdAgent::kMaxNeighbours;
   int at = ag.nneis;
-  while (at > 0 && ag.neighbourDistSqr[at - 1] > d2) --at;
-  if (at >= NavCrowdAgent::kMaxNeighbours) return;
-  const int last = std::min(ag.nneis, NavCrowdAgent::kMaxNeighbours - 1);
-  for (int m = last; m > at; --m) {
-    ag.neighbours[m] = ag.neighbours[m - 1];
-    ag.neighbourDistSqr[m] = ag.neighbourDistSqr[m - 1];
+  if (at == kMax) {
+    if (d2 >= ag.neighbourDistSqr[kMax - 1]) return;
+    at = kMax - 1;  // the farthest drops out
+  } else {
+    ++ag.nneis;
   }
-  ag.neighbours[at] = j;
+  while (at > 0 && ag.neighbourDistSqr[at - 1] > d2) {
+    ag.neighbourDistSqr[at] = ag.neighbourDistSqr[at - 1];
+    ag.neighbours[at] = ag.neighbours[at - 1];
+    --at;
+  }
   ag.neighbourDistSqr[at] = d2;
-  ag.nneis = std::min(ag.nneis + 1, NavCrowdAgent::kMaxNeighbours);
+  ag.neighbours[at] = j;
 }
 
 void NavCrowd::FindNeighbours() {
-  // Bucket every agent by its cell (counting sort), then gather each agent's nearest.
-  std::fill(bucketStart_.begin(), bucketStart_.end(), 0);
-  for (int i : active_) {
-    const NavCrowdAgent& ag = agents_[i];
-    agentBucket_[i] = Bucket(Cell(ag.npos[0], cellSize_), Cell(ag.npos[2], cellSize_));
-    ++bucketStart_[agentBucket_[i] + 1];
+  // Sort the agents by cell (row, then column), then gather each agent's
+  // nearest row by row: a row's cells within reach are one span of the
+  // sorted list, found by a binary search, so no cell is visited on its own.
+  const float cs = cellSize_;
+  const int count = static_cast<int>(active_.size());
+  for (int k = 0; k < count; ++k) {
+    const NavCrowdAgent& ag = agents_[active_[k]];
+    gridOrder_[k] = {CellKey(Cell(ag.npos[2], cs), Cell(ag.npos[0], cs)), active_[k]};
   }
-  for (int b = 0; b < kBuckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
-  int cursor[kBuckets];
-  for (int b = 0; b < kBuckets; ++b) cursor[b] = bucketStart_[b];
-  for (int i : active_) {
-    const int slot = cursor[agentBucket_[i]]++;
-    const NavCrowdAgent& ag = agents_[i];
-    bucketItems_[slot] = i;
-    // A packed copy of what the search reads, in bucket order: the agents
+  std::sort(gridOrder_.begin(), gridOrder_.begin() + count);
+  for (int m = 0; m < count; ++m) {
+    const NavCrowdAgent& ag = agents_[gridOrder_[m].second];
+    gridKeys_[m] = gridOrder_[m].first;
+    gridItems_[m] = gridOrder_[m].second;
+    // A packed copy of what the search reads, in cell order: the agents
     // themselves are large and scattered.
-    bucketPoints_[slot] = {ag.npos[0], ag.npos[1], ag.npos[2], ag.params.height * 0.5f};
+    gridPoints_[m] = {ag.npos[0], ag.npos[1], ag.npos[2], ag.params.height * 0.5f};
   }
+  const int64_t* keys = gridKeys_.data();
 
+  // Rows nearest first, so the list fills early and tightens the reach.
+  constexpr int kRowOrder[2 * kRowsEachSide + 1] = {0, -1, 1, -2, 2};
   for (int i : active_) {
     NavCrowdAgent& ag = agents_[i];
     ag.nneis = 0;
-    const float range = ag.params.collisionQueryRange;
-    const float cs = cellSize_;
+    const float rangeSqr = ag.params.collisionQueryRange * ag.params.collisionQueryRange;
+    const float halfHeight = ag.params.height * 0.5f;
     const int cx = Cell(ag.npos[0], cs), cz = Cell(ag.npos[2], cs);
-    // Rings of cells outwards from the agent's own; once the nearest few are
-    // all closer than anything in the rings not yet read, the rest is skipped,
-    // so a dense crowd costs no more per agent than a loose one.
     const float fx = ag.npos[0] - static_cast<float>(cx) * cs, fz = ag.npos[2] - static_cast<float>(cz) * cs;
-    const float edge = std::min(std::min(fx, cs - fx), std::min(fz, cs - fz));
-    // Nearest distance from the agent to the cells' columns and rows, offsets -2..2.
+    // Nearest distance from the agent to the columns and rows at offsets -2..2.
     const float gx[5] = {cs + fx, fx, 0.0f, cs - fx, 2.0f * cs - fx};
     const float gz[5] = {cs + fz, fz, 0.0f, cs - fz, 2.0f * cs - fz};
-    if (++queryStamp_ == 0) {
-      std::fill(bucketStamp_.begin(), bucketStamp_.end(), 0u);
-      queryStamp_ = 1;
-    }
-    const float rangeSqr = range * range;
-    const float halfHeight = ag.params.height * 0.5f;
-    for (int k = 0, cell = 0; k <= kMaxRings; ++k) {
-      for (const int end = kRingEnd[k]; cell < end; ++cell) {
-        const int dx = kRingCells[cell][0], dz = kRingCells[cell][1];
-        // Once the list is full, only what beats its farthest entry counts.
-        const float limit = ag.nneis == NavCrowdAgent::kMaxNeighbours
-                                ? std::min(rangeSqr, ag.neighbourDistSqr[NavCrowdAgent::kMaxNeighbours - 1])
-                                : rangeSqr;
-        if (gx[dx + 2] * gx[dx + 2] + gz[dz + 2] * gz[dz + 2] > limit) continue;
-        const int b = Bucket(cx + dx, cz + dz);
-        // Hashed cells may share a bucket; a bucket is read once per agent.
-        if (bucketStart_[b] == bucketStart_[b + 1] || bucketStamp_[b] == queryStamp_) continue;
-        bucketStamp_[b] = queryStamp_;
-        for (int m = bucketStart_[b]; m < bucketStart_[b + 1]; ++m) {
-          const GridPoint& p = bucketPoints_[m];
-          const float ddx = p.x - ag.npos[0], ddz = p.z - ag.npos[2];
-          const float d2 = ddx * ddx + ddz * ddz;
-          if (d2 > limit || std::fabs(p.y - ag.npos[1]) >= halfHeight + p.halfHeight) continue;
-          const int j = bucketItems_[m];
-          if (j != i) InsertNeighbour(ag, j, d2);
+    for (const int dz : kRowOrder) {
+      // Once the list is full, only what beats its farthest entry counts.
+      float limit = ag.nneis == NavCrowdAgent::kMaxNeighbours
+                        ? std::min(rangeSqr, ag.neighbourDistSqr[NavCrowdAgent::kMaxNeighbours - 1])
+                        : rangeSqr;
+      const float rowGapSqr = gz[dz + 2] * gz[dz + 2];
+      if (rowGapSqr > limit) continue;
+      int lo = -kRowsEachSide, hi = kRowsEachSide;
+      while (lo < 0 && gx[lo + 2] * gx[lo + 2] + rowGapSqr > limit) ++lo;
+      while (hi > 0 && gx[hi + 2] * gx[hi + 2] + rowGapSqr > limit) --hi;
+      const int64_t last = CellKey(cz + dz, cx + hi);
+      for (int m = static_cast<int>(std::lower_bound(keys, keys + count, CellKey(cz + dz, cx + lo)) - keys);
+           m < count && keys[m] <= last; ++m) {
+        const GridPoint& p = gridPoints_[m];
+        const float ddx = p.x - ag.npos[0], ddz = p.z - ag.npos[2];
+        const float d2 = ddx * ddx + ddz * ddz;
+        if (d2 > limit || std::fabs(p.y - ag.npos[1]) >= halfHeight + p.halfHeight) continue;
+        const int j = gridItems_[m];
+        if (j == i) continue;
+        InsertNeighbour(ag, j, d2);
+        if (ag.nneis == NavCrowdAgent::kMaxNeighbours) {
+          limit = std::min(rangeSqr, ag.neighbourDistSqr[NavCrowdAgent::kMaxNeighbours - 1]);
         }
       }
-      const float clear = static_cast<float>(k) * cs + edge;
-      if (ag.nneis == NavCrowdAgent::kMaxNeighbours && ag.neighbourDistSqr[ag.nneis - 1] <= clear * clear) break;
     }
   }
 }
@@ -372,15 +380,29 @@ void NavCrowd::Avoid(NavCrowdAgent& ag) {
     if (dtTriArea2D(ag.npos, seg, seg + 3) < 0.0f) continue;
     avoidQuery_->addSegment(seg, seg + 3);
   }
+  const bool cheap = hasFocus_ && Dist2DSqr(ag.npos, focus_) > focusRadiusSqr_;
+  ++sampled_;
+  if (cheap) ++sampledCheaply_;
   avoidQuery_->sampleVelocityAdaptive(ag.npos, ag.params.radius, ag.params.maxSpeed, ag.vel, ag.dvel, ag.nvel,
-                                      &avoidParams_);
+                                      cheap ? &cheapAvoidParams_ : &avoidParams_);
 }
 
 void NavCrowd::ResolveCollisions() {
+  // An agent that was not pushed in a round, with no neighbour pushed either,
+  // sees the same positions in the next round and again gets no push: only
+  // agents next to a moved one are weighed again. Same result, and in a
+  // loose crowd the later rounds cost next to nothing.
   for (int iter = 0; iter < kCollisionIterations; ++iter) {
     for (int i : active_) {
       NavCrowdAgent& ag = agents_[i];
+      bool due = iter == 0 || pushed_[i] != 0;
+      for (int n = 0; n < ag.nneis && !due; ++n) due = pushed_[ag.neighbours[n]] != 0;
+      ag.collisionDue = due;
+    }
+    for (int i : active_) {
+      NavCrowdAgent& ag = agents_[i];
       dtVset(ag.disp, 0, 0, 0);
+      if (!ag.collisionDue) continue;
       float weight = 0.0f;
       for (int n = 0; n < ag.nneis; ++n) {
         const int j = ag.neighbours[n];
@@ -408,15 +430,21 @@ void NavCrowd::ResolveCollisions() {
         ag.disp[2] /= weight;
       }
     }
+    bool anyPushed = false;
     for (int i : active_) {
       NavCrowdAgent& ag = agents_[i];
       ag.npos[0] += ag.disp[0];
       ag.npos[2] += ag.disp[2];
+      pushed_[i] = ag.disp[0] != 0.0f || ag.disp[2] != 0.0f ? 1 : 0;
+      anyPushed = anyPushed || pushed_[i] != 0;
     }
+    if (!anyPushed) break;
   }
 }
 
 void NavCrowd::Update(float dt) {
+  sampled_ = 0;
+  sampledCheaply_ = 0;
   active_.clear();
   for (int i = 0; i < maxAgents_; ++i) {
     if (agents_[i].active) active_.push_back(i);
@@ -424,7 +452,7 @@ void NavCrowd::Update(float dt) {
   if (active_.empty()) return;
   float maxRange = 1.0f;
   for (int i : active_) maxRange = std::max(maxRange, agents_[i].params.collisionQueryRange);
-  cellSize_ = maxRange / static_cast<float>(kMaxRings);
+  cellSize_ = maxRange / static_cast<float>(kRowsEachSide);
   ReplanLongPaths();
 
   // Topology optimisation for one due agent, round the slots.

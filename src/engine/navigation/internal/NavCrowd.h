@@ -12,7 +12,9 @@
 #include <DetourNavMeshQuery.h>
 #include <DetourObstacleAvoidance.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -49,6 +51,15 @@ class NavCrowd {
 
   void Update(float dt);
 
+  // Agents farther than `fullQualityRadius` (horizontally) from `pos` sample
+  // avoidance velocities with a coarser pattern: off screen, a slightly less
+  // graceful swerve goes unseen. Without a focus every agent samples fully.
+  void SetFocus(const float* pos, float fullQualityRadius);
+  void ClearFocus() { hasFocus_ = false; }
+  // Agents that sampled velocities in the last update, and how many of them cheaply.
+  int SampledLastUpdate() const { return sampled_; }
+  int SampledCheaplyLastUpdate() const { return sampledCheaply_; }
+
   dtQueryFilter& Filter(int slot) { return filters_[slot]; }
   dtNavMeshQuery* Query() const { return query_; }
 
@@ -67,20 +78,25 @@ class NavCrowd {
   dtNavMeshQuery* query_ = nullptr;
   dtObstacleAvoidanceQuery* avoidQuery_ = nullptr;
   dtObstacleAvoidanceParams avoidParams_{};
+  dtObstacleAvoidanceParams cheapAvoidParams_{};
+  bool hasFocus_ = false;
+  float focus_[3] = {0, 0, 0};
+  float focusRadiusSqr_ = 0.0f;
+  int sampled_ = 0;
+  int sampledCheaply_ = 0;
   dtQueryFilter filters_[kMaxFilters];
   int topologyCursor_ = 0;
 
-  // Neighbour grid: agents bucketed by cell (hashed), rebuilt each update.
+  // Neighbour grid: agents sorted by cell, rebuilt each update.
   float cellSize_ = 4.0f;
-  std::vector<int> bucketStart_;
-  std::vector<int> bucketItems_;
   struct GridPoint {
     float x, y, z, halfHeight;
   };
-  std::vector<GridPoint> bucketPoints_;
-  std::vector<int> agentBucket_;
-  std::vector<unsigned> bucketStamp_;  // last neighbour query that read each bucket
-  unsigned queryStamp_ = 0;
+  std::vector<std::pair<int64_t, int>> gridOrder_;  // (cell key, slot), sorted
+  std::vector<int64_t> gridKeys_;
+  std::vector<int> gridItems_;
+  std::vector<GridPoint> gridPoints_;
+  std::vector<unsigned char> pushed_;  // moved by the last collision round, by slot
 };
 
 }  // namespace engine

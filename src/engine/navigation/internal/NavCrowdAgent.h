@@ -15,7 +15,7 @@ struct NavCrowdAgentParams {
   float collisionQueryRange = 4.0f;     // neighbours and walls are gathered this far
   float pathOptimizationRange = 15.0f;  // reach of the corner-cutting ray
   bool anticipateTurns = true;
-  bool optimizeVisibility = true;  // cast the corner-cutting ray (each radius walked)
+  bool optimizeVisibility = true;  // cast the corner-cutting ray (every two radii walked)
   bool avoidance = true;           // velocity sampling against neighbours and walls
   unsigned char filter = 0;        // NavCrowd filter slot
 };
@@ -34,6 +34,7 @@ struct NavCrowdAgent {
   float dvel[3] = {0, 0, 0};
   float nvel[3] = {0, 0, 0};
   float disp[3] = {0, 0, 0};
+  bool collisionDue = false;  // weighed in the current collision round
 
   // The move target; while `hasTarget` the corridor leads towards it. The
   // corridor may end short of targetRef (a path longer than it holds).
