@@ -13,7 +13,10 @@
 #include "Tutorial/TutorialManager.h"
 #include "Vorlag/Events/SharedValueTypes.h"
 #include "_GameManagers/DontDestroyGameManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/serialization/AssetDatabase.h"
 #include "engine/persistence/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
@@ -436,6 +439,73 @@ TEST_F(PlayerCharacterTest, HudGroupsShowExactlyWhenAsked) {
   player->ShowHideWeaponUI(true);
   EXPECT_TRUE(skills->ActiveSelf());
   EXPECT_TRUE(weapons->ActiveSelf());
+}
+
+TEST_F(PlayerCharacterTest, TheIslandLookupPlaysThatIslandsMusic) {
+  MakeWorld();
+  engine::GameObject* go = Make("Music");
+  auto* music = go->AddComponent<BGMusicManager>();
+  music->source = go->AddComponent<engine::AudioSource>();
+  for (const char* island : {"starter", "jungle", "village"}) {
+    auto clip = std::make_unique<engine::AudioClip>(island, 30.0f);
+    music->clips.push_back(clip.get());
+    engine::AssetDatabase::Current().Adopt(std::move(clip), std::string("test/") + island);
+  }
+  player->bgm = music;
+  EXPECT_EQ(player->GetSpawnPointOrder({0, 0, 80}), 2);
+  EXPECT_EQ(music->current_order, 2);
+  EXPECT_EQ(player->GetSpawnPointOrder({80, 0, 0}), 1);
+  EXPECT_EQ(music->current_order, 1);
+}
+
+TEST_F(PlayerCharacterTest, InWaterTheBodyIsDrawnIntoTheDepthCameraOnce) {
+  MakeWorld();
+  auto* depth = Make("Depth")->AddComponent<CameraDepthCapture>();
+  engine::GameObject* body = Make("Body", &player->GetGameObject());
+  player->depthCapture = depth;
+  player->player_body = body;
+  player->EntityInWater();
+  player->EntityInWater();
+  EXPECT_TRUE(depth->Contains(body));
+  EXPECT_EQ(depth->objects.size(), 1u);
+  player->EntityOutWater();
+  EXPECT_FALSE(depth->Contains(body));
+  player->EntityOutWater();  // leaving twice is harmless
+  EXPECT_TRUE(depth->objects.empty());
+}
+
+TEST_F(PlayerCharacterTest, SavedMasteryReachesTheBagsWeaponsByItemId) {
+  PlayerData d = Record();
+  d.weaponsMastery_unique_id = {"sword_a", "axe_b"};
+  d.weaponsMastery_level = {12, 3};
+  d.weaponsMastery_exp = {70, 5};
+  PlayerDataManager::SaveData(DataType::PlayerData, d);
+  engine::GameObject* bagObject = Make("Weapon Bag");
+  auto* weaponBag = bagObject->AddComponent<DontDestroyPlayerWeaponBag>();
+  auto* sword = Make("Sword")->AddComponent<WeaponObjectPart>();
+  auto* spear = Make("Spear")->AddComponent<WeaponObjectPart>();
+  spear->RewriteWeaponMasteryLevelExp(8, 9);
+  weaponBag->PlayerWeaponDict["sword_a"] = sword;
+  weaponBag->PlayerWeaponDict["spear_c"] = spear;
+  MakeWorld();
+  EXPECT_EQ(player->playerWeaponBag.Get(), weaponBag) << "the kept bag is found";
+  EXPECT_EQ(sword->_weaponMasteryLevelCurrent, 12);
+  EXPECT_EQ(sword->_weaponExpCurrent, 70);
+  EXPECT_EQ(spear->_weaponMasteryLevelCurrent, 8) << "a weapon without a saved entry keeps its mastery";
+  EXPECT_EQ(player->converted_weapon_mastery_dict.at("axe_b").level, 3);
+  EXPECT_EQ(weaponBag->GetWeaponObjectPart("sword_a"), sword);
+  EXPECT_EQ(weaponBag->GetWeaponObjectPart("nothing"), nullptr);
+}
+
+TEST_F(PlayerCharacterTest, OnlyTheFirstWeaponBagIsKept) {
+  auto* first = Make("Bag A")->AddComponent<DontDestroyPlayerWeaponBag>();
+  auto* second = Make("Bag B")->AddComponent<DontDestroyPlayerWeaponBag>();
+  Step();
+  EXPECT_EQ(DontDestroyPlayerWeaponBag::instance.Get(), first);
+  engine::Ref<DontDestroyPlayerWeaponBag> secondRef(second);
+  Step();
+  EXPECT_FALSE(secondRef) << "a second bag destroys itself";
+  EXPECT_EQ(first->GetGameObject().GetScene(), &world->GetDontDestroyOnLoadScene());
 }
 
 TEST(PlayerFreeTicket, ADayMustPassSinceTheLastOneTaken) {
