@@ -4,6 +4,8 @@
 #include "support/StorageFixture.h"
 
 #include "DataSaving/PlayerDataManager.h"
+#include "Dungeon/DungeonMainManager.h"
+#include "HUD/SizeTabCollapseButton.h"
 #include "Environment/AllLocations.h"
 #include "Environment/IslandDetector.h"
 #include "Human/Player/PlayerCharacter.h"
@@ -41,6 +43,19 @@ class Tutorials final : public TutorialManager {
  public:
   int levelUpTutorials = 0;
   void LevelUp_stateOne_start() override { ++levelUpTutorials; }
+};
+
+class SideTab final : public SizeTabCollapseButton {
+ public:
+  std::vector<std::string> moves;
+  void Minimize() override { moves.push_back("fold"); }
+  void Maximum() override { moves.push_back("unfold"); }
+};
+
+class Dungeon final : public DungeonMainManager {
+ public:
+  int failures = 0;
+  void DungeonFailureDisplay() override { ++failures; }
 };
 
 constexpr engine::Vector3 kZero{0, 0, 0};
@@ -423,6 +438,40 @@ TEST_F(PlayerCharacterTest, InADungeonDeathWaitsForReviveOrReturn) {
   player->InstantRespawnIsland();
   EXPECT_FALSE(player->IsDeath);
   EXPECT_EQ(Position(), kZero) << "island 1 is nearest";
+}
+
+TEST_F(PlayerCharacterTest, TheSideTabFoldsPerHitAndUnfoldsTwoSecondsAfterCombat) {
+  MakeWorld();
+  auto* tab = Make("SideTab")->AddComponent<SideTab>();
+  player->sizeTabCollapseButton = tab;
+  Hit(-1);
+  Hit(-1);
+  EXPECT_EQ(tab->moves, (std::vector<std::string>{"fold", "fold"}));
+  while (player->isInCombat) Step();
+  EXPECT_TRUE(player->IsUnfoldSideTabPending());
+  Simulate(1.9f);
+  EXPECT_EQ(tab->moves.size(), 2u);
+  Simulate(0.2f);
+  EXPECT_EQ(tab->moves.back(), "unfold");
+
+  // In a dungeon the tab is the dungeon screens' business.
+  tab->moves.clear();
+  player->PlayerEnterDungeon();
+  Hit(-1);
+  while (player->isInCombat) Step();
+  Simulate(3.0f);
+  EXPECT_TRUE(tab->moves.empty());
+}
+
+TEST_F(PlayerCharacterTest, DeathInADungeonOpensTheFailureScreenOnce) {
+  MakeWorld();
+  auto* dungeon = Make("Dungeon")->AddComponent<Dungeon>();
+  DungeonMainManager::instance = dungeon;
+  player->PlayerEnterDungeon();
+  Hit(-100000);
+  Hit(-100000);  // a hit on the dead player is no second death
+  EXPECT_EQ(dungeon->failures, 1);
+  DungeonMainManager::instance = nullptr;
 }
 
 TEST_F(PlayerCharacterTest, HudGroupsShowExactlyWhenAsked) {

@@ -1,6 +1,7 @@
 #include "Human/Player/PlayerCharacter.h"
 
 #include "DataSaving/PlayerDataManager.h"
+#include "Dungeon/DungeonMainManager.h"
 #include "Human/Player/PlayerRecordCheck.h"
 #include "Skills/SkillBaseObjectPart.h"
 #include "_GameManagers/DontDestroyGameManager.h"
@@ -34,7 +35,17 @@ std::string LocalNow() {
 void PlayerCharacter::EntityStart() {
   IsPlayer = true;
   FindSceneLinks();
+  SetUpDash();
   LoadPlayerData();
+}
+
+void PlayerCharacter::SetUpDash() {
+  DynamicSkill* button = dash_dynamic_skill.Get();
+  if (!button || !dash_skill) return;
+  button->skill_base = dash_skill;
+  button->skill_SKOP =
+      dash_skill->InitSkillObject(this, dash_joystick.Get(), button->skill_cd_uiText.Get(), nullptr, nullptr);
+  if (dash_joystick) dash_joystick->GetGameObject().SetActive(true);
 }
 
 void PlayerCharacter::EntityStartDone() {
@@ -268,16 +279,26 @@ void PlayerCharacter::SelfInCombat() {
     if (manager->combat_time_routine.IsRunning()) manager->StopCoroutine(manager->combat_time_routine);
     manager->combat_time_routine = manager->StartCoroutine(manager->CountCombatTime());
   }
+  StopCoroutine(unfoldTabRoutine);
+  unfoldTabRoutine = {};
   StopCoroutine(hideBarsRoutine);
   hideBarsRoutine = {};
   EntityBase::SelfInCombat();
+  if (!isEnteringDungeon && sizeTabCollapseButton) sizeTabCollapseButton->Minimize();
 }
 
 void PlayerCharacter::SelfOutCombat() {
   if (DontDestroyGameManager* manager = DontDestroyGameManager::instance.Get()) manager->is_player_in_combat = false;
   EntityBase::SelfOutCombat();
-  if (!hideBarsRoutine.IsRunning() && GetGameObject().ActiveInHierarchy())
-    hideBarsRoutine = StartCoroutine(HideLockedBarsAfterCombat());
+  if (!GetGameObject().ActiveInHierarchy()) return;
+  if (!isEnteringDungeon && !unfoldTabRoutine.IsRunning()) unfoldTabRoutine = StartCoroutine(UnfoldSideTabAfterCombat());
+  if (!hideBarsRoutine.IsRunning()) hideBarsRoutine = StartCoroutine(HideLockedBarsAfterCombat());
+}
+
+engine::Routine PlayerCharacter::UnfoldSideTabAfterCombat() {
+  co_await engine::WaitForSeconds(kUnfoldSideTabDelay);
+  unfoldTabRoutine = {};
+  if (sizeTabCollapseButton) sizeTabCollapseButton->Maximum();
 }
 
 engine::Routine PlayerCharacter::HideLockedBarsAfterCombat() {
@@ -325,6 +346,9 @@ void PlayerCharacter::EntityDeath(EntityBase* source) {
     respawnRoutine = host->StartCoroutine(RespawnAfterDeath(engine::Ref<PlayerCharacter>(this)));
   }
   EntityBase::EntityDeath(source);
+  if (isEnteringDungeon) {
+    if (DungeonMainManager* dungeon = DungeonMainManager::instance.Get()) dungeon->DungeonFailureDisplay();
+  }
 }
 
 engine::Routine PlayerCharacter::RespawnAfterDeath(engine::Ref<PlayerCharacter> self) {
@@ -359,10 +383,14 @@ void PlayerCharacter::Describe(engine::TypeBuilder<PlayerCharacter>& type) {
       .Field("spawn_particle", &PlayerCharacter::spawn_particle)
       .Field("levelUp_particle", &PlayerCharacter::levelUp_particle)
       .Field("ui_statScreen", &PlayerCharacter::ui_statScreen)
+      .Field("sizeTabCollapseButton", &PlayerCharacter::sizeTabCollapseButton)
       .Field("questTracker", &PlayerCharacter::questTracker)
       .Field("playerExpManager", &PlayerCharacter::playerExpManager)
       .Field("playerItemBagManager", &PlayerCharacter::playerItemBagManager)
       .Field("playerWeaponBag", &PlayerCharacter::playerWeaponBag)
+      .Field("dash_skill", &PlayerCharacter::dash_skill)
+      .Field("dash_dynamic_skill", &PlayerCharacter::dash_dynamic_skill)
+      .Field("dash_joystick", &PlayerCharacter::dash_joystick)
       .Field("SkillUIObject", &PlayerCharacter::SkillUIObject)
       .Field("WeaponUIObject", &PlayerCharacter::WeaponUIObject)
       .Field("virtual_cameras", &PlayerCharacter::virtual_cameras)

@@ -9,12 +9,16 @@
 #include "EntityBase.h"
 #include "Environment/AllLocations.h"
 #include "EventData/EventDataTypes.h"
+#include "HUD/DynamicSkill.h"
+#include "HUD/JoystickBase.h"
+#include "HUD/SizeTabCollapseButton.h"
 #include "HUD/UI_StatScreen.h"
 #include "Human/Player/DontDestroyPlayerWeaponBag.h"
 #include "Human/Player/PlayerExpManager.h"
 #include "Inventory/PlayerItemBagManager.h"
 #include "Particle/CameraDepthCapture.h"
 #include "Quest/QuestTracker.h"
+#include "Skills/SkillBase.h"
 #include "Sound/BGMusicManager.h"
 #include "Sound/PlayerHitSoundPlayer.h"
 #include "Sound/PlayerSoundPlayer.h"
@@ -42,10 +46,14 @@ class PlayerCharacter final : public EntityBase {
   engine::Ref<BGMusicManager> bgm;
   engine::Ref<engine::ParticleSystem> spawn_particle, levelUp_particle;
   engine::Ref<UI_StatScreen> ui_statScreen;
+  engine::Ref<SizeTabCollapseButton> sizeTabCollapseButton;
   engine::Ref<QuestTracker> questTracker;
   engine::Ref<PlayerExpManager> playerExpManager;
   engine::Ref<PlayerItemBagManager> playerItemBagManager;
   engine::Ref<DontDestroyPlayerWeaponBag> playerWeaponBag;
+  engine::Ref<SkillBase> dash_skill;
+  engine::Ref<DynamicSkill> dash_dynamic_skill;
+  engine::Ref<JoystickBase> dash_joystick;
   engine::Ref<engine::GameObject> SkillUIObject, WeaponUIObject;
   engine::Ref<SelectAndLockTarget> virtual_cameras;
   engine::Ref<AllLocations> spawn_locats;
@@ -99,6 +107,7 @@ class PlayerCharacter final : public EntityBase {
 
   bool IsRespawnPending() const { return respawnRoutine.IsRunning(); }
   bool IsHideLockedBarsPending() const { return hideBarsRoutine.IsRunning(); }
+  bool IsUnfoldSideTabPending() const { return unfoldTabRoutine.IsRunning(); }
 
   // Whether a free dungeon ticket is on offer: when none was ever taken, or a
   // day has passed since the last one (both local "YYYY-MM-DD hh:mm:ss").
@@ -112,10 +121,13 @@ class PlayerCharacter final : public EntityBase {
   engine::Vector3 SpawnPoint(int order) const;
   void MoveTo(const engine::Vector3& pos);
   void ApplyRecord(const PlayerData& data);
+  void SetUpDash();
   engine::Routine HideLockedBarsAfterCombat();
+  engine::Routine UnfoldSideTabAfterCombat();
   static engine::Routine RespawnAfterDeath(engine::Ref<PlayerCharacter> self);
 
   engine::CoroutineHandle hideBarsRoutine;
+  engine::CoroutineHandle unfoldTabRoutine;
   engine::CoroutineHandle respawnRoutine;
   engine::Ref<engine::Component> respawnHost;  // where the respawn routine runs
 };
