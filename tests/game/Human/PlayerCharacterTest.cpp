@@ -12,7 +12,9 @@
 #include "Human/Player/PlayerRecordCheck.h"
 #include "Inventory/PlayerItemBagManager.h"
 #include "Money/PlayerGoldManager.h"
+#include "Items/ItemWeapon.h"
 #include "Tutorial/TutorialManager.h"
+#include "Weapons/WeaponBase.h"
 #include "Vorlag/Events/SharedValueTypes.h"
 #include "_GameManagers/DontDestroyGameManager.h"
 #include "engine/audio/AudioClip.h"
@@ -555,6 +557,34 @@ TEST_F(PlayerCharacterTest, OnlyTheFirstWeaponBagIsKept) {
   Step();
   EXPECT_FALSE(secondRef) << "a second bag destroys itself";
   EXPECT_EQ(first->GetGameObject().GetScene(), &world->GetDontDestroyOnLoadScene());
+}
+
+TEST_F(PlayerCharacterTest, TheBagKeysItsWeaponsByTheirItemIds) {
+  std::vector<std::unique_ptr<engine::Object>> assets;
+  auto definitionFor = [&](const std::string& id) {
+    auto item = std::make_unique<ItemWeapon>();
+    item->unique_item_id = id;
+    auto definition = std::make_unique<WeaponBase>();
+    definition->weapon_ui_so = item.get();
+    WeaponBase* raw = definition.get();
+    assets.push_back(std::move(item));
+    assets.push_back(std::move(definition));
+    return raw;
+  };
+  auto* sword = Make("Sword")->AddComponent<WeaponObjectPart>();
+  auto* swordCopy = Make("Sword copy")->AddComponent<WeaponObjectPart>();
+  auto* bare = Make("No record")->AddComponent<WeaponObjectPart>();
+  sword->weaponBase = definitionFor("sword_a");
+  swordCopy->weaponBase = definitionFor("sword_a");
+  engine::GameObject* go = Make("Weapon Bag");
+  go->SetActive(false);  // filled as scene data is, before it wakes
+  auto* weaponBag = go->AddComponent<DontDestroyPlayerWeaponBag>();
+  weaponBag->ListPlayerWeapon = {sword, bare, swordCopy};
+  engine::LogCapture log;
+  go->SetActive(true);
+  ASSERT_EQ(weaponBag->PlayerWeaponDict.size(), 1u);
+  EXPECT_EQ(weaponBag->GetWeaponObjectPart("sword_a"), swordCopy) << "a later entry replaces an earlier one";
+  EXPECT_TRUE(log.Contains("ListPlayerWeapon"));
 }
 
 TEST(PlayerFreeTicket, ADayMustPassSinceTheLastOneTaken) {

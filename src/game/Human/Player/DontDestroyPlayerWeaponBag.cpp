@@ -1,6 +1,7 @@
 #include "Human/Player/DontDestroyPlayerWeaponBag.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/serialization/TypeBuilder.h"
 
 namespace game {
@@ -13,8 +14,17 @@ void DontDestroyPlayerWeaponBag::Awake() {
   } else if (instance.Get() != this) {
     engine::Destroy(&GetGameObject());
   }
-  // The item ids come from the weapons' own records; the weapons fill the
-  // dictionary as they are set up.
+  for (const auto& ref : ListPlayerWeapon) {
+    WeaponObjectPart* weapon = ref.Get();
+    WeaponBase* definition = weapon ? weapon->weaponBase.Get() : nullptr;
+    ItemWeapon* item = definition ? definition->weapon_ui_so.Get() : nullptr;
+    if (!item) {
+      engine::Log::Warning("{}: DontDestroyPlayerWeaponBag, ListPlayerWeapon: a weapon without an item record is left out",
+                           GetGameObject().GetName());
+      continue;
+    }
+    PlayerWeaponDict[item->unique_item_id] = weapon;  // a later entry with the same id wins
+  }
 }
 
 void DontDestroyPlayerWeaponBag::Describe(engine::TypeBuilder<DontDestroyPlayerWeaponBag>& type) {
