@@ -550,10 +550,9 @@ TEST_F(PlayerCharacterTest, SavedMasteryReachesTheBagsWeaponsByItemId) {
 
 TEST_F(PlayerCharacterTest, OnlyTheFirstWeaponBagIsKept) {
   auto* first = Make("Bag A")->AddComponent<DontDestroyPlayerWeaponBag>();
-  auto* second = Make("Bag B")->AddComponent<DontDestroyPlayerWeaponBag>();
+  engine::Ref<DontDestroyPlayerWeaponBag> secondRef(Make("Bag B")->AddComponent<DontDestroyPlayerWeaponBag>());
   Step();
   EXPECT_EQ(DontDestroyPlayerWeaponBag::instance.Get(), first);
-  engine::Ref<DontDestroyPlayerWeaponBag> secondRef(second);
   Step();
   EXPECT_FALSE(secondRef) << "a second bag destroys itself";
   EXPECT_EQ(first->GetGameObject().GetScene(), &world->GetDontDestroyOnLoadScene());
