@@ -265,7 +265,6 @@ TEST_F(PlayerCharacterTest, PlacementPicksTheNearestUnlockedIsland) {
     player->SetPlayerLocationToIsland(order);
     EXPECT_EQ(Position(), c.placedAt) << c.from.x << "," << c.from.z;
   }
-  // Placement holds the controller still while the jump in position settles.
   player->SetPlayerLocationToIsland(7);
   EXPECT_EQ(Position(), (engine::Vector3{100, 0, 0})) << "an unknown island leaves the player where it is";
 }
