@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <vector>
+
 namespace game {
 
 class EntityBase;
@@ -13,6 +15,8 @@ class SelectAndLockTarget : public engine::Component {
  public:
   engine::Ref<EntityBase> soft_targeted_entity;
   engine::Ref<EntityBase> targeted_entity;
+  // Entities whose health bar was shown during the fight; hidden after it.
+  std::vector<engine::Ref<EntityBase>> heathbarActivedList;
 
   virtual void SoftUnlockTarget() { soft_targeted_entity = {}; }
 };

@@ -10,6 +10,10 @@ class UI_StatScreen : public engine::Component {
  public:
   virtual void DrawAvailablePoints() {}
   virtual void ShowAllAddButton() {}
+  // Redraws after a stat reset and after the first frame; the rows join them
+  // with the HUD's own code.
+  virtual void RedrawAllOnStart() {}
+  virtual void RedrawAllStat() {}
 };
 
 }  // namespace game

@@ -14,10 +14,12 @@ class PlayerGoldManager : public engine::Component {
   int current_gold = 0;
   int current_ticket = 0;
   static constexpr int max_gold = 999'999'999;
+  static constexpr int max_ticket = 9'999;
 
   // Sets the gold outright: no bound, no analytics (the saved balance at load,
   // the debug table). The HUD gold texts are redrawn by the wallet's own code.
   void RewriteCurrentGold(int new_number) { current_gold = new_number; }
+  void RewriteCurrentTicket(int new_number) { current_ticket = new_number; }
 
   // A change during play, kept within 0..max_gold. The currency analytics and
   // the HUD texts are added with the wallet's own code.

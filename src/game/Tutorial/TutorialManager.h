@@ -6,12 +6,15 @@
 
 namespace game {
 
-class TutorialManager final : public engine::Component {
+class TutorialManager : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<TutorialManager>& type);
   bool isTutorialing = false;
   bool isFirstLevelUp = false;
   bool isFirstBuyWeapon = false;
+
+  // The first level-up tutorial; its steps join it with the tutorials' own code.
+  virtual void LevelUp_stateOne_start() {}
 };
 
 }  // namespace game

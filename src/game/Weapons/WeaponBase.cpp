@@ -18,7 +18,8 @@ engine::Routine ClearWaterSwitchNextFrame(engine::Ref<engine::Animator> animator
 }  // namespace
 
 void WeaponBase::Describe(engine::TypeBuilder<WeaponBase>& type) {
-  type.RuntimeState("WeaponSlotIndex", &WeaponBase::WeaponSlotIndex)
+  type.Field("weapon_ui_so", &WeaponBase::weapon_ui_so)
+      .RuntimeState("WeaponSlotIndex", &WeaponBase::WeaponSlotIndex)
       .RuntimeState("isBaseAwake", &WeaponBase::isBaseAwake);
 }
 

@@ -4,6 +4,7 @@
 // its skills, its animation states and, for swords, where the model sits.
 
 #include "Human/EntityEnums.h"
+#include "Items/ItemWeapon.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/serialization/DataAsset.h"
@@ -42,6 +43,8 @@ class WeaponBase : public engine::DataAsset {
   int WeaponSlotIndex = -1;
   bool isBaseAwake = false;
   engine::Ref<CharacterControllerScriptBase> unique_animatorController;
+  // The weapon's item record; its id keys the player's weapon bag.
+  engine::Ref<ItemWeapon> weapon_ui_so;
   engine::WaitForSeconds WFS_deltaTime{kDeltaWait};
 
   // Hand 0, Sword 1, Gun 1, Fruit 2; -1 for anything else.

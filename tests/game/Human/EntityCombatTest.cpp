@@ -213,6 +213,8 @@ TEST_F(EntityCombatTest, HideAndRespawnDelays) {
 
 TEST_F(EntityCombatTest, PlayerHidesOnlyItsModelAfterPointEightSeconds) {
   MakePlayer();
+  // In a dungeon nothing brings the player back on its own: the respawn here is by hand.
+  player->PlayerEnterDungeon();
   engine::GameObject* model = Make("model", &player->GetGameObject());
   player->Entity_modelObject = model;
   Hit(*player, nullptr, -1000);

@@ -19,6 +19,10 @@ class DontDestroyPlayerWeaponBag final : public engine::Component {
   static void Describe(engine::TypeBuilder<DontDestroyPlayerWeaponBag>& type);
   std::vector<engine::Ref<WeaponObjectPart>> ListPlayerWeapon;
   std::map<std::string, engine::Ref<WeaponObjectPart>> PlayerWeaponDict;
+  // The bag that lives on across scene changes; a later one is destroyed.
+  static inline engine::Ref<DontDestroyPlayerWeaponBag> instance;
+
+  void Awake() override;
 
   // The weapon object for an item id, or null when the bag holds none.
   WeaponObjectPart* GetWeaponObjectPart(const std::string& weapon_unique_name_id) const {
