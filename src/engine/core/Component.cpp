@@ -53,13 +53,6 @@ void Component::StopAllCoroutines() {
 }
 
 namespace {
-// clang 14's coverage instrumentation (fuzz builds) cannot lay out this
-// coroutine's split parts; nothing in it needs coverage.
-#if defined(__clang__)
-#define ENGINE_NO_COVERAGE __attribute__((no_sanitize("coverage")))
-#else
-#define ENGINE_NO_COVERAGE
-#endif
 ENGINE_NO_COVERAGE Routine DelayedCall(float seconds, DelayClock clock, std::function<void()> call) {
   if (clock == DelayClock::Realtime) {
     co_await WaitForSecondsRealtime(seconds);

@@ -16,6 +16,16 @@
 #include <functional>
 #include <memory>
 
+// clang 14's coverage instrumentation (the fuzz builds) cannot lay out the
+// split parts of some coroutines ("cannot represent a difference across
+// sections"). Routines it rejects are marked with this; none of them is what
+// the fuzzers explore.
+#if defined(__clang__)
+#define ENGINE_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define ENGINE_NO_COVERAGE
+#endif
+
 namespace engine {
 
 enum class WaitKind : uint8_t {

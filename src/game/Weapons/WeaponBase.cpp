@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-engine::Routine ClearWaterSwitchNextFrame(engine::Ref<engine::Animator> animator) {
+ENGINE_NO_COVERAGE engine::Routine ClearWaterSwitchNextFrame(engine::Ref<engine::Animator> animator) {
   co_await engine::NextFrame{};
   if (animator) animator->SetBool("isChangeWeaponInWater", false);
 }

@@ -297,13 +297,13 @@ void PlayerCharacter::SelfOutCombat() {
   if (!hideBarsRoutine.IsRunning()) hideBarsRoutine = StartCoroutine(HideLockedBarsAfterCombat());
 }
 
-engine::Routine PlayerCharacter::UnfoldSideTabAfterCombat() {
+ENGINE_NO_COVERAGE engine::Routine PlayerCharacter::UnfoldSideTabAfterCombat() {
   co_await engine::WaitForSeconds(kUnfoldSideTabDelay);
   unfoldTabRoutine = {};
   if (sizeTabCollapseButton) sizeTabCollapseButton->Maximum();
 }
 
-engine::Routine PlayerCharacter::HideLockedBarsAfterCombat() {
+ENGINE_NO_COVERAGE engine::Routine PlayerCharacter::HideLockedBarsAfterCombat() {
   co_await engine::WaitForSeconds(kHideLockedBarsDelay);
   hideBarsRoutine = {};
   if (SelectAndLockTarget* lock = virtual_cameras.Get()) {
@@ -352,7 +352,7 @@ void PlayerCharacter::EntityDeath(EntityBase* source) {
   }
 }
 
-engine::Routine PlayerCharacter::RespawnAfterDeath(engine::Ref<PlayerCharacter> self) {
+ENGINE_NO_COVERAGE engine::Routine PlayerCharacter::RespawnAfterDeath(engine::Ref<PlayerCharacter> self) {
   co_await engine::WaitForSeconds(kRespawnDelay);
   PlayerCharacter* player = self.Get();
   if (!player) co_return;
