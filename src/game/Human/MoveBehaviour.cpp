@@ -14,7 +14,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/core/serialization/TypeBuilder.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsRecords.h"
 #include "engine/render/ParticleSystem.h"
@@ -68,6 +70,7 @@ void MoveBehaviour::MoveBehaviorStart() {
 bool MoveBehaviour::IsStunned() const { return source_entity && source_entity->IsStunt; }
 
 void MoveBehaviour::LocalLateUpdate() {
+  if (IsPlayer) FocusCrowdOnPlayer();
   if (!IsCanMove || IsStunned()) {
     pendingTime_ = 0.0f;
     return;
@@ -86,6 +89,15 @@ void MoveBehaviour::LocalLateUpdate() {
     }
   }
   if (pendingTime_ < 0.0f) pendingTime_ = 0.0f;
+}
+
+void MoveBehaviour::FocusCrowdOnPlayer() const {
+  // Enemies around the player steer round each other with full care; the
+  // crowd spends less on those too far away to be seen.
+  engine::World* world = engine::World::CurrentOrNull();
+  if (!world) return;
+  if (auto* navigation = world->GetSystem<engine::NavigationSystem>())
+    navigation->SetFocusPoint(GetTransform().GetPosition(), kCrowdFocusRadius);
 }
 
 void MoveBehaviour::StepOnce(float h, float v) {

@@ -35,6 +35,8 @@ class MoveBehaviour : public GenericBehaviour, public engine::PhysicsMessageRece
   static constexpr float kStep = 1.0f / 60.0f;
   static constexpr float kSplashInterval = 0.5f;
   static constexpr float kGroundFriction = 0.6f;
+  // Enemies farther than this from the player use the crowd's cheaper avoidance.
+  static constexpr float kCrowdFocusRadius = 30.0f;
   static void Describe(engine::TypeBuilder<MoveBehaviour>& type);
 
   engine::Ref<engine::GameObject> water_idle;
@@ -98,6 +100,7 @@ class MoveBehaviour : public GenericBehaviour, public engine::PhysicsMessageRece
  private:
   engine::Routine SplashRoutine();
   PlayerSoundPlayer* SoundPlayer() const;
+  void FocusCrowdOnPlayer() const;
   int LandTypeUnder() const;
   engine::Vector3 SoundPosition() const;
   void PlayFootstep();

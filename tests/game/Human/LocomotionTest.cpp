@@ -11,6 +11,7 @@
 #include "Skills/SBOP_PracticeSkill.h"
 #include "Skills/SkillBaseObjectPart.h"
 #include "_Global/GlobalAnimIDs.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicMaterial.h"
 
 #include <gtest/gtest.h>
@@ -300,6 +301,22 @@ TEST_F(LocomotionFixture, StraightAheadFromAStandingStartRunsForward) {
   const Vector3 moved = Position() - before;
   EXPECT_GT(moved.z, 2.0f);
   EXPECT_NEAR(moved.x, 0.0f, 1e-3f);
+}
+
+// The crowd's full-quality avoidance follows the player; other characters
+// leave the focus alone.
+TEST_F(LocomotionFixture, ThePlayerIsTheCrowdsFocus) {
+  auto& navigation = world->GetOrAddSystem<engine::NavigationSystem>();
+  MakeGround(0.0f);
+  MakeCharacter({0, 0.1f, 0});
+  EXPECT_TRUE(navigation.HasFocusPoint());
+  navigation.ClearFocusPoint();
+  move->IsPlayer = false;
+  Frames(2);
+  EXPECT_FALSE(navigation.HasFocusPoint());
+  move->IsPlayer = true;
+  Frames(2);
+  EXPECT_TRUE(navigation.HasFocusPoint());
 }
 
 TEST_F(LocomotionFixture, AStickInsideTheDeadBandStandsStill) {
