@@ -71,23 +71,10 @@ void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
       .FieldWith(
           "wavFile",
           [](AudioClip& clip, const Json& value, LoadContext& ctx) {
-            if (value.is_null()) return true;
-            if (!value.is_string() || value.get<std::string>().empty()) {
-              ctx.Error("expected a path below the assets folder, got " + JsonKindName(value));
-              return false;
-            }
-            const std::string relative = value.get<std::string>();
-            const std::filesystem::path path(relative);
-            if (path.is_absolute() || relative.find("..") != std::string::npos) {
-              ctx.Error("'" + relative + "' must be a path below the assets folder");
-              return false;
-            }
-            if (!ctx.assets) {
-              ctx.Error("a WAVE file can only be named by a clip asset file");
-              return false;
-            }
-            Result<WavReader::Format> read =
-                WavReader::ReadFile(std::filesystem::path(ctx.assets->AssetsFolder()) / path, relative);
+            AssetDatabase::FileField file;
+            if (!AssetDatabase::ReadFileField(value, ctx, "a WAVE file", "a clip asset file", file)) return false;
+            if (file.relative.empty()) return true;
+            Result<WavReader::Format> read = WavReader::ReadFile(file.full, file.relative);
             if (!read) {
               ctx.Error(read.Error());
               return false;
@@ -95,7 +82,7 @@ void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
             clip.length_ = read->LengthSeconds();
             clip.frequency_ = read->frequency;
             clip.channels_ = read->channels;
-            clip.wavFile_ = relative;
+            clip.wavFile_ = file.relative;
             return true;
           },
           [](const AudioClip& clip, Json& out, WriteContext&) {

@@ -83,33 +83,20 @@ void MeshAsset::Describe(TypeBuilder<MeshAsset>& type) {
   type.FieldWith(
       "objFile",
       [](MeshAsset& asset, const Json& value, LoadContext& ctx) {
-        if (value.is_null()) return true;
-        if (!value.is_string() || value.get<std::string>().empty()) {
-          ctx.Error("expected a path below the assets folder, got " + JsonKindName(value));
-          return false;
-        }
-        const std::string relative = value.get<std::string>();
-        const std::filesystem::path path(relative);
-        if (path.is_absolute() || relative.find("..") != std::string::npos) {
-          ctx.Error("'" + relative + "' must be a path below the assets folder");
-          return false;
-        }
-        if (!ctx.assets) {
-          ctx.Error("an OBJ file can only be named by a mesh asset file");
-          return false;
-        }
-        const std::filesystem::path full = std::filesystem::path(ctx.assets->AssetsFolder()) / path;
-        Result<std::string> text = ReadRegularFile(full, relative);
+        AssetDatabase::FileField file;
+        if (!AssetDatabase::ReadFileField(value, ctx, "an OBJ file", "a mesh asset file", file)) return false;
+        if (file.relative.empty()) return true;
+        Result<std::string> text = ReadRegularFile(file.full, file.relative);
         if (!text) {
           ctx.Error(text.Error());
           return false;
         }
-        Result<MeshGeometry> read = ObjMeshReader::Read(*text, relative);
+        Result<MeshGeometry> read = ObjMeshReader::Read(*text, file.relative);
         if (!read) {
           ctx.Error(read.Error());
           return false;
         }
-        asset.objFile_ = relative;
+        asset.objFile_ = file.relative;
         return Install(asset, std::move(read).Value(), ctx);
       },
       [](const MeshAsset& asset, Json& out, WriteContext&) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/core/serialization/ContentFile.h"
+#include "engine/core/serialization/Json.h"
 #include "engine/core/serialization/LoadContext.h"
 #include "engine/core/serialization/PrefabLibrary.h"
 #include "engine/core/serialization/SceneBuilder.h"
@@ -20,6 +21,29 @@ AssetDatabase::~AssetDatabase() = default;
 AssetDatabase& AssetDatabase::Current() { return World::Current().GetOrAddSystem<AssetDatabase>(); }
 
 std::string AssetDatabase::AssetsFolder() const { return folder_.empty() ? AppPaths::ContentPath("assets") : folder_; }
+
+bool AssetDatabase::ReadFileField(const Json& value, LoadContext& ctx, const std::string& what,
+                                  const std::string& owner, FileField& out) {
+  out = {};
+  if (value.is_null()) return true;
+  if (!value.is_string() || value.get<std::string>().empty()) {
+    ctx.Error("expected a path below the assets folder, got " + JsonKindName(value));
+    return false;
+  }
+  const std::string relative = value.get<std::string>();
+  const std::filesystem::path path(relative);
+  if (path.is_absolute() || relative.find("..") != std::string::npos) {
+    ctx.Error("'" + relative + "' must be a path below the assets folder");
+    return false;
+  }
+  if (!ctx.assets) {
+    ctx.Error(what + " can only be named by " + owner);
+    return false;
+  }
+  out.relative = relative;
+  out.full = std::filesystem::path(ctx.assets->AssetsFolder()) / path;
+  return true;
+}
 
 DataAsset* AssetDatabase::Find(const std::string& id) {
   if (auto it = assets_.find(id); it != assets_.end()) return it->second.asset.get();

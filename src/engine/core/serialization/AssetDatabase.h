@@ -11,7 +11,9 @@
 
 #include "engine/core/WorldSystem.h"
 #include "engine/core/serialization/DataAsset.h"
+#include "engine/core/serialization/JsonFwd.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <map>
@@ -20,6 +22,7 @@
 
 namespace engine {
 
+class LoadContext;
 class TypeInfo;
 class TypeRegistry;
 class World;
@@ -36,6 +39,18 @@ class AssetDatabase final : public WorldSystem {
   // content root/assets unless set.
   void SetAssetsFolder(std::string folder) { folder_ = std::move(folder); }
   std::string AssetsFolder() const;
+
+  // A designer field naming a file below the assets folder (never absolute,
+  // never through ".."). Null JSON gives an empty `relative` and true; any
+  // fault is an error in `ctx` and false. `owner` says which asset file may
+  // name such a file ("a clip asset file"), for the error when no asset
+  // database reads the field.
+  struct FileField {
+    std::string relative;
+    std::filesystem::path full;
+  };
+  static bool ReadFileField(const Json& value, LoadContext& ctx, const std::string& what, const std::string& owner,
+                            FileField& out);
 
   // Loads on first use; null (after one logged error) when missing or broken.
   DataAsset* Find(const std::string& id);
