@@ -16,6 +16,8 @@
 #include "Skills/SO_SkillType/SubSkillObjectPool.h"
 #include "Skills/SO_SkillType/ThrowingObjectSkill_SO.h"
 #include "Skills/SubSkillObjectPart.h"
+#include "engine/core/serialization/Instantiate.h"
+#include "engine/physics/SphereCollider.h"
 #include "Particle/UncommonParticleObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
@@ -206,7 +208,7 @@ TEST_F(LockOnPoolSubSkillTest, TheObjectPoolGrowsWhenAllAreInUseAndHandsOutWithT
   ASSERT_EQ(handed.size(), 3u);
   EXPECT_EQ(pool->PooledCount(), 3u);
   for (game::SubSkillObject* o : handed) {
-    EXPECT_EQ(o->skill, &receiver);
+    EXPECT_EQ(o->Receiver(), &receiver);
     EXPECT_EQ(o->index, 0);
     EXPECT_TRUE(o->GetGameObject().ActiveInHierarchy());
   }
@@ -214,6 +216,25 @@ TEST_F(LockOnPoolSubSkillTest, TheObjectPoolGrowsWhenAllAreInUseAndHandsOutWithT
   EXPECT_EQ(handed[1]->selfCollider->GetRadius(), 2.5f);
   handed[1]->GetGameObject().SetActive(false);
   EXPECT_EQ(pool->GetPooledObject(), handed[1]) << "a switched-off copy is reused";
+
+  // A flying object that outlives the skill it reports to reports nothing.
+  struct ComponentReceiver final : engine::Component, game::ISubSkillHit {
+    int* hits = nullptr;
+    void SubSkillHitCallback(game::SubSkillObject&, engine::Collider&) override { ++*hits; }
+  };
+  int hits = 0;
+  engine::GameObject* caster = Make("caster");
+  auto* owner = caster->AddComponent<ComponentReceiver>();
+  owner->hits = &hits;
+  auto thrown = pool->GetObjectFree(1, owner);
+  ASSERT_EQ(thrown.size(), 1u);
+  engine::Collider& touched = *thrown[0]->selfCollider;
+  thrown[0]->OnTriggerEnter(touched);
+  EXPECT_EQ(hits, 1);
+  engine::DestroyImmediate(caster);
+  EXPECT_EQ(thrown[0]->Receiver(), nullptr);
+  thrown[0]->OnTriggerEnter(touched);
+  EXPECT_EQ(hits, 1);
 
   auto* empty = Make("empty-pool")->AddComponent<game::SubSkillObjectPool>();
   engine::LogCapture log;

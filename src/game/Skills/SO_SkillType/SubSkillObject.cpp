@@ -30,8 +30,20 @@ void SubSkillObject::SetColliderRadius(float _radius) {
   selfCollider->SetRadius(_radius);
 }
 
+void SubSkillObject::SetReceiver(ISubSkillHit* receiver) {
+  receiver_ = receiver;
+  auto* component = dynamic_cast<engine::Component*>(receiver);
+  receiverComponent_ = component;
+  receiverIsComponent_ = component != nullptr;
+}
+
+ISubSkillHit* SubSkillObject::Receiver() const {
+  if (receiverIsComponent_ && !receiverComponent_) return nullptr;
+  return receiver_;
+}
+
 void SubSkillObject::OnTriggerEnter(engine::Collider& other) {
-  if (skill) skill->SubSkillHitCallback(*this, other);
+  if (ISubSkillHit* receiver = Receiver()) receiver->SubSkillHitCallback(*this, other);
 }
 
 }  // namespace game

@@ -24,8 +24,10 @@ class SubSkillObject : public engine::Component, public engine::PhysicsMessageRe
   engine::Ref<engine::GameObject> selfObject;
   engine::Ref<engine::Transform> selfTransform;
   engine::Ref<engine::SphereCollider> selfCollider;
-  // Not owned; the receiver clears it (or stops the object) before it goes.
-  ISubSkillHit* skill = nullptr;
+  // The receiver of this object's contacts. A receiver that is a component is
+  // held by handle too, so a flying object outliving its skill reports nothing.
+  void SetReceiver(ISubSkillHit* receiver);
+  ISubSkillHit* Receiver() const;
   float couting_value = 0.0f;
   int index = 0;
   engine::Vector3 velocity_throw{0, 0, 0};
@@ -34,6 +36,11 @@ class SubSkillObject : public engine::Component, public engine::PhysicsMessageRe
 
   void Awake() override;
   void OnTriggerEnter(engine::Collider& other) override;
+
+ private:
+  ISubSkillHit* receiver_ = nullptr;
+  engine::Ref<engine::Component> receiverComponent_;
+  bool receiverIsComponent_ = false;
 };
 
 }  // namespace game

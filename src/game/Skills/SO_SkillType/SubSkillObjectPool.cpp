@@ -55,7 +55,7 @@ std::vector<SubSkillObject*> SubSkillObjectPool::GetObjectFree(int number, ISubS
   for (int i = 0; i < number; ++i) {
     SubSkillObject* object = GetPooledObject();
     if (!object) break;
-    object->skill = skill;
+    object->SetReceiver(skill);
     object->index = 0;
     handed.push_back(object);
   }
