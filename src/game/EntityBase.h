@@ -43,10 +43,12 @@ class CharacterControllerScriptBase;
 class DynamicSkill;
 class EnemyBase;
 class EnemySpawner;
+class FixedHeadPos;
 class HealthBar;
 class ManaBar;
 class MoveBehaviour;
 class SkillBaseObjectPart;
+class SkillRange;
 class UseSkillBehaviour;
 class WeaponObjectPart;
 
@@ -131,6 +133,9 @@ class EntityBase : public engine::Component,
   bool isDungeonEnemy = false;
   bool IsBoss = false;
   engine::Ref<engine::GameObject> Entity_modelObject;
+  engine::Ref<FixedHeadPos> fixed_head_pos;
+  // The ground marker of a skill's reach that boss skills show.
+  engine::Ref<SkillRange> Entity_skillRange;
   engine::Vector3 temp_respawn_effect_pos{0, 0, 0};
   bool isExit = false;
   bool isPlayHealthFull = false;

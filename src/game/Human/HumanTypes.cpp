@@ -1,5 +1,6 @@
 #include "Human/HumanTypes.h"
 
+#include "Camera/FixedHeadPos.h"
 #include "Human/AnimationStates/AnimationStateTypes.h"
 #include "Human/BasePlayerTPose.h"
 #include "Human/BasicBehaviour.h"
@@ -9,6 +10,29 @@
 #include "Human/CC_OneHandSword.h"
 #include "Human/CC_Trident.h"
 #include "Human/CC_TwoHandSword.h"
+#include "Human/Enemy/BossSkillRange.h"
+#include "Human/Enemy/EABTValue.h"
+#include "Human/Enemy/EditNavmeshOffset.h"
+#include "Human/Enemy/EditorDataReadJSON.h"
+#include "Human/Enemy/EditorDataWriteJSON.h"
+#include "Human/Enemy/EditorStatsManager.h"
+#include "Human/Enemy/EnemyBase.h"
+#include "Human/Enemy/EnemyJoystick.h"
+#include "Human/Enemy/EnemyMoveBehaviour.h"
+#include "Human/Enemy/EnemySkillPool.h"
+#include "Human/Enemy/EnemySpawner.h"
+#include "Human/Enemy/EnemyStatEntry.h"
+#include "Human/Enemy/EnemyStatTable.h"
+#include "Human/Enemy/PatrolPointRandom.h"
+#include "Human/Enemy/SkillRange.h"
+#include "Human/Enemy/enemy_jungle_0001.h"
+#include "Human/Enemy/enemy_jungle_0002.h"
+#include "Human/Enemy/enemy_jungle_0003.h"
+#include "Human/Enemy/enemy_pirate_0001.h"
+#include "Human/Enemy/enemy_pirate_0002.h"
+#include "Human/Enemy/enemy_village_0001.h"
+#include "Human/Enemy/enemy_village_0002.h"
+#include "Human/Enemy/enemy_village_0003.h"
 #include "Human/HealthBar.h"
 #include "Human/ManaBar.h"
 #include "Human/MoveBehaviour.h"
@@ -35,6 +59,40 @@ void RegisterHumanTypes(engine::TypeRegistry& registry) {
   registry.Register<CC_OneHandSword>("CC_OneHandSword");
   registry.Register<CC_Trident>("CC_Trident");
   registry.Register<CC_TwoHandSword>("CC_TwoHandSword");
+  registry.RegisterEnum<QuestID>("QuestID", {{"pirate_starter_1", QuestID::pirate_starter_1},
+                                             {"pirate_starter_2", QuestID::pirate_starter_2},
+                                             {"jungle_1", QuestID::jungle_1},
+                                             {"jungle_2", QuestID::jungle_2},
+                                             {"jungle_3", QuestID::jungle_3},
+                                             {"pirate_village_1", QuestID::pirate_village_1},
+                                             {"pirate_village_2", QuestID::pirate_village_2},
+                                             {"pirate_village_3", QuestID::pirate_village_3}});
+  // The head point is the orbit camera's; enemies carry one on their first child.
+  registry.Register<FixedHeadPos>("FixedHeadPos");
+  registry.Register<EnemyStat>("EnemyStat");
+  registry.Register<EnemyStatEntry>("EnemyStatEntry");
+  registry.Register<EnemyStatTable>("EnemyStatTable");
+  registry.Register<EnemyBase>("EnemyBase");
+  registry.Register<enemy_pirate_0001>("enemy_pirate_0001");
+  registry.Register<enemy_pirate_0002>("enemy_pirate_0002");
+  registry.Register<enemy_jungle_0001>("enemy_jungle_0001");
+  registry.Register<enemy_jungle_0002>("enemy_jungle_0002");
+  registry.Register<enemy_jungle_0003>("enemy_jungle_0003");
+  registry.Register<enemy_village_0001>("enemy_village_0001");
+  registry.Register<enemy_village_0002>("enemy_village_0002");
+  registry.Register<enemy_village_0003>("enemy_village_0003");
+  registry.Register<EnemySkillPool>("EnemySkillPool");
+  registry.Register<EnemySpawner>("EnemySpawner");
+  registry.Register<PatrolPointRandom>("PatrolPointRandom");
+  registry.Register<EditorStatsManager>("EditorStatsManager");
+  registry.Register<EABTValue>("EABTValue");
+  registry.Register<EditNavmeshOffset>("EditNavmeshOffset");
+  registry.Register<EnemyMoveBehaviour>("EnemyMoveBehaviour");
+  registry.Register<SkillRange>("SkillRange");
+  registry.Register<BossSkillRange>("BossSkillRange");
+  registry.Register<EnemyJoystick>("EnemyJoystick");
+  registry.Register<EditorDataReadJSON>("EditorDataReadJSON");
+  registry.Register<EditorDataWriteJSON>("EditorDataWriteJSON");
   RegisterAnimationStateHooks();
 }
 

@@ -2,6 +2,10 @@
 
 #include "HUD/DynamicSkill.h"
 #include "Hitbox/HitboxCollider.h"
+#include "Skills/Boss/BossQuarroSkillFirst.h"
+#include "Skills/Boss/SBOP_BossKingGorilla_SkillFirst.h"
+#include "Skills/Boss/SBOP_BossQuarro_SkillFirst.h"
+#include "Skills/Boss/SO_BossKingGorilla_SkillFirst.h"
 #include "Skills/SBOP_PracticeSkill.h"
 #include "Skills/SO_PracticeSkill.h"
 #include "Skills/SO_SkillType/MovingSkill_SO.h"
@@ -68,6 +72,10 @@ void RegisterSkillTypes(engine::TypeRegistry& registry) {
   registry.Register<DynamicSkill>("DynamicSkill");
   registry.Register<SO_PracticeSkill>("SO_PracticeSkill");
   registry.Register<SBOP_PracticeSkill>("SBOP_PracticeSkill");
+  registry.Register<BossQuarroSkillFirst>("BossQuarroSkillFirst");
+  registry.Register<SBOP_BossKingGorilla_SkillFirst>("SBOP_BossKingGorilla_SkillFirst");
+  registry.Register<SBOP_BossQuarro_SkillFirst>("SBOP_BossQuarro_SkillFirst");
+  registry.Register<SO_BossKingGorilla_SkillFirst>("SO_BossKingGorilla_SkillFirst");
 }
 
 }  // namespace game

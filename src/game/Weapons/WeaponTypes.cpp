@@ -5,6 +5,16 @@
 #include "HUD/WeaponSlotUI.h"
 #include "HUD/WeaponSlotUIManager.h"
 #include "Skills/SkillArrowDirection.h"
+#include "Weapons/BossKingGorilla.h"
+#include "Weapons/BossQuarro.h"
+#include "Weapons/EnemyHandCombat.h"
+#include "Weapons/EnemyWeaponKind.h"
+#include "Weapons/bossDungeon0001.h"
+#include "Weapons/bossDungeon0002.h"
+#include "Weapons/bossDungeon0003.h"
+#include "Weapons/bossDungeon0004.h"
+#include "Weapons/enemyDungeon0001.h"
+#include "Weapons/enemyDungeon0002.h"
 #include "Weapons/HandCombat_SO.h"
 #include "Weapons/SwordCutlass_SO.h"
 #include "Weapons/SwordDualKatana_SO.h"
@@ -46,6 +56,16 @@ void RegisterWeaponTypes(engine::TypeRegistry& registry) {
   registry.Register<FruitRocket_SO>("FruitRocket_SO");
   registry.Register<FruitSpin_SO>("FruitSpin_SO");
   registry.Register<FruitSpring_SO>("FruitSpring_SO");
+  registry.Register<EnemyWeaponKind>("EnemyWeaponKind");
+  registry.Register<BossKingGorilla>("BossKingGorilla");
+  registry.Register<BossQuarro>("BossQuarro");
+  registry.Register<EnemyHandCombat>("EnemyHandCombat");
+  registry.Register<bossDungeon0001>("bossDungeon0001");
+  registry.Register<bossDungeon0002>("bossDungeon0002");
+  registry.Register<bossDungeon0003>("bossDungeon0003");
+  registry.Register<bossDungeon0004>("bossDungeon0004");
+  registry.Register<enemyDungeon0001>("enemyDungeon0001");
+  registry.Register<enemyDungeon0002>("enemyDungeon0002");
   registry.Register<WeaponObjectPart>("WeaponObjectPart");
   registry.Register<UI_WeaponMastery>("UI_WeaponMastery");
   registry.Register<PlayerSkillButtonManager>("PlayerSkillButtonManager");

@@ -53,9 +53,16 @@ engine::Routine DamagePerSecondSkill_SO::DamageEntityPersecond(
   // it as surely as the skill's own end.
   const SkillUseToken use = skill ? skill->CurrentUse() : 0;
   double due = engine::Time::GameTime();
+  // An attacker that is gone ends its damage over time without a last hit:
+  // nobody is left to be credited with it.
+  const bool hadSource = static_cast<bool>(source);
 
   while (true) {
     if (!target) co_return;
+    if (hadSource && !source) {
+      target->Entity_routines_dict.erase(key);
+      co_return;
+    }
     const bool done = !skill || !skill->IsCurrentUse(use) || skill->GetIsSkillDone();
     if (done) {
       if (isCanLastHit && damageType) {
