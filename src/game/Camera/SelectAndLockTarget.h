@@ -2,6 +2,7 @@
 // The target-lock hub. A killed enemy that is the soft target is let go; the
 // lock rules, icons and combat cameras join it with the cameras' own code.
 
+#include "Camera/MyVirtualCameraBase.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -19,6 +20,9 @@ class SelectAndLockTarget : public engine::Component {
   std::vector<engine::Ref<EntityBase>> heathbarActivedList;
 
   virtual void SoftUnlockTarget() { soft_targeted_entity = {}; }
+  // The live virtual camera; the combat cameras join it with the cameras' own code.
+  engine::Ref<MyVirtualCameraBase> main_cam;
+  virtual MyVirtualCameraBase* GetCurrentVirtualCamera() { return main_cam.Get(); }
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "Human/CC_OneHandSword.h"
 #include "Human/CC_Trident.h"
 #include "Human/CC_TwoHandSword.h"
+#include "Human/Enemy/TrainingTarget.h"
 #include "Human/HealthBar.h"
 #include "Human/ManaBar.h"
 #include "Human/MoveBehaviour.h"
@@ -35,6 +36,7 @@ void RegisterHumanTypes(engine::TypeRegistry& registry) {
   registry.Register<CC_OneHandSword>("CC_OneHandSword");
   registry.Register<CC_Trident>("CC_Trident");
   registry.Register<CC_TwoHandSword>("CC_TwoHandSword");
+  registry.Register<TrainingTarget>("TrainingTarget");
   RegisterAnimationStateHooks();
 }
 
