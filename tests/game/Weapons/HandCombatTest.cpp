@@ -138,6 +138,25 @@ TEST_F(HandCombatTest, FourPressesPunchLeftRightLeftRightAndThePauseRefusesAFift
   EXPECT_EQ(combo->time_punch, 1);
 }
 
+TEST_F(HandCombatTest, PutAwayDuringTheComboPauseTheAttackIsFreeAgainOnceThePauseHasRun) {
+  Armed a = Arm("player", true);
+  auto* combo = SkillOf<game::H_Combat_SBOP_NormalAttack>(a, 0);
+  ASSERT_NE(combo, nullptr);
+  for (int punch = 0; punch < 4; ++punch) {
+    if (punch > 0) StepUntil([&] { return combo->isSkillFullEnd; });
+    ASSERT_TRUE(PressAndStart(*a.hud->attack_btn, *combo));
+  }
+  ASSERT_FALSE(combo->is_cooldown_full_combo);
+  // Switched off in the pause, its wait stops with it; it runs again on return.
+  combo->GetGameObject().SetActive(false);
+  Simulate(1.0f);
+  combo->GetGameObject().SetActive(true);
+  EXPECT_FALSE(combo->is_cooldown_full_combo);
+  EXPECT_GT(StepUntil([&] { return combo->is_cooldown_full_combo; }, 40), 0) << "not refused for good";
+  ASSERT_TRUE(PressAndStart(*a.hud->attack_btn, *combo));
+  EXPECT_EQ(combo->time_punch, 1);
+}
+
 TEST_F(HandCombatTest, APauseOfTwoSecondsRestartsTheComboAtEveryFrameLength) {
   const struct {
     float gap;

@@ -77,8 +77,8 @@ void DashObjectPartBase::UseSkill() {
   const engine::Vector3 direction = DashDirection();
   std::tie(impact, speedDecrease) =
       moving->AddDashImpact(user, direction, dash_force, impact, shared_skill_base->animation_fullEnd_time, true);
-  std::tie(bonus_impact, speedBonusDecrease) = moving->AddDashImpact(
-      user, direction, bonus_dash_force, bonus_impact, shared_skill_base->more_time_animation, true);
+  std::tie(bonus_impact, speedBonusDecrease) = moving->AddDashImpact(user, direction, bonus_dash_force, bonus_impact,
+                                                                     shared_skill_base->more_time_animation, true);
   moving->StartMoving(user, impact, true, isAntiGravity, true);
 }
 

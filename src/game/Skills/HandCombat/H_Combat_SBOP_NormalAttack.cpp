@@ -79,7 +79,8 @@ void H_Combat_SBOP_NormalAttack::OnEnable() {
   SkillBaseObjectPart::OnEnable();
   // Put away during the pause, the wait was stopped with the object; without
   // this the attack would stay refused for good.
-  if (!is_cooldown_full_combo && !comboPauseRoutine.IsRunning()) comboPauseRoutine = StartCoroutine(CooldownFullCombo());
+  if (!is_cooldown_full_combo && !comboPauseRoutine.IsRunning())
+    comboPauseRoutine = StartCoroutine(CooldownFullCombo());
 }
 
 void H_Combat_SBOP_NormalAttack::UseSkill() {
