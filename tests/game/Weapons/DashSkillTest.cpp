@@ -85,6 +85,34 @@ TEST_F(DashSkillTest, APushGoesAsFarAtThirtyFramesASecondAsAtSixty) {
   EXPECT_NEAR(gone[0], gone[1], 1e-3f);
 }
 
+TEST_F(DashSkillTest, ACarriedPushEndedByASecondJumpLeavesTheNextOneItsWholeLength) {
+  auto* definition = engine::AssetDatabase::Current().Find<game::SO_Dash_EnemyPlayer>("skills/Dash_EnemyPlayer");
+  ASSERT_NE(definition, nullptr);
+  game::PlayerEnemyEntityBase* enemy = MakeEnemyPlayer();
+  game::SkillBaseObjectPart* dash = definition->InitSkillObject(enemy, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(dash, nullptr);
+  enemy->targetDashDirection = {0, 0, 1};
+  // A dash cut by a jump; its carried push runs until the more-time mark
+  // unless the user has jumped twice. The frames it lasts.
+  auto carried = [&](bool secondJump) {
+    StepUntil([&] { return !dash->isSkillStart && dash->CheckCD(); });
+    enemy->moveBehaviour->jump_count = 1;
+    Use(*dash, *enemy);
+    StepUntil([&] { return dash->isSkillStart; }, 3);
+    Steps(3);
+    dash->CancelAnimation();
+    if (secondJump) enemy->moveBehaviour->jump_count = 2;
+    const int frames = StepUntil([&] { return !dash->isSkillStart; }, 100);
+    enemy->moveBehaviour->jump_count = 0;
+    return frames;
+  };
+  const int whole = carried(false);
+  EXPECT_EQ(whole, 21) << "0.4 s of frames of 0.02 s, and the frame that ends it";
+  EXPECT_EQ(carried(true), 1) << "a second jump ends it at once";
+  EXPECT_FALSE(enemy->isDashing);
+  EXPECT_EQ(carried(false), whole);
+}
+
 TEST_F(DashSkillTest, ThePlayersDashMovesNoOneButThePlayer) {
   auto* definition = engine::AssetDatabase::Current().Find<game::SO_Dash>("skills/Dash");
   ASSERT_NE(definition, nullptr);
