@@ -11,6 +11,7 @@
 
 #include "support/GameContent.h"
 
+#include "Camera/SelectAndLockTarget.h"
 #include "DataSaving/PlayerDataManager.h"
 #include "HUD/DynamicSkill.h"
 #include "Hitbox/HitboxCollider.h"
@@ -201,6 +202,13 @@ TEST_F(BareHandsPlayTest, TheComboKillsTheTargetMasteryComesOnceAndSurvivesTheSa
   ASSERT_EQ(hp, 40);
   const int punchesToKill = (hp + damage - 1) / damage;
   ASSERT_LE(punchesToKill, 4) << "one combo is enough";
+  // The live camera the punches shake (the lock hub comes with the cameras).
+  auto* lock = Make("Target Lock")->AddComponent<game::SelectAndLockTarget>();
+  engine::GameObject* camera = Make("Main Virtual Camera");
+  lock->main_cam = camera->AddComponent<game::MyVirtualCameraBase>();
+  auto* shake = camera->AddComponent<game::VirtualCameraShake>();
+  lock->main_cam->cameraShake = shake;
+  player->virtual_cameras = lock;
 
   // Each press comes in the last punch's recovery, so the combo chains and
   // the target falls to its last punch.
@@ -209,6 +217,9 @@ TEST_F(BareHandsPlayTest, TheComboKillsTheTargetMasteryComesOnceAndSurvivesTheSa
     const game::SkillUseToken before = combo->CurrentUse();
     Press(attack);
     if (FramesUntil([&] { return combo->CurrentUse() != before; }, 0.7)) ++punches;
+    EXPECT_FLOAT_EQ(shake->starting_intensity, 2.0f);
+    EXPECT_FLOAT_EQ(shake->shake_timer_total, 0.2f);
+    shake->starting_intensity = 0.0f;
     FramesUntil([&] { return combo->isSkillFullEnd; }, 0.7);
   }
   ASSERT_TRUE(target->IsDeath) << "HP " << target->CurrentHP() << " after " << punches << " punches";
