@@ -3,7 +3,7 @@
 // with the four-punch combo, earns mastery once for the kill (never for hits
 // on the corpse), and the mastery comes back from the saved record. Then it
 // dashes: along its facing, along the walking stick, and on with the carried
-// push through a jump until a second jump ends it.
+// push through a jump until a second jump ends it, and in the sea.
 //
 // The HUD's skill buttons and weapon slots join MainMap with the HUD's own
 // content; here they are made beside the scene the way that content will
@@ -337,6 +337,21 @@ TEST_F(BareHandsPlayTest, ThePlayerDashesAlongItsFacingOrItsWalkAndAJumpCarriesT
   Frames(0.3);
   EXPECT_LT(std::fabs(atSecondJump.x - position().x), 0.2f);
   EXPECT_LT(carried, 4.0f);
+
+  // Into the sea to the east: dashes there are heard as water dashes, and
+  // still alternate (the fifth dash goes left).
+  Key(engine::KeyCode::D, true);
+  ASSERT_TRUE(FramesUntil([&] { return player->InWater; }, 8.0));
+  Key(engine::KeyCode::D, false);
+  Frames(0.2);
+  FramesUntil([&] { return !dash->isSkillStart && dash->CheckCD(); }, 2.0);
+  ASSERT_TRUE(dashOnce());
+  EXPECT_EQ(Heard("dash_water_1"), 1);
+  FramesUntil([&] { return !dash->isSkillStart && dash->CheckCD(); }, 2.0);
+  ASSERT_TRUE(dashOnce());
+  EXPECT_EQ(Heard("dash_water_2"), 1);
+  EXPECT_EQ(Heard("dash_land_1"), 2);
+  EXPECT_EQ(Heard("dash_land_2"), 2);
 }
 
 }  // namespace
