@@ -13,7 +13,8 @@ void TransparentObject::Awake() {
   unique_key = GlobalVariables::unique_transparent_key++;
   treeObject = GetGameObject().GetComponent<TreeObject>();
   engine::GameObject* meshObject = treeObject ? treeObject->originMesh.Get() : nullptr;
-  selfRenderer = meshObject ? meshObject->GetComponent<engine::Renderer>() : GetGameObject().GetComponent<engine::Renderer>();
+  selfRenderer =
+      meshObject ? meshObject->GetComponent<engine::Renderer>() : GetGameObject().GetComponent<engine::Renderer>();
 }
 
 void TransparentObject::Describe(engine::TypeBuilder<TransparentObject>& /*type*/) {}
