@@ -63,7 +63,9 @@ TEST_F(CameraTouchTest, TheStickOwnsItsTouchWhateverItsPlaceInTheList) {
     } else {
       EXPECT_TRUE(touch->touchingRightScreen);
       for (const Finger& f : c.fingers)
-        if (f.id == c.cameraFinger) { EXPECT_EQ(touch->lastPosition, f.position); }
+        if (f.id == c.cameraFinger) {
+          EXPECT_EQ(touch->lastPosition, f.position);
+        }
     }
     // Every finger moves: only the camera's may drag, and nothing pinches.
     for (const Finger& f : c.fingers) input->MoveFinger(f.id, f.position + Vector2(30, 30));
@@ -113,7 +115,9 @@ TEST_F(CameraTouchTest, APinchZoomsOnlyOutsideTheBandAroundItsStart) {
     input->MoveFinger(1, {c.spreadTo, 300});
     Step();
     EXPECT_FLOAT_EQ(Body().CameraDistance, 6.0f + c.change);
-    if (c.change != 0.0f) { EXPECT_FLOAT_EQ(volume->GetTransform().GetLocalScale().z, 6.0f + c.change); }
+    if (c.change != 0.0f) {
+      EXPECT_FLOAT_EQ(volume->GetTransform().GetLocalScale().z, 6.0f + c.change);
+    }
     input->ReleaseFinger(0);
     input->ReleaseFinger(1);
     Step();
@@ -194,10 +198,16 @@ TEST_F(CameraTouchTest, AFirstTouchSelectsAnEnemyOrAnInteractableOrStartsADragOn
     input->PressFinger(0, Center());
     Step();
     EXPECT_EQ(hub->enemyTaps.size(), c.enemyTaps);
-    if (c.enemyTaps) { EXPECT_EQ(hub->enemyTaps[0], box->GetComponent<engine::Collider>()); }
-    if (chest) { EXPECT_EQ(chest->opened, c.opened); }
+    if (c.enemyTaps) {
+      EXPECT_EQ(hub->enemyTaps[0], box->GetComponent<engine::Collider>());
+    }
+    if (chest) {
+      EXPECT_EQ(chest->opened, c.opened);
+    }
     EXPECT_EQ(touch->touchingRightScreen, c.drags);
-    if (c.tag) { EXPECT_EQ(touch->collider_hit.Get(), box->GetComponent<engine::Collider>()); }
+    if (c.tag) {
+      EXPECT_EQ(touch->collider_hit.Get(), box->GetComponent<engine::Collider>());
+    }
     input->MoveFinger(0, Center() + Vector2(20, 0));
     Step();
     EXPECT_EQ(touch->isRotating, c.drags) << "only a touch that hit nothing drags";

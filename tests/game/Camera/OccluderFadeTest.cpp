@@ -125,7 +125,9 @@ TEST_F(OccluderFadeTest, LayerFifteenFadesEverySlotOtherLayersTheFirst) {
     ASSERT_EQ(now.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
       EXPECT_EQ(now[i] != own[i], c.faded[i]) << "slot " << i;
-      if (c.faded[i]) { EXPECT_EQ(now[i]->GetMainTexture(), own[i]->GetMainTexture()); }
+      if (c.faded[i]) {
+        EXPECT_EQ(now[i]->GetMainTexture(), own[i]->GetMainTexture());
+      }
     }
     Out(prop);
     EXPECT_EQ(RendererOf(prop).GetSharedMaterials(), own) << "every slot back";

@@ -35,6 +35,7 @@ class RecordingHub final : public game::SelectAndLockTarget {
   void CameraUnlockTarget() override {
     ++unlocks;
     SelectAndLockTarget::CameraUnlockTarget();
+    if (cam) cam->UnlockToTarget();
   }
 };
 
