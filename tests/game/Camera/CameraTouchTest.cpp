@@ -4,6 +4,11 @@
 #include "OrbitCameraFixture.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +252,41 @@ TEST_F(CameraTouchTest, ADragReportsItsStepsAndEndsWithTheTouchOrItsCancel) {
     EXPECT_FALSE(touch->isDragging);
     EXPECT_FALSE(touch->isRotating);
   }
+}
+
+TEST_F(CameraTouchTest, ATouchOnTheHudNeitherTapsNorDragsButADragMayCrossIt) {
+  engine::UISystem::Current()->SetScreenSize({kScreenWidth, kScreenHeight});
+  engine::RectTransform* canvasRect = engine::RectTransform::Create("HUD Canvas");
+  canvasRect->GetGameObject().AddComponent<engine::Canvas>();
+  canvasRect->GetGameObject().AddComponent<engine::GraphicRaycaster>();
+  engine::RectTransform* button = engine::RectTransform::Create("Skill Button", canvasRect);
+  button->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  button->SetSizeDelta({200, 200});
+  button->SetAnchoredPosition({0, 0});
+  button->GetGameObject().AddComponent<engine::Image>();
+  engine::UISystem::Current()->RefreshCanvases();
+  BoxAhead("Enemy");
+
+  input->PressFinger(0, Center());
+  Step();
+  EXPECT_TRUE(hub->enemyTaps.empty()) << "the enemy behind the button is not tapped";
+  EXPECT_FALSE(touch->touchingRightScreen);
+  input->MoveFinger(0, Center() + Vector2(30, 0));
+  Step();
+  EXPECT_FALSE(touch->isRotating);
+  input->ReleaseFinger(0);
+  Step();
+
+  // A drag begun on open sky goes on over the button.
+  input->PressFinger(1, {900, 550});
+  Step();
+  input->MoveFinger(1, {880, 540});
+  Step();
+  ASSERT_TRUE(touch->isDragging);
+  input->MoveFinger(1, Center());
+  Step();
+  EXPECT_TRUE(touch->isRotating);
+  EXPECT_EQ(touch->lastPosition, Center());
 }
 
 }  // namespace
