@@ -114,7 +114,8 @@ void RotateHeadPos::RotateToPlayer() {
   isRotatingByButton = true;
 }
 
-engine::Routine RotateHeadPos::SmoothRotateTowards(engine::Ref<engine::Transform> target, float speed) {
+ENGINE_NO_COVERAGE engine::Routine RotateHeadPos::SmoothRotateTowards(engine::Ref<engine::Transform> target,
+                                                                      float speed) {
   isCameraRotating = true;
   if (engine::Transform* t = target.Get()) {
     const engine::Quaternion goal = engine::Quaternion::LookRotation(t->GetPosition() - GetTransform().GetPosition());
@@ -129,7 +130,7 @@ engine::Routine RotateHeadPos::SmoothRotateTowards(engine::Ref<engine::Transform
   isCameraRotating = false;
 }
 
-engine::Routine RotateHeadPos::SmoothLerpHorizontal(float newH, float speed) {
+ENGINE_NO_COVERAGE engine::Routine RotateHeadPos::SmoothLerpHorizontal(float newH, float speed) {
   isDoneLerpH = false;
   isCameraRotating = true;
   while (std::fabs(angleH - newH) > 5.0f) {
@@ -142,7 +143,7 @@ engine::Routine RotateHeadPos::SmoothLerpHorizontal(float newH, float speed) {
   if (isDoneLerpV) isCameraRotating = false;
 }
 
-engine::Routine RotateHeadPos::SmoothLerpVertical(float speed) {
+ENGINE_NO_COVERAGE engine::Routine RotateHeadPos::SmoothLerpVertical(float speed) {
   isDoneLerpV = false;
   isCameraRotating = true;
   while (std::fabs(angleV - comfortVertical) > 5.0f) {

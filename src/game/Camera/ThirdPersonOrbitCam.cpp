@@ -29,7 +29,11 @@ void ThirdPersonOrbitCam::LateUpdate() {
   EntityBase* target = targetOfCamera.Get();
   // A target destroyed outright has gone as surely as one switched off.
   const bool gone = !target || !target->GetGameObject().ActiveInHierarchy();
-  if (gone && selectAndLockTarget) selectAndLockTarget->CameraUnlockTarget();
+  if (!gone) return;
+  if (SelectAndLockTarget* hub = selectAndLockTarget.Get())
+    hub->CameraUnlockTarget();
+  else
+    UnlockToTarget();  // without a hub nothing else would let the lock go
 }
 
 void ThirdPersonOrbitCam::LockToTarget(EntityBase* target) {

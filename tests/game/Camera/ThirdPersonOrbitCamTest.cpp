@@ -75,6 +75,12 @@ TEST_F(ThirdPersonOrbitCamTest, AHardLockEndsWhenItsTargetIsSwitchedOffOrDestroy
   engine::DestroyImmediate(&orbitCam->targetOfCamera->GetGameObject());
   Step();
   EXPECT_EQ(hub->unlocks, 2) << "a destroyed target has gone too";
+
+  orbitCam->selectAndLockTarget = {};
+  orbitCam->LockToTarget(Target({0, 0, 10}));
+  engine::DestroyImmediate(&orbitCam->targetOfCamera->GetGameObject());
+  Step();
+  EXPECT_FALSE(orbitCam->GetIsLockToTarget()) << "without a hub the camera lets the lock go itself";
 }
 
 }  // namespace
