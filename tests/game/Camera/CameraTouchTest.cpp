@@ -3,6 +3,7 @@
 
 #include "OrbitCameraFixture.h"
 
+#include "_GameManagers/DontDestroyGameManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -233,10 +234,12 @@ TEST_F(CameraTouchTest, ATapBeyondTheRayLengthHitsNothingAndDrags) {
 }
 
 TEST_F(CameraTouchTest, ADragReportsItsStepsAndEndsWithTheTouchOrItsCancel) {
+  auto* manager = Make("Game Manager")->AddComponent<game::DontDestroyGameManager>();
   for (bool cancel : {false, true}) {
     SCOPED_TRACE(cancel ? "cancelled" : "lifted");
     input->PressFinger(0, {600, 300});
     Step();
+    EXPECT_TRUE(manager->IsRotatingZone) << "boats hear of the drag";
     input->MoveFinger(0, {612, 295});
     Step();
     EXPECT_TRUE(touch->isDragging);
@@ -251,6 +254,7 @@ TEST_F(CameraTouchTest, ADragReportsItsStepsAndEndsWithTheTouchOrItsCancel) {
     EXPECT_FALSE(touch->touchingRightScreen);
     EXPECT_FALSE(touch->isDragging);
     EXPECT_FALSE(touch->isRotating);
+    EXPECT_FALSE(manager->IsRotatingZone);
   }
 }
 
