@@ -16,6 +16,13 @@ namespace {
 constexpr float kSmoothTime = 0.1f;
 constexpr float kSameRotationDot = 0.999999f;
 
+// A transform that is set is marked moved, and the occluder volume under the
+// pivot is then synced into the physics world again: a pivot at rest sets nothing.
+bool Same(const engine::Vector3& a, const engine::Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const engine::Quaternion& a, const engine::Quaternion& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
 }  // namespace
 
 float RotateHeadPos::SignedPitch(const engine::Quaternion& rotation) {
@@ -34,10 +41,16 @@ engine::Transform* RotateHeadPos::HeadPoint() const {
   return head ? &head->GetTransform() : nullptr;
 }
 
-void RotateHeadPos::ApplyAngles() { GetTransform().SetLocalRotation(engine::Quaternion::Euler(-angleV, angleH, 0)); }
+void RotateHeadPos::ApplyAngles() {
+  const engine::Quaternion rotation = engine::Quaternion::Euler(-angleV, angleH, 0).Normalized();
+  if (!Same(rotation, GetTransform().GetLocalRotation())) GetTransform().SetLocalRotation(rotation);
+}
 
 void RotateHeadPos::LateUpdate() {
-  if (engine::Transform* head = HeadPoint()) GetTransform().SetPosition(head->GetPosition());
+  if (engine::Transform* head = HeadPoint()) {
+    const engine::Vector3 at = head->GetPosition();
+    if (!Same(at, GetTransform().GetPosition())) GetTransform().SetPosition(at);
+  }
   if (isCameraRotating || isRotatingByButton) return;
   const float dt = engine::Time::DeltaTime();
   if (!isCanMouseRotate) {
