@@ -3,6 +3,7 @@
 // respawn are in EntityBaseCombat.cpp.
 #include "EntityBase.h"
 
+#include "Camera/FixedHeadPos.h"
 #include "Human/BasicBehaviour.h"
 #include "Human/CharacterControllerScriptBase.h"
 #include "Human/HealthBar.h"
@@ -266,7 +267,8 @@ void EntityBase::Describe(engine::TypeBuilder<EntityBase>& type) {
       .Field("combat_skill_event", &EntityBase::combat_skill_event)
       .Field("isDungeonEnemy", &EntityBase::isDungeonEnemy)
       .Field("IsBoss", &EntityBase::IsBoss)
-      .Field("Entity_modelObject", &EntityBase::Entity_modelObject);
+      .Field("Entity_modelObject", &EntityBase::Entity_modelObject)
+      .Field("fixed_head_pos", &EntityBase::fixed_head_pos);
 }
 
 }  // namespace game

@@ -43,6 +43,7 @@ class CharacterControllerScriptBase;
 class DynamicSkill;
 class EnemyBase;
 class EnemySpawner;
+class FixedHeadPos;
 class HealthBar;
 class ManaBar;
 class MoveBehaviour;
@@ -80,6 +81,8 @@ class EntityBase : public engine::Component,
   bool InWater = false;
   engine::Ref<engine::Component> entityAttributebase;  // the object's IAttributeBase component
   engine::Ref<engine::Transform> Entity_transform;
+  // Head point that cameras and some skills aim at.
+  engine::Ref<FixedHeadPos> fixed_head_pos;
   engine::Ref<HealthBar> _healthBar;
   engine::Ref<ManaBar> _manaBar;
   engine::Ref<engine::CharacterController> characterController;

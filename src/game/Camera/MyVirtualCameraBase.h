@@ -3,6 +3,9 @@
 // reach the live camera's shake through here.
 
 #include "Camera/VirtualCameraShake.h"
+// Base of the game's virtual cameras; the class grows with the combat cameras' own code.
+
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -11,6 +14,9 @@ namespace game {
 class MyVirtualCameraBase : public engine::Component {
  public:
   engine::Ref<VirtualCameraShake> cameraShake;
+  engine::Ref<engine::Transform> selfTransform;
+  engine::Ref<engine::GameObject> selfGameObject;
+  engine::Ref<engine::VirtualCamera> selfVCamera;
 };
 
 }  // namespace game
