@@ -1,5 +1,6 @@
 #include "GameTypes.h"
 
+#include "Camera/CameraTypes.h"
 #include "DataSaving/PlayerDataManager.h"
 #include "Environment/AllLocations.h"
 #include "Environment/WaterController.h"
@@ -122,6 +123,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterWeaponTypes(registry);
   RegisterDeveloperToolTypes(registry);
   RegisterSoundTypes(registry);
+  RegisterCameraTypes(registry);
 }
 
 }  // namespace game
