@@ -19,7 +19,8 @@ void VirtualCameraShake::Describe(engine::TypeBuilder<VirtualCameraShake>& type)
 void VirtualCameraShake::Awake() { vcam_ = GetGameObject().GetComponent<engine::VirtualCamera>(); }
 
 engine::PerlinNoise* VirtualCameraShake::Noise() const {
-  engine::VirtualCamera* vcam = vcam_.Get();
+  // A camera whose object has never been active has not been awoken yet.
+  engine::VirtualCamera* vcam = vcam_ ? vcam_.Get() : GetGameObject().GetComponent<engine::VirtualCamera>();
   return vcam ? vcam->GetStage<engine::PerlinNoise>() : nullptr;
 }
 

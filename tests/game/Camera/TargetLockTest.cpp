@@ -96,6 +96,16 @@ TEST_F(TargetLockTest, SoftLockEndsOutOfRangeOrWhenTheTargetGoesInactive) {
   EXPECT_FALSE(Obj(softIcon).ActiveSelf());
 }
 
+TEST_F(TargetLockTest, SoftTargetKilledByThePlayerIsLetGo) {
+  enemy->EntityFirstFrame();
+  enemy->entityCurrentMaxHP = enemy->_currentHP = 10;
+  lock->SoftLockTarget(other);
+  lock->SoftLockTarget(enemy);
+  EXPECT_TRUE(enemy->ChangeCurrentHP(player, -20, false, game::DamageSide::None, {0, 0, 0}, 10.0f));
+  EXPECT_FALSE(lock->soft_targeted_entity);
+  EXPECT_FALSE(Obj(softIcon).ActiveSelf());
+}
+
 TEST_F(TargetLockTest, DestroyedSoftTargetTakesItsIconAlong) {
   lock->SoftLockTarget(enemy);
   engine::DestroyImmediate(&Obj(enemy));
