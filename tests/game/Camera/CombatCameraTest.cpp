@@ -224,9 +224,40 @@ TEST_F(CombatCameraTest, YawFollowTurnsTheGroupTowardTheLineAndStopsWhileBlendin
   Step(kDt);
   ASSERT_TRUE(brain->IsBlending());
   const float blendingYaw = Yaw(groups[1]->GetTransform());
+  const float weight = groups[1]->Weight(1);
   enemy->GetTransform().SetPosition({-8, 0, 6});
   Frames(10);
   EXPECT_NEAR(Yaw(groups[1]->GetTransform()), blendingYaw, 1e-4f);
+  EXPECT_NE(groups[1]->Weight(1), weight) << "the weights still follow the fight while blending";
+}
+
+TEST_F(CombatCameraTest, YawFollowRunsOnlyWithinItsViewAngles) {
+  struct Case {
+    engine::Vector3 enemyAt;
+    float angle;
+    bool follows;
+  };
+  const Case cases[] = {
+      {{-2, 0, 6}, 100.0f, true},   // far apart: up to the far limit
+      {{-2, 0, 6}, 175.0f, false},  // beyond the far limit
+      {{-1, 0, 2.2f}, 80.0f, true},   // near, below 90 degrees
+      {{-1, 0, 2.2f}, 95.0f, false},  // near at 90 or more
+  };
+  for (const Case& c : cases) {
+    camera->GetTransform().SetPosition({3, 2, -4});
+    Obj(mainCam).GetTransform().SetPosition({-4, 2, -4});
+    enemy->GetTransform().SetPosition(c.enemyAt);
+    lock->CameraLockTarget(enemy);
+    Frames(2);
+    game::CombatDualCamera* live = combat[static_cast<size_t>(lock->current_cam_index)];
+    engine::Transform& group = groups[static_cast<size_t>(lock->current_cam_index)]->GetTransform();
+    group.SetLocalEulerAngles({0, 0, 0});
+    zone->angleBetweenLines = c.angle;
+    live->LateUpdate();
+    EXPECT_EQ(std::fabs(Yaw(group)) > 0.01f, c.follows) << c.enemyAt.z << " at " << c.angle;
+    lock->CameraUnlockTarget();
+    Frames(1);
+  }
 }
 
 // The camera path of a fight: the enemy circles the standing player.
