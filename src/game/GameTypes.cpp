@@ -1,6 +1,7 @@
 #include "GameTypes.h"
 
 #include "Camera/OrbitCameraTypes.h"
+#include "Camera/CameraTypes.h"
 #include "DataSaving/PlayerDataManager.h"
 #include "Environment/AllLocations.h"
 #include "Environment/WaterController.h"
@@ -124,6 +125,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterDeveloperToolTypes(registry);
   RegisterSoundTypes(registry);
   RegisterOrbitCameraTypes(registry);
+  RegisterCameraTypes(registry);
 }
 
 }  // namespace game

@@ -105,7 +105,7 @@ void CameraTouchingRaycastUpdate::TouchBegan(const engine::Vector2& position) {
   collider_hit = collider;
   const std::string& tag = collider->GetGameObject().GetTag();
   if (tag == GlobalVariables::Tag_Enemy) {
-    if (selectAndLockTarget) selectAndLockTarget->SelectAndLockTargetRaycastHit(*collider);
+    if (selectAndLockTarget) selectAndLockTarget->SelectAndLockTargetRaycastHit(collider);
   } else if (tag == GlobalVariables::Tag_InteractableObject) {
     if (interactZone) interactZone->InteractZoneRaycastHit(*collider);
   }

@@ -1,20 +1,22 @@
 #pragma once
-// The free view's virtual camera; its follow stage's camera distance is the
-// pinch zoom. The class grows with the combat cameras' own code.
+// The free view's virtual camera: a third-person follow of the orbit pivot,
+// whose camera distance is the pinch zoom.
 
 #include "Camera/MyVirtualCameraBase.h"
 #include "engine/camera/ThirdPersonFollow.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class MainVirtualCamera : public MyVirtualCameraBase {
  public:
-  // The third-person-follow stage of selfVCamera, or null. Read through the
-  // virtual camera each time, as the stage belongs to it.
-  engine::ThirdPersonFollow* body() const {
-    engine::VirtualCamera* vcam = selfVCamera.Get();
-    return vcam ? vcam->GetStage<engine::ThirdPersonFollow>() : nullptr;
-  }
+  static void Describe(engine::TypeBuilder<MainVirtualCamera>& type);
+
+  // The follow stage of this camera (null without one). Looked up on each
+  // call: the stage belongs to the rig's camera, which may replace it.
+  engine::ThirdPersonFollow* body() const;
+  float GetCameraDistance() const;
+  void SetCameraDistance(float distance);
 };
 
 }  // namespace game

@@ -31,7 +31,7 @@ class RecordingHub final : public game::SelectAndLockTarget {
  public:
   std::vector<engine::Collider*> enemyTaps;
   int unlocks = 0;
-  void SelectAndLockTargetRaycastHit(engine::Collider& hit) override { enemyTaps.push_back(&hit); }
+  void SelectAndLockTargetRaycastHit(engine::Collider* hit) override { enemyTaps.push_back(hit); }
   void CameraUnlockTarget() override {
     ++unlocks;
     SelectAndLockTarget::CameraUnlockTarget();

@@ -205,7 +205,7 @@ TEST_F(BareHandsPlayTest, TheComboKillsTheTargetMasteryComesOnceAndSurvivesTheSa
   // The live camera the punches shake (the lock hub comes with the cameras).
   auto* lock = Make("Target Lock")->AddComponent<game::SelectAndLockTarget>();
   engine::GameObject* camera = Make("Main Virtual Camera");
-  lock->main_cam = camera->AddComponent<game::MyVirtualCameraBase>();
+  lock->main_cam = camera->AddComponent<game::MainVirtualCamera>();
   auto* shake = camera->AddComponent<game::VirtualCameraShake>();
   lock->main_cam->cameraShake = shake;
   player->virtual_cameras = lock;
