@@ -19,6 +19,10 @@ class SelectAndLockTarget : public engine::Component {
   std::vector<engine::Ref<EntityBase>> heathbarActivedList;
 
   virtual void SoftUnlockTarget() { soft_targeted_entity = {}; }
+  // Marks the attack button's target.
+  virtual void SoftLockTarget(EntityBase* target) { soft_targeted_entity = target; }
+  // Re-aims the hard lock through the other combat camera.
+  virtual void Slow_SyncCombatgroupRotation() {}
 };
 
 }  // namespace game
