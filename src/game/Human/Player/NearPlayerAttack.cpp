@@ -60,7 +60,7 @@ engine::Vector3 NearPlayerAttack::PositionOf(const engine::RaycastHit& hit) {
 engine::Vector3 NearPlayerAttack::AimDirection() const {
   // The arrow lies flat with its right axis along the aim.
   const SkillArrowDirection* arrow =
-      player ? player->GetGameObject().GetComponentInChildren<SkillArrowDirection>(true) : nullptr;
+      player_transform ? player_transform->GetGameObject().GetComponentInChildren<SkillArrowDirection>(true) : nullptr;
   engine::Vector3 aim = arrow ? arrow->GetTransform().Right() : engine::Vector3{0, 0, 0};
   aim.y = 0.0f;
   if (aim.SqrMagnitude() < 1e-10f && player_transform) aim = player_transform->Forward();
