@@ -71,6 +71,17 @@ TEST_F(AutoWalk, DoesNotStartOffTheMesh) {
   EXPECT_TRUE(move->isCanCharacterControllerMove);
 }
 
+TEST_F(AutoWalk, AnAgentSwitchedOffByAKnockBackGivesTheControllerBack) {
+  walker->MoveToTargetPosition({15, 0, 0});
+  Steps(5);
+  ASSERT_TRUE(walker->IsWalking());
+  // What a knock-back or a carry does to the agent of the entity it moves.
+  agent->SetEnabled(false);
+  Step();
+  EXPECT_FALSE(walker->IsWalking());
+  EXPECT_TRUE(move->isCanCharacterControllerMove) << "the player is not left unable to move";
+}
+
 TEST_F(AutoWalk, SetCancelMovingDoesNothingWhileNoWalkRuns) {
   walker->SetCancelMoving();
   EXPECT_FALSE(walker->CancelMoving);

@@ -21,7 +21,7 @@ engine::NavMeshAgent* MoveToTarget::Agent() const {
 
 bool MoveToTarget::IsWalking() const {
   const engine::NavMeshAgent* agent = Agent();
-  return agent && agent->IsEnabled();
+  return walking_ && agent && agent->IsEnabled();
 }
 
 void MoveToTarget::Start() {
@@ -42,6 +42,7 @@ void MoveToTarget::MoveToTargetPosition(const engine::Vector3& target) {
   if (player->characterController) player->characterController->SetEnabled(false);
   agent->isStopped = false;
   agent->SetDestination(target);
+  walking_ = true;
 }
 
 void MoveToTarget::SetCancelMoving() {
@@ -50,7 +51,11 @@ void MoveToTarget::SetCancelMoving() {
 
 void MoveToTarget::Update() {
   engine::NavMeshAgent* agent = Agent();
-  if (!agent || !agent->IsEnabled()) return;
+  if (!walking_) return;
+  if (!agent || !agent->IsEnabled()) {
+    Stop();
+    return;
+  }
   const BasicBehaviour* manager = player->basicBehavior.Get();
   const bool stickMoved = manager && (manager->GetH() != 0.0f || manager->GetV() != 0.0f);
   if (CancelMoving || stickMoved) {
@@ -65,6 +70,8 @@ void MoveToTarget::Update() {
 }
 
 void MoveToTarget::Stop() {
+  walking_ = false;
+  if (!player) return;
   if (engine::NavMeshAgent* agent = Agent()) {
     agent->isStopped = true;
     agent->SetEnabled(false);

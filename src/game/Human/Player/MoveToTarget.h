@@ -40,6 +40,9 @@ class MoveToTarget : public engine::Component {
  private:
   engine::NavMeshAgent* Agent() const;
   void Stop();
+  // A walk this component started and has not stopped: another switching
+  // the agent off (a knock-back, a carry) must still give the controller back.
+  bool walking_ = false;
 };
 
 }  // namespace game
