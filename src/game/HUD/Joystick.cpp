@@ -135,10 +135,11 @@ void Joystick::OnDrag(engine::PointerEventData& data) {
   input.x = radius.x > 0.0f ? offset.x / (radius.x * scale) : 0.0f;
   input.y = radius.y > 0.0f ? offset.y / (radius.y * scale) : 0.0f;
   const float magnitude = std::sqrt(input.x * input.x + input.y * input.y);
-  const engine::Vector2 unit = magnitude > 0.0f ? engine::Vector2{input.x / magnitude, input.y / magnitude}
-                                                : engine::Vector2{0, 0};
+  const engine::Vector2 unit =
+      magnitude > 0.0f ? engine::Vector2{input.x / magnitude, input.y / magnitude} : engine::Vector2{0, 0};
   HandleInput(magnitude, unit);
-  if (handle) handle->SetAnchoredPosition({input.x * radius_drag.x * handleRange, input.y * radius_drag.y * handleRange});
+  if (handle)
+    handle->SetAnchoredPosition({input.x * radius_drag.x * handleRange, input.y * radius_drag.y * handleRange});
 }
 
 void Joystick::HandleInput(float magnitude, const engine::Vector2& normalised) {

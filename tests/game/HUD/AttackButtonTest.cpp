@@ -261,8 +261,7 @@ TEST_P(MoveStick, NoDeadZoneAndClampedToTheCircle) {
 
 // The drag radius is the pad's half size plus the knob's (100 + 40 px).
 INSTANTIATE_TEST_SUITE_P(Cases, MoveStick,
-                         ::testing::Values(StickCase{"TenthOfTheRadius", 14, 0.1f, 10},
-                                           StickCase{"Half", 70, 0.5f, 50},
+                         ::testing::Values(StickCase{"TenthOfTheRadius", 14, 0.1f, 10}, StickCase{"Half", 70, 0.5f, 50},
                                            StickCase{"BeyondThePadClamps", 400, 1.0f, 100}),
                          [](const ::testing::TestParamInfo<StickCase>& param) {
                            return std::string(param.param.name);
@@ -299,16 +298,13 @@ TEST_P(AttackAreaTap, ReAimsOnATapWithinOneHundredTenDegrees) {
   EXPECT_FALSE(tap->isThisDragged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AttackAreaTap,
-                         ::testing::Values(RealignCase{"TapAt30", false, true, 30, true},
-                                           RealignCase{"TapAt109", false, true, 109, true},
-                                           RealignCase{"TapAt110", false, true, 110, false},
-                                           RealignCase{"TapAt150", false, true, 150, false},
-                                           RealignCase{"DragAt30", true, true, 30, false},
-                                           RealignCase{"TapWithoutHardLock", false, false, 30, false}),
-                         [](const ::testing::TestParamInfo<RealignCase>& param) {
-                           return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AttackAreaTap,
+    ::testing::Values(RealignCase{"TapAt30", false, true, 30, true}, RealignCase{"TapAt109", false, true, 109, true},
+                      RealignCase{"TapAt110", false, true, 110, false},
+                      RealignCase{"TapAt150", false, true, 150, false}, RealignCase{"DragAt30", true, true, 30, false},
+                      RealignCase{"TapWithoutHardLock", false, false, 30, false}),
+    [](const ::testing::TestParamInfo<RealignCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace attacktest

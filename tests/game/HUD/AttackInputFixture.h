@@ -121,8 +121,8 @@ class AttackInputFixture : public skilltest::SkillFixture {
     return skill;
   }
 
-  engine::RectTransform* Rect(const std::string& name, engine::RectTransform* parent, Vector2 anchor,
-                              Vector2 position, Vector2 size, bool hit = true) {
+  engine::RectTransform* Rect(const std::string& name, engine::RectTransform* parent, Vector2 anchor, Vector2 position,
+                              Vector2 size, bool hit = true) {
     engine::RectTransform* r = engine::RectTransform::Create(name, parent ? parent : canvasRect);
     r->SetAnchors(anchor, anchor);
     r->SetSizeDelta(size);
@@ -172,9 +172,7 @@ class AttackInputFixture : public skilltest::SkillFixture {
     Step();
   }
 
-  Vector2 ScreenOf(const engine::RectTransform& r) const {
-    return engine::RectTransformUtility::PivotToScreenPoint(r);
-  }
+  Vector2 ScreenOf(const engine::RectTransform& r) const { return engine::RectTransformUtility::PivotToScreenPoint(r); }
 
   void Press(Vector2 at, int finger = 0) {
     input->PressFinger(finger, at);

@@ -45,31 +45,28 @@ std::vector<Foe> ElevenWithTheBestLast() {
   return foes;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NearSearch,
-    ::testing::Values(
-        NearCase{"NoEnemy", {}, -1},
-        NearCase{"LoneWithinView", {{30, 5}}, 0},
-        NearCase{"LoneJustInside45", {{44, 5}}, 0},
-        NearCase{"LoneAt60IsNotTargeted", {{60, 5}}, -1},
-        NearCase{"LoneBehindIsNotTargeted", {{180, 2}}, -1},
-        NearCase{"LoneDead", {{10, 3, true}}, -1},
-        NearCase{"LoneOutsideRange", {{0, 20}}, -1},
-        // Scores 68 and 58: the farther enemy nearer the view's centre wins.
-        NearCase{"Scores68And58", {{60, 2}, {10, 12}}, 1},
-        NearCase{"Scores58And68", {{10, 12}, {60, 2}}, 0},
-        // Among several there is no angle limit.
-        NearCase{"SeveralOffView", {{150, 3}, {120, 3}}, 1},
-        NearCase{"BothDead", {{10, 3, true}, {20, 4, true}}, -1},
-        NearCase{"DeadSkippedEvenWhenBest", {{0, 1, true}, {40, 8}}, 1},
-        // Mirror images score the same: the earlier hit keeps the place.
-        NearCase{"TieGoesToEarlierLeft", {{-20, 5}, {20, 5}}, 0},
-        NearCase{"TieGoesToEarlierRight", {{20, 5}, {-20, 5}}, 0},
-        NearCase{"OnlyTheFirstTenWeighed", ElevenWithTheBestLast(), 0},
-        // The look-forward button's wider search reaches farther.
-        NearCase{"CustomRangeReachesFarther", {{0, 20}}, 0, 33.0f},
-        NearCase{"CustomRangeOnlyWidensTheSearch", {{60, 20}}, -1, 33.0f}),
-    [](const ::testing::TestParamInfo<NearCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NearSearch,
+                         ::testing::Values(NearCase{"NoEnemy", {}, -1}, NearCase{"LoneWithinView", {{30, 5}}, 0},
+                                           NearCase{"LoneJustInside45", {{44, 5}}, 0},
+                                           NearCase{"LoneAt60IsNotTargeted", {{60, 5}}, -1},
+                                           NearCase{"LoneBehindIsNotTargeted", {{180, 2}}, -1},
+                                           NearCase{"LoneDead", {{10, 3, true}}, -1},
+                                           NearCase{"LoneOutsideRange", {{0, 20}}, -1},
+                                           // Scores 68 and 58: the farther enemy nearer the view's centre wins.
+                                           NearCase{"Scores68And58", {{60, 2}, {10, 12}}, 1},
+                                           NearCase{"Scores58And68", {{10, 12}, {60, 2}}, 0},
+                                           // Among several there is no angle limit.
+                                           NearCase{"SeveralOffView", {{150, 3}, {120, 3}}, 1},
+                                           NearCase{"BothDead", {{10, 3, true}, {20, 4, true}}, -1},
+                                           NearCase{"DeadSkippedEvenWhenBest", {{0, 1, true}, {40, 8}}, 1},
+                                           // Mirror images score the same: the earlier hit keeps the place.
+                                           NearCase{"TieGoesToEarlierLeft", {{-20, 5}, {20, 5}}, 0},
+                                           NearCase{"TieGoesToEarlierRight", {{20, 5}, {-20, 5}}, 0},
+                                           NearCase{"OnlyTheFirstTenWeighed", ElevenWithTheBestLast(), 0},
+                                           // The look-forward button's wider search reaches farther.
+                                           NearCase{"CustomRangeReachesFarther", {{0, 20}}, 0, 33.0f},
+                                           NearCase{"CustomRangeOnlyWidensTheSearch", {{60, 20}}, -1, 33.0f}),
+                         [](const ::testing::TestParamInfo<NearCase>& param) { return std::string(param.param.name); });
 
 TEST_F(AttackInputFixture, AnEnemyInsideTooCloseRangeIsStillTargeted) {
   game::NearPlayerAttack* near = MakeTargeting(15.0f);

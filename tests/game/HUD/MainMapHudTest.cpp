@@ -87,14 +87,14 @@ TEST_F(MainMapHudTest, TheMovementStickRunsThePlayerAndTheButtonsSitBottomRight)
   EXPECT_LT(xLater - xReleased, 0.5f) << "the release stops the run";
   EXPECT_FLOAT_EQ(moveStick->Horizontal(), 0.0f);
 
-  const engine::Vector2 stickAt =
-      engine::RectTransformUtility::PivotToScreenPoint(*moveStick->GetGameObject().GetComponent<engine::RectTransform>());
+  const engine::Vector2 stickAt = engine::RectTransformUtility::PivotToScreenPoint(
+      *moveStick->GetGameObject().GetComponent<engine::RectTransform>());
   EXPECT_LT(stickAt.x, 960.0f);
   EXPECT_LT(stickAt.y, 540.0f);
   for (game::Joystick* button : engine::FindObjectsOfType<game::Joystick>(true)) {
     if (button->isMovingJoystick) continue;
-    const engine::Vector2 at =
-        engine::RectTransformUtility::PivotToScreenPoint(*button->GetGameObject().GetComponent<engine::RectTransform>());
+    const engine::Vector2 at = engine::RectTransformUtility::PivotToScreenPoint(
+        *button->GetGameObject().GetComponent<engine::RectTransform>());
     EXPECT_GT(at.x, 960.0f) << button->GetGameObject().GetName();
     EXPECT_LT(at.y, 540.0f) << button->GetGameObject().GetName();
   }

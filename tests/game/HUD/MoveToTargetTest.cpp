@@ -137,11 +137,12 @@ TEST_F(AttackInputFixture, AScriptedPressOnTheAttackButtonSoftLocksTheEnemyAndAt
   skilltest::Fighter* enemy = MakeEnemy("enemy", At(-15, 4));
   MakeEnemy("behind", At(170, 2));
   const Vector2 at = ScreenOf(*attackParts.root);
-  const std::string text = "# press and release the attack button\n"
-                           "{\"frame\": 5, \"event\": \"touch_down\", \"finger\": 0, \"x\": " +
-                           std::to_string(at.x) + ", \"y\": " + std::to_string(at.y) +
-                           "}\n"
-                           "{\"frame\": 9, \"event\": \"touch_up\", \"finger\": 0}\n";
+  const std::string text =
+      "# press and release the attack button\n"
+      "{\"frame\": 5, \"event\": \"touch_down\", \"finger\": 0, \"x\": " +
+      std::to_string(at.x) + ", \"y\": " + std::to_string(at.y) +
+      "}\n"
+      "{\"frame\": 9, \"event\": \"touch_up\", \"finger\": 0}\n";
   engine::InputScriptResult script = engine::InputScript::Parse(text, "attack.jsonl");
   ASSERT_TRUE(script.Ok()) << script.Error();
   auto& inputSystem = world->GetOrAddSystem<engine::InputSystem>();

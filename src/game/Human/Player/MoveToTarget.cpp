@@ -11,13 +11,9 @@
 
 namespace game {
 
-void MoveToTarget::Describe(engine::TypeBuilder<MoveToTarget>& type) {
-  type.Field("player", &MoveToTarget::player);
-}
+void MoveToTarget::Describe(engine::TypeBuilder<MoveToTarget>& type) { type.Field("player", &MoveToTarget::player); }
 
-engine::NavMeshAgent* MoveToTarget::Agent() const {
-  return player ? player->Entity_navmeshAgent.Get() : nullptr;
-}
+engine::NavMeshAgent* MoveToTarget::Agent() const { return player ? player->Entity_navmeshAgent.Get() : nullptr; }
 
 bool MoveToTarget::IsWalking() const {
   const engine::NavMeshAgent* agent = Agent();

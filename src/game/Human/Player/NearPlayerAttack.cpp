@@ -123,8 +123,8 @@ EntityBase* NearPlayerAttack::NearTarget(float radius) {
 
 float NearPlayerAttack::GetAngleBetweenManually(const engine::Vector3& enemy_pos) const {
   // Without a main camera the player's own view stands in for it.
-  const engine::Transform* view = GlobalVariables::mainCameraTransform ? GlobalVariables::mainCameraTransform.Get()
-                                                                       : player_transform.Get();
+  const engine::Transform* view =
+      GlobalVariables::mainCameraTransform ? GlobalVariables::mainCameraTransform.Get() : player_transform.Get();
   if (!view) return 0.0f;
   const engine::Vector3 from = view->GetLocalPosition();
   const engine::Vector3 forward = view->Forward();
