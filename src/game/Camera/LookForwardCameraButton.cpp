@@ -4,7 +4,7 @@
 #include "Camera/RotateHeadPos.h"
 #include "Camera/SelectAndLockTarget.h"
 #include "EntityBase.h"
-#include "HUD/NearPlayerAttack.h"
+#include "Human/Player/NearPlayerAttack.h"
 #include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/Image.h"
 

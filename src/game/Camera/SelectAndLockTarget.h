@@ -98,7 +98,7 @@ class SelectAndLockTarget : public engine::Component {
   virtual void CameraUnlockTarget();
   virtual void SelectAndLockTargetRaycastHit(engine::Collider* hit);
   MyVirtualCameraBase* GetCurrentVirtualCamera() const;
-  void Slow_SyncCombatgroupRotation();
+  virtual void Slow_SyncCombatgroupRotation();
   // Props between the camera and the player fade while the camera volume
   // touches them (SelectAndLockTargetTransparent.cpp).
   void EnterTransparent(engine::Collider& other);

@@ -1,5 +1,10 @@
 #include "Human/HumanTypes.h"
 
+#include "HUD/AttackEnemyButtonClick.h"
+#include "HUD/Joystick.h"
+#include "HUD/JoystickBase.h"
+#include "HUD/PlayerAttackJoystick.h"
+#include "HUD/VariableJoystick.h"
 #include "Human/AnimationStates/AnimationStateTypes.h"
 #include "Human/BasePlayerTPose.h"
 #include "Human/BasicBehaviour.h"
@@ -14,7 +19,10 @@
 #include "Human/ManaBar.h"
 #include "Human/MoveBehaviour.h"
 #include "Human/OnPointerHealthBar.h"
+#include "Human/UseSkillBehaviour.h"
 #include "Human/Player/HeadlessMoveStick.h"
+#include "Human/Player/MoveToTarget.h"
+#include "Human/Player/NearPlayerAttack.h"
 #include "Human/Player/PlayerExpManager.h"
 #include "Human/Player/UI_LevelAndEXP.h"
 
@@ -29,6 +37,14 @@ void RegisterHumanTypes(engine::TypeRegistry& registry) {
   registry.Register<BasicBehaviour>("BasicBehaviour");
   registry.Register<MoveBehaviour>("MoveBehaviour");
   registry.Register<HeadlessMoveStick>("HeadlessMoveStick");
+  registry.Register<UseSkillBehaviour>("UseSkillBehaviour");
+  registry.Register<JoystickBase>("JoystickBase");
+  registry.Register<Joystick>("Joystick");
+  registry.Register<VariableJoystick>("VariableJoystick");
+  registry.Register<PlayerAttackJoystick>("PlayerAttackJoystick");
+  registry.Register<NearPlayerAttack>("NearPlayerAttack");
+  registry.Register<MoveToTarget>("MoveToTarget");
+  registry.Register<AttackEnemyButtonClick>("AttackEnemyButtonClick");
   registry.Register<BasePlayerTPose>("BasePlayerTPose");
   registry.Register<CC_Hand>("CC_Hand");
   registry.Register<CC_NormalHuman>("CC_NormalHuman");
