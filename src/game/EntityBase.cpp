@@ -4,7 +4,6 @@
 #include "EntityBase.h"
 #include "Camera/FixedHeadPos.h"
 
-#include "Camera/FixedHeadPos.h"
 #include "Human/BasicBehaviour.h"
 #include "Human/CharacterControllerScriptBase.h"
 #include "Human/HealthBar.h"
@@ -269,8 +268,7 @@ void EntityBase::Describe(engine::TypeBuilder<EntityBase>& type) {
       .Field("combat_skill_event", &EntityBase::combat_skill_event)
       .Field("isDungeonEnemy", &EntityBase::isDungeonEnemy)
       .Field("IsBoss", &EntityBase::IsBoss)
-      .Field("Entity_modelObject", &EntityBase::Entity_modelObject)
-      .Field("fixed_head_pos", &EntityBase::fixed_head_pos);
+      .Field("Entity_modelObject", &EntityBase::Entity_modelObject);
 }
 
 }  // namespace game

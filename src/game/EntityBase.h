@@ -129,7 +129,6 @@ class EntityBase : public engine::Component,
   int outCombatTimer = 0;
   int remain_exp = 0;
   engine::Ref<engine::Transform> LockTargetIconPosition;
-  engine::Ref<FixedHeadPos> fixed_head_pos;  // the point combat cameras aim at
   int not_player_restore_heal = 0;
   bool IsDeath = false;
   bool isDungeonEnemy = false;

@@ -59,7 +59,7 @@ void GroupComposer::Mutate(VirtualCamera& camera, CameraState& state, float delt
       // settles on the framing whatever the frame length. Without a body the
       // camera starts from its last pose, which already holds the dolly.
       dolly = (deltaTime < 0.0f || !hasDolly_) ? wantedDolly
-                                              : lastDolly_ + Damp(wantedDolly - lastDolly_, FrameDamping, deltaTime);
+                                               : lastDolly_ + Damp(wantedDolly - lastDolly_, FrameDamping, deltaTime);
       lastDolly_ = dolly;
       hasDolly_ = true;
     }

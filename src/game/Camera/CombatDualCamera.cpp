@@ -131,7 +131,8 @@ CombatDualCamera::Framing CombatDualCamera::FramingFor(float r, float size) cons
   if (r > max_distance_framing_size) {
     size = min_group_framing_size;
   } else {
-    const float f = Mathf::Clamp01(curve_group_framing.Evaluate(SafeInverseLerp(min_distance, max_distance_framing_size, r)));
+    const float f =
+        Mathf::Clamp01(curve_group_framing.Evaluate(SafeInverseLerp(min_distance, max_distance_framing_size, r)));
     size = Mathf::Lerp(max_group_framing_size, min_group_framing_size, f);
   }
   const float d = Mathf::Clamp01(curve.Evaluate(SafeInverseLerp(min_distance, max_distance, r)));
@@ -189,7 +190,8 @@ void CombatDualCamera::LateUpdate() {
   if (!(distance2 >= kMinGroupDistance)) return;
   result_distance = distance1 / distance2;
 
-  curve_weight_evaluate = curve_weight.Evaluate(SafeInverseLerp(min_distance_weight, max_distance_weight, result_distance));
+  curve_weight_evaluate =
+      curve_weight.Evaluate(SafeInverseLerp(min_distance_weight, max_distance_weight, result_distance));
   const float e = Mathf::Clamp01(curve_weight_evaluate);
   group->ChangeDoubleWeight(min_weight, Mathf::Lerp(min_weight, max_weight, e));
   far_max_angle_between = Mathf::Lerp(min_far_max_angle_between, max_far_max_angle_between, e);

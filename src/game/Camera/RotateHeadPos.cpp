@@ -29,7 +29,11 @@ float RotateHeadPos::SignedPitch(const engine::Quaternion& rotation) {
   return engine::Mathf::DeltaAngle(0.0f, rotation.EulerAngles().x);
 }
 
-void RotateHeadPos::Awake() { selfTransform = &GetTransform(); }
+void RotateHeadPos::Awake() {
+  selfTransform = &GetTransform();
+  // The view starts the way the pivot is placed in the scene.
+  RotateHead(GetTransform().GetLocalRotation());
+}
 
 engine::Transform* RotateHeadPos::HeadPoint() const {
   FixedHeadPos* head = fixedHeadPos.Get();

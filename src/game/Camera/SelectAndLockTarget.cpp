@@ -6,6 +6,7 @@
 #include "Camera/CombatDualGroup.h"
 #include "Camera/FixedHeadPos.h"
 #include "Camera/MainVirtualCamera.h"
+#include "Camera/MaterialPool.h"
 #include "Camera/RotateHeadPos.h"
 #include "Camera/ThirdPersonOrbitCam.h"
 #include "EntityBase.h"
@@ -219,7 +220,7 @@ float SelectAndLockTarget::ComfortSwing() const {
                                          playerPos - main_cam->GetTransform().GetPosition());
   if (!(a > uncomfortHorizontalAngle)) return 0.0f;
   return GlobalVariables::CompareLeftRight(playerPos, soft->GetTransform().GetPosition()) == 0 ? kComfortSwing
-                                                                                              : -kComfortSwing;
+                                                                                               : -kComfortSwing;
 }
 
 void SelectAndLockTarget::RotateCamToComfortAngle() {
@@ -362,13 +363,14 @@ bool SelectAndLockTarget::SyncCombatgroupRotation(int cam_index) {
   const engine::Vector3 targetPos = hard->GetTransform().GetPosition();
   engine::Transform* cameraT = RenderingCameraTransform();
   const engine::Vector3 cameraPos = cameraT ? cameraT->GetPosition() : group->GetTransform().GetPosition();
-  const float d = CameraRotationZone::GetAngleBetweenManually(playerPos, targetPos, cameraPos,
-                                                             group->GetTransform().GetPosition());
+  const float d =
+      CameraRotationZone::GetAngleBetweenManually(playerPos, targetPos, cameraPos, group->GetTransform().GetPosition());
   const float playerTargetDistance = engine::Vector3::Distance(playerPos, targetPos);
   const bool inside = d > far_max_angle_between || (d > 75.0f && playerTargetDistance < near_distance);
   float yaw = 0.0f;
   if (inside) {
-    yaw = rotateHeadPos ? rotateHeadPos->GetTransform().GetLocalEulerAngles().y : group->GetTransform().GetLocalEulerAngles().y;
+    yaw = rotateHeadPos ? rotateHeadPos->GetTransform().GetLocalEulerAngles().y
+                        : group->GetTransform().GetLocalEulerAngles().y;
   } else {
     const engine::Vector3 aimed = group->target ? group->target->GetPosition() : targetPos;
     const engine::Vector3 line = aimed - playerPos;
@@ -399,8 +401,9 @@ void SelectAndLockTarget::SetOffsetForCombatDualCam(const engine::Vector3& compa
     return;
   }
   const float angle = cameraRotationZone ? cameraRotationZone->angleBetweenLines : 0.0f;
-  const bool near = hard && player && engine::Vector3::Distance(player->GetTransform().GetPosition(),
-                                                                hard->GetTransform().GetPosition()) < near_distance;
+  const bool near = hard && player &&
+                    engine::Vector3::Distance(player->GetTransform().GetPosition(),
+                                              hard->GetTransform().GetPosition()) < near_distance;
   const bool sub = angle < 85.0f && near;
   if (sub) {
     measure(group->sub_left_offset, group->sub_right_offset);
@@ -450,7 +453,7 @@ void SelectAndLockTarget::Slow_SyncCombatgroupRotation() {
   const engine::Vector3 playerPos = player ? player->GetTransform().GetPosition() : group->GetTransform().GetPosition();
   const engine::Vector3 aimed = group->target ? group->target->GetPosition() : hard->GetTransform().GetPosition();
   camera->SetOffSet(GlobalVariables::CompareLeftRight(playerPos, aimed) == 0 ? camera->left_offset
-                                                                               : camera->right_offset);
+                                                                             : camera->right_offset);
 }
 
 // ---- comparisons ----

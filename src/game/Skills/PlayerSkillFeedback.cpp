@@ -1,6 +1,8 @@
 #include "Skills/PlayerSkillFeedback.h"
 
+#include "Camera/MyVirtualCameraBase.h"
 #include "Camera/SelectAndLockTarget.h"
+#include "Camera/VirtualCameraShake.h"
 #include "Human/Player/PlayerCharacter.h"
 #include "Sound/PlayerHitSoundPlayer.h"
 #include "Sound/PlayerSoundPlayer.h"

@@ -45,8 +45,8 @@ TEST_F(CombatCameraTest, HardLockTakesTheSideNearerToTheMainCamera) {
 }
 
 TEST_F(CombatCameraTest, NearTargetInFrontTakesTheSubOffsets) {
-  enemy->GetTransform().SetPosition({0, 0, 2});  // within 3.5
-  camera->GetTransform().SetPosition({2, 3, 8});   // in front: a small view angle
+  enemy->GetTransform().SetPosition({0, 0, 2});   // within 3.5
+  camera->GetTransform().SetPosition({2, 3, 8});  // in front: a small view angle
   Obj(mainCam).GetTransform().SetPosition({3, 2, -3});
   lock->CameraLockTarget(enemy);
   EXPECT_TRUE(combat[0]->is_use_left_offset);
@@ -135,13 +135,13 @@ TEST_F(FramingTest, FramingByTheDistanceRatio) {
   };
   const float kept = 0.2f;  // the framing size before
   const Case cases[] = {
-      {0.1f, 1, 60, 0.33f},                                  // near
-      {0.37f, 1, 60, 0.33f},                                 // exactly the near bound
+      {0.1f, 1, 60, 0.33f},                                        // near
+      {0.37f, 1, 60, 0.33f},                                       // exactly the near bound
       {0.37f + 0.165f, 1 + 26 * 0.0f, 60, 0.33f - 0.195f * 0.6f},  // framing curve key 0.5
-      {0.7f, 0, 60, 0.135f},                                 // framing curve's end
-      {0.37f + 1.63f, 1 + 26 * 0.2f, 60, 0.135f},            // dolly curve key 0.5
-      {3.63f, 27, 60, 0.135f},                               // far bound, still inside
-      {3.64f, 27, 60, kept},                                 // beyond: size unchanged
+      {0.7f, 0, 60, 0.135f},                                       // framing curve's end
+      {0.37f + 1.63f, 1 + 26 * 0.2f, 60, 0.135f},                  // dolly curve key 0.5
+      {3.63f, 27, 60, 0.135f},                                     // far bound, still inside
+      {3.64f, 27, 60, kept},                                       // beyond: size unchanged
   };
   for (const Case& k : cases) {
     const auto f = c->FramingFor(k.r, kept);
@@ -164,7 +164,8 @@ TEST_F(FramingTest, LateStepWeighsTheTargetAndSetsTheAimStage) {
   // Place the camera so that r = 1 (weight curve key 0.5): the player-target
   // distance over the camera-group distance.
   engine::TargetGroup* tg = groups[0]->selfTargetGroup.Get();
-  const float d1 = engine::Vector3::Distance(tg->targets[0].target->GetPosition(), tg->targets[1].target->GetPosition());
+  const float d1 =
+      engine::Vector3::Distance(tg->targets[0].target->GetPosition(), tg->targets[1].target->GetPosition());
   const engine::Vector3 g = groups[0]->GetTransform().GetPosition();
   c->GetTransform().SetPosition(g + engine::Vector3{0, 0, -d1});
   zone->angleBetweenLines = 179.0f;  // no yaw follow
@@ -238,8 +239,8 @@ TEST_F(CombatCameraTest, YawFollowRunsOnlyWithinItsViewAngles) {
     bool follows;
   };
   const Case cases[] = {
-      {{-2, 0, 6}, 100.0f, true},   // far apart: up to the far limit
-      {{-2, 0, 6}, 175.0f, false},  // beyond the far limit
+      {{-2, 0, 6}, 100.0f, true},     // far apart: up to the far limit
+      {{-2, 0, 6}, 175.0f, false},    // beyond the far limit
       {{-1, 0, 2.2f}, 80.0f, true},   // near, below 90 degrees
       {{-1, 0, 2.2f}, 95.0f, false},  // near at 90 or more
   };

@@ -11,7 +11,9 @@
 
 #include "support/GameContent.h"
 
+#include "Camera/MainVirtualCamera.h"
 #include "Camera/SelectAndLockTarget.h"
+#include "Camera/VirtualCameraShake.h"
 #include "DataSaving/PlayerDataManager.h"
 #include "HUD/DynamicSkill.h"
 #include "Hitbox/HitboxCollider.h"
