@@ -19,6 +19,7 @@
 #include "Human/Player/PlayerCharacter.h"
 #include "Loading/SceneLoadingAdditive.h"
 #include "Vorlag/Events/SharedValueTypes.h"
+#include "Weapons/WeaponObjectPart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/serialization/AssetDatabase.h"
 #include "engine/math/Random.h"
@@ -67,7 +68,18 @@ std::string PlayerSummary() {
   std::snprintf(text, sizeof text, "player at (%.2f, %.2f, %.2f), level %d, HP %d/%d, %s", static_cast<double>(p.x),
                 static_cast<double>(p.y), static_cast<double>(p.z), player->LevelCurrent(), player->CurrentHP(),
                 player->MaxHP(), state);
-  return text;
+  std::string summary = text;
+  // The weapon in hand with its mastery, and the kills of this run.
+  if (const game::WeaponObjectPart* weapon = player->Entity_weaponHolding.Get()) {
+    const game::WeaponBase* kind = weapon->weaponBase.Get();
+    std::snprintf(text, sizeof text, ", holding %s at mastery %d (exp %d)", kind ? kind->GetName().c_str() : "-",
+                  weapon->WeaponMasteryLevelCurrent(), weapon->WeaponExpCurrent());
+    summary += text;
+  } else {
+    summary += ", empty-handed";
+  }
+  summary += ", kills " + std::to_string(player->killCount);
+  return summary;
 }
 
 }  // namespace

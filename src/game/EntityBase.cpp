@@ -2,6 +2,7 @@
 // regeneration and bars. HP changes, combat, knock-back, water, death and
 // respawn are in EntityBaseCombat.cpp.
 #include "EntityBase.h"
+#include "Camera/FixedHeadPos.h"
 
 #include "Human/BasicBehaviour.h"
 #include "Human/CharacterControllerScriptBase.h"
@@ -262,6 +263,7 @@ void EntityBase::Describe(engine::TypeBuilder<EntityBase>& type) {
       .Field("normal_AnimatorController", &EntityBase::normal_AnimatorController)
       .Field("basicBehavior", &EntityBase::basicBehavior)
       .Field("moveBehaviour", &EntityBase::moveBehaviour)
+      .Field("fixed_head_pos", &EntityBase::fixed_head_pos)
       .Field("useSkillBehaviour", &EntityBase::useSkillBehaviour)
       .Field("combat_skill_event", &EntityBase::combat_skill_event)
       .Field("isDungeonEnemy", &EntityBase::isDungeonEnemy)

@@ -82,6 +82,8 @@ class EntityBase : public engine::Component,
   bool InWater = false;
   engine::Ref<engine::Component> entityAttributebase;  // the object's IAttributeBase component
   engine::Ref<engine::Transform> Entity_transform;
+  // Head point that cameras and some skills aim at.
+  engine::Ref<FixedHeadPos> fixed_head_pos;
   engine::Ref<HealthBar> _healthBar;
   engine::Ref<ManaBar> _manaBar;
   engine::Ref<engine::CharacterController> characterController;
@@ -133,7 +135,6 @@ class EntityBase : public engine::Component,
   bool isDungeonEnemy = false;
   bool IsBoss = false;
   engine::Ref<engine::GameObject> Entity_modelObject;
-  engine::Ref<FixedHeadPos> fixed_head_pos;
   // The ground marker of a skill's reach that boss skills show.
   engine::Ref<SkillRange> Entity_skillRange;
   engine::Vector3 temp_respawn_effect_pos{0, 0, 0};

@@ -246,6 +246,7 @@ void EntityBase::EntityDeath(EntityBase* source) {
   if (_healthBar && !IsPlayer) HideHealthBar();
   auto* player = dynamic_cast<PlayerCharacter*>(source);
   if (!player || IsPlayer) return;
+  ++player->killCount;
   if (SelectAndLockTarget* lock = player->virtual_cameras.Get()) {
     EntityBase* soft = lock->soft_targeted_entity.Get();
     if (soft && soft->Entity_Unique_ID == Entity_Unique_ID) lock->SoftUnlockTarget();

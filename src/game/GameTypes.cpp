@@ -1,5 +1,7 @@
 #include "GameTypes.h"
 
+#include "Camera/OrbitCameraTypes.h"
+#include "Camera/CameraTypes.h"
 #include "DataSaving/PlayerDataManager.h"
 #include "Environment/AllLocations.h"
 #include "Environment/WaterController.h"
@@ -122,6 +124,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterWeaponTypes(registry);
   RegisterDeveloperToolTypes(registry);
   RegisterSoundTypes(registry);
+  RegisterOrbitCameraTypes(registry);
+  RegisterCameraTypes(registry);
 }
 
 }  // namespace game

@@ -18,10 +18,18 @@ void Composer::Mutate(VirtualCamera& /*camera*/, CameraState& state, float delta
   // A target placed right of centre needs the view turned left of it; above centre, pitched down.
   const float yaw = aim.y - (ScreenX - 0.5f) * hfov;
   const float pitch = aim.x + (ScreenY - 0.5f) * vfov;
-  const Vector3 previous = state.rawOrientation.EulerAngles();
-  const float newYaw = previous.y + Damp(Mathf::DeltaAngle(previous.y, yaw), HorizontalDamping, deltaTime);
-  const float newPitch = previous.x + Damp(Mathf::DeltaAngle(previous.x, pitch), VerticalDamping, deltaTime);
-  state.rawOrientation = Quaternion::Euler(newPitch, newYaw, 0.0f);
+  // Damped from this stage's own last aim: a body that sets the orientation
+  // afresh each frame (a third-person follow does) would otherwise hold the
+  // aim back by a share that depends on the frame length.
+  if (!hasPrevious_ || deltaTime < 0.0f) {
+    lastYaw_ = yaw;
+    lastPitch_ = pitch;
+  } else {
+    lastYaw_ += Damp(Mathf::DeltaAngle(lastYaw_, yaw), HorizontalDamping, deltaTime);
+    lastPitch_ += Damp(Mathf::DeltaAngle(lastPitch_, pitch), VerticalDamping, deltaTime);
+  }
+  hasPrevious_ = true;
+  state.rawOrientation = Quaternion::Euler(lastPitch_, lastYaw_, 0.0f);
 }
 
 void Composer::Describe(TypeBuilder<Composer>& type) {

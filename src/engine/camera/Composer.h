@@ -20,6 +20,11 @@ class Composer final : public CameraStage {
   float VerticalDamping = 0.5f;
   float ScreenX = 0.5f;
   float ScreenY = 0.5f;
+
+ private:
+  float lastYaw_ = 0.0f;
+  float lastPitch_ = 0.0f;
+  bool hasPrevious_ = false;
 };
 
 }  // namespace engine

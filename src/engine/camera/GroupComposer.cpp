@@ -51,8 +51,18 @@ void GroupComposer::Mutate(VirtualCamera& camera, CameraState& state, float delt
   if (AdjustmentMode != GroupAdjustmentMode::ZoomOnly) {
     const float tanHalf = std::tan(state.lens.fieldOfView * 0.5f * Mathf::Deg2Rad);
     const float target = (tanHalf > 1e-6f ? wanted * 0.5f / tanHalf : distance) + depthHalf;
-    float dolly = Mathf::Clamp(target - distance, -MaxDollyIn, MaxDollyOut);
-    dolly = Damp(dolly, FrameDamping, deltaTime);
+    const float wantedDolly = Mathf::Clamp(target - distance, -MaxDollyIn, MaxDollyOut);
+    float dolly = Damp(wantedDolly, FrameDamping, deltaTime);
+    if (camera.GetStage(CameraStageKind::Body)) {
+      // A body places the camera afresh each frame: the dolly is then this
+      // stage's own offset from there, damped toward the wanted one, so it
+      // settles on the framing whatever the frame length. Without a body the
+      // camera starts from its last pose, which already holds the dolly.
+      dolly = (deltaTime < 0.0f || !hasDolly_) ? wantedDolly
+                                               : lastDolly_ + Damp(wantedDolly - lastDolly_, FrameDamping, deltaTime);
+      lastDolly_ = dolly;
+      hasDolly_ = true;
+    }
     distance = Mathf::Clamp(distance + dolly, MinimumDolly, Mathf::Max(MinimumDolly, MaximumDolly));
   }
   float fov = state.lens.fieldOfView;

@@ -38,6 +38,8 @@ class GroupComposer final : public CameraStage {
 
  private:
   float lastFov_ = -1.0f;
+  float lastDolly_ = 0.0f;
+  bool hasDolly_ = false;
   float lastHeight_ = 0.0f;
 };
 

@@ -10,8 +10,15 @@ namespace engine {
 void HardLockToTarget::Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) {
   Transform* follow = camera.Follow.Get();
   if (!follow) return;
-  const Vector3 delta = follow->GetPosition() - state.rawPosition;
-  state.rawPosition += Damp(delta, Vector3(Damping, Damping, Damping), deltaTime);
+  // Damped from its own last point, not the camera's pose an aim stage moved.
+  const Vector3 target = follow->GetPosition();
+  if (!hasPrevious_ || deltaTime < 0.0f) {
+    damped_ = target;
+  } else {
+    damped_ += Damp(target - damped_, Vector3(Damping, Damping, Damping), deltaTime);
+  }
+  hasPrevious_ = true;
+  state.rawPosition = damped_;
 }
 
 void HardLockToTarget::Describe(TypeBuilder<HardLockToTarget>& type) {

@@ -14,6 +14,10 @@ class HardLockToTarget final : public CameraStage {
   void Mutate(VirtualCamera& camera, CameraState& state, float deltaTime) override;
 
   float Damping = 0.0f;
+
+ private:
+  Vector3 damped_;
+  bool hasPrevious_ = false;
 };
 
 }  // namespace engine

@@ -21,9 +21,18 @@ void Transposer::Mutate(VirtualCamera& camera, CameraState& state, float deltaTi
       frame = Quaternion::Euler(0.0f, follow->GetRotation().EulerAngles().y, 0.0f);
       break;
   }
-  const Vector3 desired = follow->GetPosition() + frame * FollowOffset;
-  const Vector3 local = Quaternion::Inverse(frame) * (desired - state.rawPosition);
-  state.rawPosition += frame * Damp(local, Damping, deltaTime);
+  // The damping tracks the target, not the camera: the camera's last pose
+  // also holds what the aim stage added (a dolly), and damping toward the
+  // offset from there would settle at a place that depends on the frame length.
+  const Vector3 target = follow->GetPosition();
+  if (!hasPrevious_ || deltaTime < 0.0f) {
+    dampedTarget_ = target;
+  } else {
+    const Vector3 local = Quaternion::Inverse(frame) * (target - dampedTarget_);
+    dampedTarget_ += frame * Damp(local, Damping, deltaTime);
+  }
+  hasPrevious_ = true;
+  state.rawPosition = dampedTarget_ + frame * FollowOffset;
 }
 
 void Transposer::Describe(TypeBuilder<Transposer>& type) {

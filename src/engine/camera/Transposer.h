@@ -1,7 +1,8 @@
 #pragma once
 // Body: keeps the camera at FollowOffset from the Follow target, the offset
 // read in world axes or in the target's frame (BindingMode). Damping is
-// seconds per axis of that frame.
+// seconds per axis of that frame, applied to how the camera follows the
+// target's moves (a new offset takes effect at once).
 
 #include "engine/camera/CameraStage.h"
 #include "engine/core/serialization/TypeBuilderFwd.h"
@@ -20,6 +21,10 @@ class Transposer final : public CameraStage {
   TransposerBindingMode BindingMode = TransposerBindingMode::LockToTargetWithWorldUp;
   Vector3 FollowOffset{0.0f, 0.0f, -10.0f};
   Vector3 Damping{1.0f, 1.0f, 1.0f};
+
+ private:
+  Vector3 dampedTarget_;
+  bool hasPrevious_ = false;
 };
 
 }  // namespace engine

@@ -1,22 +1,22 @@
 #pragma once
-// The head point every entity carries (the point cameras aim at). The class
-// grows with the orbit camera's own code.
+// A head point carried by every entity: the player's is where the camera
+// pivot sits, an enemy's is where a combat camera aims.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class PlayerCharacter;
 
-class FixedHeadPos : public engine::Component {
+class FixedHeadPos final : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<FixedHeadPos>& type);
   engine::Ref<PlayerCharacter> player;
   engine::Ref<engine::Transform> selfTransform;
+
+  void Awake() override;
 };
 
 }  // namespace game

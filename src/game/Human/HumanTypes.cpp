@@ -1,6 +1,10 @@
 #include "Human/HumanTypes.h"
 
-#include "Camera/FixedHeadPos.h"
+#include "HUD/AttackEnemyButtonClick.h"
+#include "HUD/Joystick.h"
+#include "HUD/JoystickBase.h"
+#include "HUD/PlayerAttackJoystick.h"
+#include "HUD/VariableJoystick.h"
 #include "Human/AnimationStates/AnimationStateTypes.h"
 #include "Human/BasePlayerTPose.h"
 #include "Human/BasicBehaviour.h"
@@ -33,11 +37,15 @@
 #include "Human/Enemy/enemy_village_0001.h"
 #include "Human/Enemy/enemy_village_0002.h"
 #include "Human/Enemy/enemy_village_0003.h"
+#include "Human/Enemy/TrainingTarget.h"
 #include "Human/HealthBar.h"
 #include "Human/ManaBar.h"
 #include "Human/MoveBehaviour.h"
 #include "Human/OnPointerHealthBar.h"
+#include "Human/UseSkillBehaviour.h"
 #include "Human/Player/HeadlessMoveStick.h"
+#include "Human/Player/MoveToTarget.h"
+#include "Human/Player/NearPlayerAttack.h"
 #include "Human/Player/PlayerExpManager.h"
 #include "Human/Player/UI_LevelAndEXP.h"
 
@@ -52,6 +60,14 @@ void RegisterHumanTypes(engine::TypeRegistry& registry) {
   registry.Register<BasicBehaviour>("BasicBehaviour");
   registry.Register<MoveBehaviour>("MoveBehaviour");
   registry.Register<HeadlessMoveStick>("HeadlessMoveStick");
+  registry.Register<UseSkillBehaviour>("UseSkillBehaviour");
+  registry.Register<JoystickBase>("JoystickBase");
+  registry.Register<Joystick>("Joystick");
+  registry.Register<VariableJoystick>("VariableJoystick");
+  registry.Register<PlayerAttackJoystick>("PlayerAttackJoystick");
+  registry.Register<NearPlayerAttack>("NearPlayerAttack");
+  registry.Register<MoveToTarget>("MoveToTarget");
+  registry.Register<AttackEnemyButtonClick>("AttackEnemyButtonClick");
   registry.Register<BasePlayerTPose>("BasePlayerTPose");
   registry.Register<CC_Hand>("CC_Hand");
   registry.Register<CC_NormalHuman>("CC_NormalHuman");
@@ -67,8 +83,6 @@ void RegisterHumanTypes(engine::TypeRegistry& registry) {
                                              {"pirate_village_1", QuestID::pirate_village_1},
                                              {"pirate_village_2", QuestID::pirate_village_2},
                                              {"pirate_village_3", QuestID::pirate_village_3}});
-  // The head point is the orbit camera's; enemies carry one on their first child.
-  registry.Register<FixedHeadPos>("FixedHeadPos");
   registry.Register<EnemyStat>("EnemyStat");
   registry.Register<EnemyStatEntry>("EnemyStatEntry");
   registry.Register<EnemyStatTable>("EnemyStatTable");
@@ -93,6 +107,7 @@ void RegisterHumanTypes(engine::TypeRegistry& registry) {
   registry.Register<EnemyJoystick>("EnemyJoystick");
   registry.Register<EditorDataReadJSON>("EditorDataReadJSON");
   registry.Register<EditorDataWriteJSON>("EditorDataWriteJSON");
+  registry.Register<TrainingTarget>("TrainingTarget");
   RegisterAnimationStateHooks();
 }
 

@@ -1,25 +1,32 @@
 #pragma once
-// The behaviour that overrides locomotion while a skill that forbids moving
-// plays. The skill runtime asks it whether a skill may start and tells it when
-// one starts and ends; its rules join it with the attack-input code.
+// The skill behaviour (code 2): the rules of whether a skill may start and
+// whether it stops movement. A skill that forbids moving overrides the
+// current behaviour (so movement and gravity stop) from its start to its
+// end; a skill that allows moving is interrupted by the next skill. The skill
+// runtime asks CanUseSkill and calls UseSkill when a skill is about to start,
+// and EndSkill when it ends or is cancelled.
 
-#include "engine/core/Component.h"
+#include "Human/GenericBehaviour.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 namespace game {
 
 class EntityBase;
 class SkillBaseObjectPart;
 
-class UseSkillBehaviour : public engine::Component {
+class UseSkillBehaviour : public GenericBehaviour {
  public:
-  // Until the rules join: a skill may start once it has fully ended.
-  virtual bool CanUseSkill(EntityBase& /*entity*/, bool isSkillFullEnd, SkillBaseObjectPart* /*last_playing_skill*/,
-                           SkillBaseObjectPart& /*this_skill*/) {
-    return isSkillFullEnd;
-  }
-  virtual void UseSkill(bool /*IsCanUseWhenMoving*/) {}
-  virtual void OverrideBehaviorOrNot(bool /*IsCanUseWhenMoving*/) {}
-  virtual void EndSkill(bool /*IsCanUseWhenMoving*/) {}
+  static void Describe(engine::TypeBuilder<UseSkillBehaviour>& type);
+
+  UseSkillBehaviour() { behaviourCode = kUseSkill; }
+
+  virtual bool CanUseSkill(EntityBase& entity, bool isSkillFullEnd, SkillBaseObjectPart* last_playing_skill,
+                           SkillBaseObjectPart& this_skill);
+  virtual void UseSkill(bool IsCanUseWhenMoving);
+  virtual void OverrideBehaviorOrNot(bool IsCanUseWhenMoving);
+  virtual void EndSkill(bool IsCanUseWhenMoving);
+
+  void Start() override;
 };
 
 }  // namespace game

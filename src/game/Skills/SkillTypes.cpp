@@ -6,6 +6,17 @@
 #include "Skills/Boss/SBOP_BossKingGorilla_SkillFirst.h"
 #include "Skills/Boss/SBOP_BossQuarro_SkillFirst.h"
 #include "Skills/Boss/SO_BossKingGorilla_SkillFirst.h"
+#include "Skills/Dash/DashObjectPartBase.h"
+#include "Skills/Dash/SBOP_Dash.h"
+#include "Skills/Dash/SBOP_Dash_EnemyPlayer.h"
+#include "Skills/Dash/SO_Dash.h"
+#include "Skills/Dash/SO_Dash_EnemyPlayer.h"
+#include "Skills/HandCombat/H_Combat_SBOP_NormalAttack.h"
+#include "Skills/HandCombat/H_Combat_SBOP_SkillFirst.h"
+#include "Skills/HandCombat/H_Combat_SBOP_SkillSecond.h"
+#include "Skills/HandCombat/H_Combat_SO_NormalAttack.h"
+#include "Skills/HandCombat/H_Combat_SO_SkillFirst.h"
+#include "Skills/HandCombat/H_Combat_SO_SkillSecond.h"
 #include "Skills/SBOP_PracticeSkill.h"
 #include "Skills/SO_PracticeSkill.h"
 #include "Skills/SO_SkillType/MovingSkill_SO.h"
@@ -76,6 +87,17 @@ void RegisterSkillTypes(engine::TypeRegistry& registry) {
   registry.Register<SBOP_BossKingGorilla_SkillFirst>("SBOP_BossKingGorilla_SkillFirst");
   registry.Register<SBOP_BossQuarro_SkillFirst>("SBOP_BossQuarro_SkillFirst");
   registry.Register<SO_BossKingGorilla_SkillFirst>("SO_BossKingGorilla_SkillFirst");
+  registry.Register<H_Combat_SO_NormalAttack>("H_Combat_SO_NormalAttack");
+  registry.Register<H_Combat_SBOP_NormalAttack>("H_Combat_SBOP_NormalAttack");
+  registry.Register<H_Combat_SO_SkillFirst>("H_Combat_SO_SkillFirst");
+  registry.Register<H_Combat_SBOP_SkillFirst>("H_Combat_SBOP_SkillFirst");
+  registry.Register<H_Combat_SO_SkillSecond>("H_Combat_SO_SkillSecond");
+  registry.Register<H_Combat_SBOP_SkillSecond>("H_Combat_SBOP_SkillSecond");
+  registry.Register<DashObjectPartBase>("DashObjectPartBase");
+  registry.Register<SO_Dash>("SO_Dash");
+  registry.Register<SBOP_Dash>("SBOP_Dash");
+  registry.Register<SO_Dash_EnemyPlayer>("SO_Dash_EnemyPlayer");
+  registry.Register<SBOP_Dash_EnemyPlayer>("SBOP_Dash_EnemyPlayer");
 }
 
 }  // namespace game

@@ -44,8 +44,8 @@ TEST(MainMapScreenshot, ShowsTheIslandTheSeaAndThePlayer) {
   EXPECT_GT(grass.g, grass.b + 20);
   const Rgb sea = At(*image, 0.5f, 0.05f);
   EXPECT_GT(sea.b, sea.r + 20) << "the sea beyond the island";
-  const Rgb player = At(*image, 0.5f, 0.5f);
-  EXPECT_GT(player.r, player.g) << "the player in the middle of the picture";
+  const Rgb player = At(*image, 0.5f, 0.6f);
+  EXPECT_GT(player.r, player.g) << "the player just below the middle of the picture";
   EXPECT_GT(player.g, player.b);
   std::filesystem::remove_all(work);
 }

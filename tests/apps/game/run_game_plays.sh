@@ -17,7 +17,7 @@ expect() {
   grep -Eq "$2" <<<"$1" || { echo "expected /$2/ in: $1"; exit 1; }
 }
 
-expect "$(run 0.4)" "player at \(12\.00, 0\.08, 0\.00\), level 1, HP 100/100, grounded"
+expect "$(run 0.4)" "player at \(12\.00, 0\.08, 0\.00\), level 1, HP 100/100, grounded, empty-handed, kills 0"
 expect "$(run 1.6)" "in the air"
 expect "$(run 4)" "player at \([23][0-9]\.[0-9]+, -0\.[0-9]+, 0\.00\), level 1, HP 100/100, swimming"
 expect "$(run 9)" "player at \(4[1-9]\.[0-9]+, 0\.08, 0\.00\), level 1, HP 100/100, grounded"

@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/Composer.h"
 #include "engine/camera/GroupComposer.h"
 #include "engine/camera/HardLookAt.h"
 #include "engine/camera/PerlinNoise.h"
@@ -11,6 +12,8 @@
 #include "engine/camera/VirtualCamera.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include "engine/camera/CameraTypes.h"
 #include "engine/core/serialization/CoreTypes.h"
 #include "engine/core/serialization/Instantiate.h"
@@ -142,6 +145,24 @@ TEST_F(CameraRigTest, DampedFollowLagsThenSettles) {
   EXPECT_NEAR(CameraPosition().x, 10.0f, 1e-3f);
 }
 
+// A damped aim over a follow that sets the orientation afresh each frame
+// still settles on its target.
+TEST_F(CameraRigTest, DampedComposerOverThirdPersonFollowSettlesOnTheTarget) {
+  auto* v = Make("Follow Cam")->AddComponent<VirtualCamera>();
+  v->Follow = target;
+  v->LookAt = target;
+  auto* body = v->AddStage<ThirdPersonFollow>();
+  body->ShoulderOffset = Vector3(0, 6, 0);
+  body->CameraDistance = 10.0f;
+  auto* aim = v->AddStage<Composer>();
+  aim->HorizontalDamping = aim->VerticalDamping = 0.3f;
+  Steps(1, 1.0f / 60.0f);
+  target->SetPosition(Vector3(1, 0, 0));
+  Steps(180, 1.0f / 60.0f);
+  const Vector3 toTarget = (target->GetPosition() - CameraPosition()).Normalized();
+  EXPECT_GT(Vector3::Dot(camera->GetTransform().Forward(), toTarget), 0.9999f);
+}
+
 class GroupFramingTest : public CameraRigTest {
  protected:
   void SetUp() override {
@@ -186,6 +207,42 @@ TEST_F(GroupFramingTest, DistanceGrowsWithSpreadAndRespectsMinimumDolly) {
   EXPECT_FLOAT_EQ(DistanceFor(0.01f), 3.0f) << "held at MinimumDolly";
   composer->MinimumDolly = 40.0f;
   EXPECT_FLOAT_EQ(DistanceFor(16.0f), 40.0f);
+}
+
+// A damped body under a damped dolly: the camera settles on the framing, at
+// the same place for any frame length (the body must not damp from a pose the
+// dolly already moved).
+TEST_F(GroupFramingTest, DampedBodyAndDollySettleAtTheSamePlaceAtAnyFrameLength) {
+  auto* body = vcam->AddStage<Transposer>();
+  body->BindingMode = TransposerBindingMode::WorldSpace;
+  body->FollowOffset = Vector3(0, 2, -6);
+  body->Damping = Vector3(0.4f, 0.4f, 0.4f);
+  vcam->Follow = &group->GetTransform();
+  composer->FrameDamping = 0.5f;
+  a->SetPosition(Vector3(-6, 0, 0));
+  b->SetPosition(Vector3(6, 0, 0));
+  Steps(2, 1.0f / 60.0f);
+  a->SetPosition(Vector3(-8, 0, 2));  // the group moves and spreads
+  b->SetPosition(Vector3(8, 0, 2));
+  const Vector3 start = vcam->GetTransform().GetPosition();
+  Vector3 settled[2];
+  for (int run = 0; run < 2; ++run) {
+    const float dt = run == 0 ? 1.0f / 30.0f : 1.0f / 60.0f;
+    Steps(static_cast<int>(std::lround(4.0f / dt)), dt);
+    settled[run] = vcam->GetTransform().GetPosition();
+    // Back to the same start for the second run.
+    vcam->GetTransform().SetPosition(start);
+    vcam->InvalidatePreviousState();
+    a->SetPosition(Vector3(-6, 0, 0));
+    b->SetPosition(Vector3(6, 0, 0));
+    Steps(1, 1.0f / 60.0f);
+    a->SetPosition(Vector3(-8, 0, 2));
+    b->SetPosition(Vector3(8, 0, 2));
+  }
+  EXPECT_LT((settled[0] - settled[1]).Magnitude(), 1e-3f);
+  // The body's offset and the dolly both count: the camera stands behind and
+  // above the group, farther than the bare offset to fit the spread.
+  EXPECT_GT((settled[1] - group->GetSphere().center).Magnitude(), Vector3(0, 2, -6).Magnitude());
 }
 
 TEST_F(GroupFramingTest, ZoomChangesTheLensWithinItsLimits) {

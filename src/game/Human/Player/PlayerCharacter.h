@@ -58,6 +58,8 @@ class PlayerCharacter final : public EntityBase {
   engine::Ref<SelectAndLockTarget> virtual_cameras;
   engine::Ref<AllLocations> spawn_locats;
   bool isDashing = false;
+  // Enemies this player has killed in this run (not saved).
+  int killCount = 0;
   engine::Ref<CameraDepthCapture> depthCapture;
   engine::Ref<engine::GameObject> player_body;
   engine::Ref<EventDataStatsBuildGameEvent> event_stat_build;

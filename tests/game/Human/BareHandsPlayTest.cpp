@@ -1,0 +1,359 @@
+// MainMap played headless from the start scene: the player equips bare hands
+// through its weapon slot, kills the training target on the starter island
+// with the four-punch combo, earns mastery once for the kill (never for hits
+// on the corpse), and the mastery comes back from the saved record. Then it
+// dashes: along its facing, along the walking stick, and on with the carried
+// push through a jump until a second jump ends it, and in the sea.
+//
+// The HUD's skill buttons and weapon slots join MainMap with the HUD's own
+// content; here they are made beside the scene the way that content will
+// wire them.
+
+#include "support/GameContent.h"
+
+#include "Camera/MainVirtualCamera.h"
+#include "Camera/SelectAndLockTarget.h"
+#include "Camera/VirtualCameraShake.h"
+#include "DataSaving/PlayerDataManager.h"
+#include "HUD/DynamicSkill.h"
+#include "Hitbox/HitboxCollider.h"
+#include "HUD/JoystickBase.h"
+#include "HUD/PlayerSkillButtonManager.h"
+#include "HUD/WeaponSlotUI.h"
+#include "HUD/WeaponSlotUIManager.h"
+#include "Human/BasicBehaviour.h"
+#include "Human/Enemy/TrainingTarget.h"
+#include "Human/MoveBehaviour.h"
+#include "Human/Player/DontDestroyPlayerWeaponBag.h"
+#include "Human/Player/PlayerCharacter.h"
+#include "Skills/Dash/SBOP_Dash.h"
+#include "Skills/HandCombat/H_Combat_SBOP_NormalAttack.h"
+#include "Weapons/HandCombat_SO.h"
+#include "Weapons/WeaponObjectPart.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioOutput.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/core/serialization/AssetDatabase.h"
+#include "engine/input/InputSystem.h"
+#include "engine/persistence/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+using engine::Vector3;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class BareHandsPlayTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { enginetest::UseGameContent(); }
+
+  void SetUp() override {
+    data = std::filesystem::temp_directory_path() / ("bare-hands-play-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    engine::PlayerPrefs::Open(data / "prefs.json");
+    engine::SaveFile::Open(data / "shared_values.json");
+    world = std::make_unique<engine::World>();
+    world->MakeCurrent();
+  }
+  void TearDown() override {
+    world.reset();
+    engine::PlayerPrefs::Close();
+    engine::SaveFile::Close();
+    std::filesystem::remove_all(data);
+  }
+
+  void Frames(double seconds) {
+    const long frames = std::lround(seconds / kFrame);
+    for (long i = 0; i < frames; ++i) world->Frame(kFrame);
+  }
+  template <class F>
+  bool FramesUntil(F done, double limit) {
+    const long frames = std::lround(limit / kFrame);
+    for (long i = 0; i < frames; ++i) {
+      world->Frame(kFrame);
+      if (done()) return true;
+    }
+    return false;
+  }
+
+  // The main map live with the player and the target on the starter island.
+  void StartMainMap() {
+    ASSERT_FALSE(world->GetSceneManager().LoadScene("Loading", engine::LoadSceneMode::Single)->Failed());
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+          player = engine::FindObjectOfType<game::PlayerCharacter>();
+          target = engine::FindObjectOfType<game::TrainingTarget>();
+          return player && target && player->basicBehavior && player->basicBehavior->isGrounded;
+        },
+        3.0));
+    Frames(0.2);
+  }
+
+  engine::GameObject* Make(const std::string& name, engine::GameObject* parent = nullptr) {
+    engine::GameObject* go = world->CreateGameObject(name);
+    if (parent) go->GetTransform().SetParent(&parent->GetTransform(), false);
+    return go;
+  }
+
+  game::DynamicSkill* MakeButton(const std::string& name) {
+    engine::GameObject* go = Make(name);
+    auto* button = go->AddComponent<game::DynamicSkill>();
+    button->entityUsingSkill = player.Get();
+    button->skill_cd_uiText = Make(name + " Cooldown", go)->AddComponent<engine::Text>();
+    button->cooldownCover = Make(name + " Cover", go);
+    button->childHud_joystick = Make(name + " Stick", go)->AddComponent<game::JoystickBase>();
+    button->button_function = button->childHud_joystick;
+    return button;
+  }
+
+  // Bare hands for the player, in the bag under their item id, equipped into
+  // weapon slot 0 and taken in hand with a tap on the slot.
+  void EquipBareHands() {
+    auto* hands = engine::AssetDatabase::Current().Find<game::HandCombat_SO>("weapons/fighting_0001");
+    ASSERT_NE(hands, nullptr);
+    hud = Make("Skill Buttons")->AddComponent<game::PlayerSkillButtonManager>();
+    hud->attack_btn = MakeButton("Attack");
+    hud->attack_btn->IsNormalAttack = true;
+    hud->first_skill_btn = MakeButton("First Skill");
+    hud->second_skill_btn = MakeButton("Second Skill");
+    hud->ultimate_skill_btn = MakeButton("Ultimate Skill");
+
+    engine::GameObject* object = Make("Bare Hands", &player->GetGameObject());
+    weapon = object->AddComponent<game::WeaponObjectPart>();
+    weapon->weaponBase = hands;
+    weapon->entity = player.Get();
+    weapon->is_player_weapon = true;
+    weapon->skillbtns = hud;
+    weapon->weaponBaseDamage = 10;
+    ASSERT_TRUE(game::DontDestroyPlayerWeaponBag::instance);
+    game::DontDestroyPlayerWeaponBag::instance->PlayerWeaponDict["fighting_0001"] = weapon.Get();
+    Frames(2 * kFrame);
+
+    auto* slots = Make("Weapon Slots")->AddComponent<game::WeaponSlotUIManager>();
+    slot = Make("Slot Hands")->AddComponent<game::WeaponSlotUI>();
+    slot->weaponSlotUIManager = slots;
+    slot->slot_number = 0;
+    slot->playerCharacter = player.Get();
+    slot->normalAttack = hud->attack_btn;
+    slot->skillFirst = hud->first_skill_btn;
+    slot->skillSecond = hud->second_skill_btn;
+    slot->skillUltimate = hud->ultimate_skill_btn;
+    slots->slotFirst = slot;
+    Frames(kFrame);
+    ASSERT_TRUE(slot->CanEquipWeapon(weapon.Get()));
+    slot->WeaponUIClick();
+    Frames(kFrame);
+    ASSERT_EQ(player->Entity_weaponHolding.Get(), weapon.Get());
+  }
+
+  // One press of the attack button as the HUD makes it.
+  void Press(game::DynamicSkill& button) {
+    button.StartCoroutine(button.skill_base->UseSkill(button.skill_SKOP, true, button.IsNormalAttack, &button));
+  }
+
+  long Heard(const std::string& clip) {
+    auto& output = dynamic_cast<engine::NullAudioOutput&>(world->GetOrAddSystem<engine::AudioSystem>().GetOutput());
+    return std::count_if(output.Events().begin(), output.Events().end(), [&](const engine::AudioVoiceEvent& e) {
+      return e.kind == engine::AudioVoiceEventKind::Started && e.clipName.find(clip) != std::string::npos;
+    });
+  }
+
+  void Key(engine::KeyCode key, bool down) {
+    engine::InputEvent event;
+    event.type = down ? engine::InputEventType::KeyDown : engine::InputEventType::KeyUp;
+    event.key = key;
+    world->GetOrAddSystem<engine::InputSystem>().Queue(event);
+  }
+
+  std::filesystem::path data;
+  std::unique_ptr<engine::World> world;
+  engine::Ref<game::PlayerCharacter> player;
+  engine::Ref<game::TrainingTarget> target;
+  engine::Ref<game::PlayerSkillButtonManager> hud;
+  engine::Ref<game::WeaponObjectPart> weapon;
+  engine::Ref<game::WeaponSlotUI> slot;
+};
+
+TEST_F(BareHandsPlayTest, TheComboKillsTheTargetMasteryComesOnceAndSurvivesTheSavedRecord) {
+  StartMainMap();
+  ASSERT_TRUE(player && target);
+  EquipBareHands();
+  ASSERT_TRUE(weapon);
+  game::DynamicSkill& attack = *hud->attack_btn;
+  auto* combo = dynamic_cast<game::H_Combat_SBOP_NormalAttack*>(attack.skill_SKOP.Get());
+  ASSERT_NE(combo, nullptr) << "bare hands bind their own combo to the attack button";
+  EXPECT_EQ(weapon->WeaponMasteryLevelCurrent(), 1);
+  EXPECT_EQ(weapon->WeaponExpCurrent(), 0);
+  const int damage = weapon->weaponCurrentDamage;
+  ASSERT_GT(damage, 0);
+  const int hp = target->CurrentHP();
+  ASSERT_EQ(hp, 40);
+  const int punchesToKill = (hp + damage - 1) / damage;
+  ASSERT_LE(punchesToKill, 4) << "one combo is enough";
+  // The live camera the punches shake (the lock hub comes with the cameras).
+  auto* lock = Make("Target Lock")->AddComponent<game::SelectAndLockTarget>();
+  engine::GameObject* camera = Make("Main Virtual Camera");
+  lock->main_cam = camera->AddComponent<game::MainVirtualCamera>();
+  auto* shake = camera->AddComponent<game::VirtualCameraShake>();
+  lock->main_cam->cameraShake = shake;
+  player->virtual_cameras = lock;
+
+  // Each press comes in the last punch's recovery, so the combo chains and
+  // the target falls to its last punch.
+  int punches = 0;
+  for (int press = 0; press < 12 && !target->IsDeath; ++press) {
+    const game::SkillUseToken before = combo->CurrentUse();
+    Press(attack);
+    if (FramesUntil([&] { return combo->CurrentUse() != before; }, 0.7)) ++punches;
+    EXPECT_FLOAT_EQ(shake->starting_intensity, 2.0f);
+    EXPECT_FLOAT_EQ(shake->shake_timer_total, 0.2f);
+    shake->starting_intensity = 0.0f;
+    FramesUntil([&] { return combo->isSkillFullEnd; }, 0.7);
+  }
+  ASSERT_TRUE(target->IsDeath) << "HP " << target->CurrentHP() << " after " << punches << " punches";
+  EXPECT_EQ(punches, punchesToKill);
+  EXPECT_EQ(player->killCount, 1);
+  EXPECT_EQ(weapon->WeaponExpCurrent(), 20) << "the target's experience, once";
+  EXPECT_GT(Heard("FS_Combat_Normal_1"), 0) << "the player hears its punches";
+
+  // Punches on the corpse before it hides give nothing more.
+  Frames(0.5);
+  for (int press = 0; press < 2; ++press) {
+    Press(attack);
+    Frames(0.6);
+  }
+  EXPECT_EQ(weapon->WeaponExpCurrent(), 20);
+  EXPECT_EQ(player->killCount, 1);
+  Frames(1.5);
+  EXPECT_FALSE(target->GetGameObject().ActiveSelf()) << "the fallen target hides and, without a spawner, stays down";
+
+  // Quit saves the records; the mastery reads back and is given to the bag's
+  // weapon again as at the next start.
+  world->RaiseApplicationQuit();
+  ASSERT_TRUE(engine::PlayerPrefs::Store()->SaveIfDirty());
+  engine::PlayerPrefs::Close();
+  engine::PlayerPrefs::Open(data / "prefs.json");
+  std::optional<game::PlayerData> saved = game::PlayerDataManager::ReadData(
+      game::PlayerDataManager::DataType::PlayerData, static_cast<const game::PlayerData*>(nullptr));
+  ASSERT_TRUE(saved.has_value());
+  auto at = std::find(saved->weaponsMastery_unique_id.begin(), saved->weaponsMastery_unique_id.end(), "fighting_0001");
+  ASSERT_NE(at, saved->weaponsMastery_unique_id.end());
+  const size_t i = static_cast<size_t>(at - saved->weaponsMastery_unique_id.begin());
+  EXPECT_EQ(saved->weaponsMastery_level[i], 1);
+  EXPECT_EQ(saved->weaponsMastery_exp[i], 20);
+  weapon->RewriteWeaponMasteryLevelExp(1, 0);
+  game::DontDestroyPlayerWeaponBag::instance->RestoreMastery(*saved);
+  EXPECT_EQ(weapon->WeaponMasteryLevelCurrent(), 1);
+  EXPECT_EQ(weapon->WeaponExpCurrent(), 20);
+}
+
+TEST_F(BareHandsPlayTest, ThePlayerDashesAlongItsFacingOrItsWalkAndAJumpCarriesThePushOn) {
+  StartMainMap();
+  ASSERT_TRUE(player && player->dash_skill);
+  EquipBareHands();
+  // The dash button as the player's start binds it (the HUD brings its own).
+  game::DynamicSkill* button = MakeButton("Dash");
+  button->skill_base = player->dash_skill;
+  button->skill_SKOP = player->dash_skill->InitSkillObject(player.Get(), button->childHud_joystick.Get(),
+                                                           button->skill_cd_uiText.Get(), nullptr, nullptr);
+  player->dash_dynamic_skill = button;
+  auto* dash = dynamic_cast<game::SBOP_Dash*>(button->skill_SKOP.Get());
+  ASSERT_NE(dash, nullptr);
+  EXPECT_EQ(dash->tempPlayer.Get(), player.Get());
+  EXPECT_EQ(dash->SkillRange(), 5.0f);
+
+  auto position = [&] { return player->GetTransform().GetPosition(); };
+  auto dashOnce = [&] {
+    const game::SkillUseToken before = dash->CurrentUse();
+    Press(*button);
+    return FramesUntil([&] { return dash->CurrentUse() != before; }, 0.2);
+  };
+  auto settle = [&] {
+    FramesUntil([&] { return !dash->isSkillStart && dash->CheckCD() && player->basicBehavior->isGrounded; }, 3.0);
+    Frames(0.1);
+  };
+
+  // No stick: along where the player faces, away from the target (-z).
+  player->moveBehaviour->InstantRotateToDirection({0, 0, -1});
+  Frames(0.1);
+  Vector3 from = position();
+  ASSERT_TRUE(dashOnce());
+  EXPECT_TRUE(player->isDashing);
+  ASSERT_TRUE(FramesUntil([&] { return dash->isSkillFullEnd; }, 1.0));
+  EXPECT_FALSE(player->isDashing);
+  EXPECT_GT(from.z - position().z, 4.0f);
+  EXPECT_NEAR(position().x, from.x, 0.05f);
+  EXPECT_EQ(Heard("dash_land_1"), 1) << "a left dash on land";
+  settle();
+
+  // The walking stick held to the west: the dash goes that way.
+  Key(engine::KeyCode::A, true);
+  Frames(0.1);
+  from = position();
+  ASSERT_TRUE(dashOnce());
+  FramesUntil([&] { return dash->isSkillFullEnd; }, 1.0);
+  const float walkAndDash = from.x - position().x;
+  Key(engine::KeyCode::A, false);
+  EXPECT_GT(walkAndDash, 4.0f + 0.35f * 5.0f - 1.0f) << "the dash's own push on top of the walk";
+  EXPECT_EQ(Heard("dash_land_2"), 1) << "then a right dash";
+  settle();
+
+  // A jump during the dash: the carried push goes on through the air.
+  from = position();
+  ASSERT_TRUE(dashOnce());
+  EXPECT_EQ(Heard("dash_land_1"), 2) << "left again";
+  Frames(0.1);
+  player->moveBehaviour->Jump();
+  Frames(kFrame);
+  const Vector3 atJump = position();
+  EXPECT_FALSE(player->basicBehavior->isGrounded);
+  Frames(0.35);
+  const float carried = atJump.x - position().x;
+  EXPECT_GT(carried, 1.0f) << "the smaller push through the air";
+  settle();
+
+  // A second jump ends the carried push at once.
+  ASSERT_TRUE(dashOnce());
+  Frames(0.1);
+  player->moveBehaviour->Jump();
+  Frames(0.1);
+  player->moveBehaviour->Jump();
+  Frames(2 * kFrame);
+  EXPECT_FALSE(dash->isSkillStart) << "the dash is over";
+  EXPECT_FALSE(player->isDashing);
+  const Vector3 atSecondJump = position();
+  Frames(0.3);
+  EXPECT_LT(std::fabs(atSecondJump.x - position().x), 0.2f);
+  EXPECT_LT(carried, 4.0f);
+
+  // Into the sea to the east: dashes there are heard as water dashes, and
+  // still alternate (the fifth dash goes left).
+  Key(engine::KeyCode::D, true);
+  ASSERT_TRUE(FramesUntil([&] { return player->InWater; }, 8.0));
+  Key(engine::KeyCode::D, false);
+  Frames(0.2);
+  FramesUntil([&] { return !dash->isSkillStart && dash->CheckCD(); }, 2.0);
+  ASSERT_TRUE(dashOnce());
+  EXPECT_EQ(Heard("dash_water_1"), 1);
+  FramesUntil([&] { return !dash->isSkillStart && dash->CheckCD(); }, 2.0);
+  ASSERT_TRUE(dashOnce());
+  EXPECT_EQ(Heard("dash_water_2"), 1);
+  EXPECT_EQ(Heard("dash_land_1"), 2);
+  EXPECT_EQ(Heard("dash_land_2"), 2);
+}
+
+}  // namespace
