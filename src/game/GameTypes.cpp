@@ -8,6 +8,7 @@
 #include "Human/Player/PlayerCharacter.h"
 #include "Inventory/PlayerInventoryScreen.h"
 #include "Loading/LoadingTypes.h"
+#include "NPC_Behaviour_Tree/NPCBehaviourTreeTypes.h"
 #include "Particle/ParticleTypes.h"
 #include "Skills/SkillTypes.h"
 #include "Weapons/WeaponTypes.h"
@@ -25,6 +26,7 @@
 #include "_Global/LastestUpdate.h"
 #include "_Global/UpdateTimedeltatime.h"
 #include "_Global/VersionShow.h"
+#include "engine/ai/TaskRegistry.h"
 
 namespace game {
 namespace {
@@ -122,6 +124,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterWeaponTypes(registry);
   RegisterDeveloperToolTypes(registry);
   RegisterSoundTypes(registry);
+  // Tree tasks live in the runtime's own registry; trees load after this.
+  RegisterNPCBehaviourTreeTasks(engine::TaskRegistry::Global());
 }
 
 }  // namespace game

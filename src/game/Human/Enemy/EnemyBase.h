@@ -9,12 +9,18 @@
 
 namespace game {
 
+class EnemySkillPool;
+class WeaponObjectPart;
+
 class EnemyBase : public EntityBase {
  public:
   engine::Ref<engine::BehaviorTree> behaviorTree;
+  engine::Ref<EnemySkillPool> enemySkillPool;
+  engine::Ref<WeaponObjectPart> weapon_object;
 
   bool IsDeathObject() const override { return false; }
   void EntityStart() override {}
+  virtual void HoldWeapon() {}
   virtual void UnholdWeapon() {}
 };
 
