@@ -101,7 +101,7 @@ EntityBase* CanSeeEntity::Sense() {
     if (best) return best;
   }
   if (HasDetectionMode(mode, DetectionMode::Tag) && !m_TargetTag.Value().empty()) {
-    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(m_TargetTag.Value())) {
+    for (engine::GameObject* go : MovementUtility::FindGameObjectsWithTag(m_TargetTag.Value())) {
       consider(MovementUtility::EntityOf(*go));
     }
     if (best) return best;

@@ -14,8 +14,9 @@ engine::TaskStatus IsCanReachableTarget::OnUpdate() {
   if (!agent || !agent->IsOnNavMesh()) return engine::TaskStatus::Success;
   const EntityBase* goal = target.Value().Get();
   if (!goal) return engine::TaskStatus::Failure;
-  return GlobalVariables::IsDestinationReachable(agent, goal->GetTransform().GetPosition()) ? engine::TaskStatus::Success
-                                                                                          : engine::TaskStatus::Failure;
+  return GlobalVariables::IsDestinationReachable(agent, goal->GetTransform().GetPosition())
+             ? engine::TaskStatus::Success
+             : engine::TaskStatus::Failure;
 }
 
 void IsCanReachableTarget::Register(engine::TaskRegistry& registry) {

@@ -15,7 +15,8 @@ engine::TaskStatus IsNextSkillCooldown::OnUpdate() {
 }
 
 void IsNextSkillCooldown::Register(engine::TaskRegistry& registry) {
-  registry.Register<IsNextSkillCooldown>("IsNextSkillCooldown").Field("returnNextSBOP", &IsNextSkillCooldown::returnNextSBOP);
+  registry.Register<IsNextSkillCooldown>("IsNextSkillCooldown")
+      .Field("returnNextSBOP", &IsNextSkillCooldown::returnNextSBOP);
 }
 
 }  // namespace game

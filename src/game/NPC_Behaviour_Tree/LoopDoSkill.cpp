@@ -35,7 +35,8 @@ engine::TaskStatus LoopDoSkill::OnUpdate() {
   const SkillBase* definition = currentDefinition_.Get();
   wait_do_animation_time = (definition ? definition->animation_fullEnd_time : 0.0f) + kAnimationWaitMargin;
   EnemySkillPool* pool = TreeTaskHelpers::PoolOrOwner(enemy_skill_bool, *this);
-  EntityBase* enemy = pool && pool->enemy ? static_cast<EntityBase*>(pool->enemy.Get()) : TreeTaskHelpers::OwnerEntity(*this);
+  EntityBase* enemy =
+      pool && pool->enemy ? static_cast<EntityBase*>(pool->enemy.Get()) : TreeTaskHelpers::OwnerEntity(*this);
   TreeTaskHelpers::SetSpeed(enemy, TreeTaskHelpers::kSpeedStand);
   TreeTaskHelpers::StartSkill(*current, false);
   lastStarted_ = currentSkill_;

@@ -14,7 +14,8 @@ engine::TaskStatus MoveAndAttackPlayer::OnUpdate() {
 }
 
 void MoveAndAttackPlayer::Register(engine::TaskRegistry& registry) {
-  registry.Register<MoveAndAttackPlayer>("MoveAndAttackPlayer").Field("m_selfEntity", &MoveAndAttackPlayer::m_selfEntity);
+  registry.Register<MoveAndAttackPlayer>("MoveAndAttackPlayer")
+      .Field("m_selfEntity", &MoveAndAttackPlayer::m_selfEntity);
 }
 
 }  // namespace game

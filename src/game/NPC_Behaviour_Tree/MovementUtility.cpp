@@ -22,6 +22,10 @@ void MovementUtility::ClearCache() {
 
 EntityBase* MovementUtility::EntityOf(engine::GameObject& go) { return Cache().GetComponentForType<EntityBase>(go); }
 
+const std::vector<engine::GameObject*>& MovementUtility::FindGameObjectsWithTag(const std::string& tag) {
+  return Cache().FindGameObjectsWithTag(tag);
+}
+
 engine::Collider* MovementUtility::ColliderOf(engine::GameObject& go) {
   return Cache().GetComponentForType<engine::Collider>(go);
 }
@@ -67,8 +71,8 @@ EntityBase* MovementUtility::WithinSight(const engine::Transform& transform, con
     if (!collider) continue;
     EntityBase* candidate = EntityOf(collider->GetGameObject());
     float angle = 0.0f;
-    EntityBase* seen = WithinSight(transform, positionOffset, fieldOfViewAngle, viewDistance, candidate,
-                                   targetOffset, 0.0f, angle, ignoreLayerMask);
+    EntityBase* seen = WithinSight(transform, positionOffset, fieldOfViewAngle, viewDistance, candidate, targetOffset,
+                                   0.0f, angle, ignoreLayerMask);
     if (seen && (!best || angle < bestAngle)) {
       best = seen;
       bestAngle = angle;

@@ -8,6 +8,8 @@
 #include "engine/math/Vector3.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Collider;
@@ -38,9 +40,9 @@ class MovementUtility {
   // `objectLayerMask` within `viewDistance` of the eye (triggers not
   // counted; at most as many as `overlapColliders` holds).
   static EntityBase* WithinSight(const engine::Transform& transform, const engine::Vector3& positionOffset,
-                                 float fieldOfViewAngle, float viewDistance, std::span<engine::Collider*> overlapColliders,
-                                 engine::LayerMask objectLayerMask, const engine::Vector3& targetOffset,
-                                 engine::LayerMask ignoreLayerMask);
+                                 float fieldOfViewAngle, float viewDistance,
+                                 std::span<engine::Collider*> overlapColliders, engine::LayerMask objectLayerMask,
+                                 const engine::Vector3& targetOffset, engine::LayerMask ignoreLayerMask);
 
   // The transform of the first thing between eye point and aim point, or null.
   static engine::Transform* LineOfSight(const engine::Transform& transform, const engine::Vector3& positionOffset,
@@ -54,6 +56,8 @@ class MovementUtility {
   static bool LineOfSightReaches(engine::Transform* hit, const EntityBase& target);
 
   static EntityBase* EntityOf(engine::GameObject& go);
+  // The active objects with `tag`, searched once per frame (see MovementUtilityCache).
+  static const std::vector<engine::GameObject*>& FindGameObjectsWithTag(const std::string& tag);
   static engine::Collider* ColliderOf(engine::GameObject& go);
 
   static void ClearCache();

@@ -12,6 +12,7 @@
 #include "engine/core/WorldSystem.h"
 
 #include <cstdint>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -58,6 +59,11 @@ class MovementUtilityCache final : public engine::WorldSystem {
     for (const auto& c : entry.components) out.push_back(static_cast<T*>(c.Get()));
   }
 
+  // The active objects carrying `tag`. One search of the scenes serves every
+  // caller of a frame while no object comes or goes; the list is checked
+  // again (alive, active, still tagged) on every call. Valid until the next call.
+  const std::vector<engine::GameObject*>& FindGameObjectsWithTag(const std::string& tag);
+
   void Clear();
   size_t EntryCount() const { return single_.size() + many_.size(); }
   // Lookups that had to ask the object (first lookups and refills).
@@ -86,10 +92,16 @@ class MovementUtilityCache final : public engine::WorldSystem {
     engine::Ref<engine::GameObject> owner;
     std::vector<engine::Ref<engine::Component>> components;
   };
-  static uint64_t Handle(const engine::GameObject& go) {
-    return go.GetInstanceID();
-  }
+  static uint64_t Handle(const engine::GameObject& go) { return go.GetInstanceID(); }
   void DropDeadEntries();
+
+  struct TagSearch {
+    uint64_t frame = ~0ull;
+    size_t liveObjects = 0;
+    std::vector<engine::Ref<engine::GameObject>> found;
+  };
+  std::unordered_map<std::string, TagSearch> tags_;
+  std::vector<engine::GameObject*> tagScratch_;
 
   engine::World* world_;
   std::unordered_map<Key, Single, KeyHash> single_;

@@ -19,8 +19,8 @@ using json = nlohmann::json;
 // Null, or (inside scene data) a reference that names an object of type T
 // itself or a scene object carrying one.
 template <class T>
-bool DecodeHandle(const json& j, engine::Ref<T>& out, const engine::VariableDecodeContext& context,
-                  std::string& error, const char* kindName) {
+bool DecodeHandle(const json& j, engine::Ref<T>& out, const engine::VariableDecodeContext& context, std::string& error,
+                  const char* kindName) {
   if (j.is_null()) {
     out.Reset();
     return true;
@@ -60,8 +60,7 @@ bool DecodeEntityList(const json& j, std::vector<engine::Ref<EntityBase>>& out,
 }
 
 // A mask 0..15, or a list of mode names ("Object", "ObjectList", "Tag", "LayerMask").
-bool DecodeDetectionMode(const json& j, DetectionMode& out, const engine::VariableDecodeContext&,
-                         std::string& error) {
+bool DecodeDetectionMode(const json& j, DetectionMode& out, const engine::VariableDecodeContext&, std::string& error) {
   if (j.is_number_integer()) {
     int value = 0;
     if (!engine::JsonToInteger(j, value) || value < 0 || value > 15) {
@@ -108,10 +107,12 @@ void RegisterSharedTreeVariableKinds(engine::TaskRegistry& registry) {
   registry.RegisterVariableKind<engine::Ref<EntityBase>>("EntityBase", HandleDecoder<EntityBase>("EntityBase"));
   registry.RegisterVariableKind<std::vector<engine::Ref<EntityBase>>>("EntityList", DecodeEntityList);
   registry.RegisterVariableKind<DetectionMode>("DetectionMode", DecodeDetectionMode);
-  registry.RegisterVariableKind<engine::Ref<EnemySkillPool>>("EnemySkillPool", HandleDecoder<EnemySkillPool>("EnemySkillPool"));
-  registry.RegisterVariableKind<engine::Ref<SkillBaseObjectPart>>("SkillObjectPart",
-                                                                  HandleDecoder<SkillBaseObjectPart>("SkillObjectPart"));
-  registry.RegisterVariableKind<engine::Ref<PlayerEnemyEntityBase>>("PlayerEnemyEntityBase", HandleDecoder<PlayerEnemyEntityBase>("PlayerEnemyEntityBase"));
+  registry.RegisterVariableKind<engine::Ref<EnemySkillPool>>("EnemySkillPool",
+                                                             HandleDecoder<EnemySkillPool>("EnemySkillPool"));
+  registry.RegisterVariableKind<engine::Ref<SkillBaseObjectPart>>(
+      "SkillObjectPart", HandleDecoder<SkillBaseObjectPart>("SkillObjectPart"));
+  registry.RegisterVariableKind<engine::Ref<PlayerEnemyEntityBase>>(
+      "PlayerEnemyEntityBase", HandleDecoder<PlayerEnemyEntityBase>("PlayerEnemyEntityBase"));
 }
 
 }  // namespace game

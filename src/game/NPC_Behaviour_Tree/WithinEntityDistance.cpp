@@ -68,7 +68,7 @@ EntityBase* WithinEntityDistance::Find() {
   }
   if (HasDetectionMode(mode, DetectionMode::Tag) && !m_TargetTag.Value().empty()) {
     const engine::GameObject& owner = GetGameObject();
-    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(m_TargetTag.Value())) {
+    for (engine::GameObject* go : MovementUtility::FindGameObjectsWithTag(m_TargetTag.Value())) {
       if (!go || go == &owner) continue;
       EntityBase* entity = MovementUtility::EntityOf(*go);
       if (entity && IsNear(*entity)) return entity;
