@@ -76,11 +76,11 @@ std::vector<std::pair<double, int>> RunRotation(ActionConditionTaskTest& test, e
 }
 
 std::string Rotation(int first, int last) {
-  return TreeTaskFixture::OneTask("LoopDoSkill",
-                                  "\"first_skill_id\": " + std::to_string(first) + ", \"last_skill_id\": " +
-                                      std::to_string(last) +
-                                      R"(, "returnNextSBOP": {"variable": "Next"}, "wait_do_animation_time": {"variable": "Wait"})",
-                                  kVars);
+  return TreeTaskFixture::OneTask(
+      "LoopDoSkill",
+      "\"first_skill_id\": " + std::to_string(first) + ", \"last_skill_id\": " + std::to_string(last) +
+          R"(, "returnNextSBOP": {"variable": "Next"}, "wait_do_animation_time": {"variable": "Wait"})",
+      kVars);
 }
 
 TEST_F(ActionConditionTaskTest, LoopDoSkillRotatesWithFiveSecondsBetweenUses) {
@@ -95,8 +95,7 @@ TEST_F(ActionConditionTaskTest, LoopDoSkillRotatesWithFiveSecondsBetweenUses) {
     EXPECT_GE(starts[i].first - starts[i - 1].first, 5.0 - 1e-6) << "use " << i;
     EXPECT_LE(starts[i].first - starts[i - 1].first, 5.2) << "no longer than the extra cooldown needs";
   }
-  EXPECT_EQ(tree->GetVariable<engine::Ref<game::SkillBaseObjectPart>>("Next")->value.Get(),
-            skills[starts.size() % 2]);
+  EXPECT_EQ(tree->GetVariable<engine::Ref<game::SkillBaseObjectPart>>("Next")->value.Get(), skills[starts.size() % 2]);
 }
 
 TEST_F(ActionConditionTaskTest, LoopDoSkillOnOneSkillKeepsTheSpacingAndASecondRunContinues) {
@@ -133,14 +132,15 @@ TEST_F(ActionConditionTaskTest, LoopDoSkillOnOneSkillKeepsTheSpacingAndASecondRu
 TEST_F(ActionConditionTaskTest, RangeAndHeadDistancesAtTheirEdges) {
   TestEnemy* enemy = ArmedEnemy({0.6f});  // the journal skill's range is 3
   Target* target = MakeTarget("target", {0, 0, 3}, -1);
-  engine::BehaviorTree* range = Attach(
-      *Make("range"), OneTask("IsInSkillRange",
-                              R"("selfEntity": {"variable": "Source"}, "target_entity": {"variable": "Target"},
+  engine::BehaviorTree* range =
+      Attach(*Make("range"), OneTask("IsInSkillRange",
+                                     R"("selfEntity": {"variable": "Source"}, "target_entity": {"variable": "Target"},
                                  "returnNextSBOP": {"variable": "Next"})",
-                              kVars));
-  engine::BehaviorTree* head = Attach(
-      *Make("head"),
-      OneTask("TargetOnHead", R"("self_entity": {"variable": "Source"}, "target_entity": {"variable": "Target"})", kVars));
+                                     kVars));
+  engine::BehaviorTree* head =
+      Attach(*Make("head"),
+             OneTask("TargetOnHead",
+                     R"("self_entity": {"variable": "Source"}, "target_entity": {"variable": "Target"})", kVars));
   ASSERT_TRUE(range && head);
   for (engine::BehaviorTree* tree : {range, head}) {
     SetVar(*tree, "Source", engine::Ref<game::EntityBase>(enemy));
@@ -151,10 +151,10 @@ TEST_F(ActionConditionTaskTest, RangeAndHeadDistancesAtTheirEdges) {
     Vector3 at;
     TaskStatus inRange, onHead;
   } cases[] = {
-      {{0, 0, 3}, TaskStatus::Success, TaskStatus::Failure},     // exactly the range
-      {{0, 3, 0}, TaskStatus::Success, TaskStatus::Failure},     // height counts the same
+      {{0, 0, 3}, TaskStatus::Success, TaskStatus::Failure},  // exactly the range
+      {{0, 3, 0}, TaskStatus::Success, TaskStatus::Failure},  // height counts the same
       {{0, 0, 3.01f}, TaskStatus::Failure, TaskStatus::Failure},
-      {{0, 2, 0}, TaskStatus::Success, TaskStatus::Failure},     // exactly 2 is not on the head
+      {{0, 2, 0}, TaskStatus::Success, TaskStatus::Failure},  // exactly 2 is not on the head
       {{0, 1.99f, 0}, TaskStatus::Success, TaskStatus::Success},
   };
   for (const Case& c : cases) {
@@ -225,7 +225,8 @@ TEST_F(ActionConditionTaskTest, ActionsOnTheEnemy) {
   Target* target = MakeTarget("target", {5, 0, 0}, -1);
 
   engine::BehaviorTree* hold = Attach(enemy->GetGameObject(), OneTask("HoldUnholdWeapon", R"("isHoldWeapon": true,
-      "isHoldingWeapon": {"variable": "Done"})", kVars));
+      "isHoldingWeapon": {"variable": "Done"})",
+                                                                      kVars));
   ASSERT_NE(hold, nullptr);
   EXPECT_EQ(Tick(*hold), TaskStatus::Success);
   EXPECT_EQ(Tick(*hold), TaskStatus::Success);
@@ -237,7 +238,8 @@ TEST_F(ActionConditionTaskTest, ActionsOnTheEnemy) {
 
   engine::BehaviorTree* turn =
       Attach(enemy->GetGameObject(), OneTask("RotateToTarget", R"("m_TargetEntity": {"variable": "Target"},
-          "m_rotateSpeed": 10, "angleThreshold": 5)", kVars));
+          "m_rotateSpeed": 10, "angleThreshold": 5)",
+                                             kVars));
   ASSERT_NE(turn, nullptr);
   SetVar(*turn, "Target", engine::Ref<game::EntityBase>(target));
   TaskStatus turning = TaskStatus::Running;
@@ -250,8 +252,10 @@ TEST_F(ActionConditionTaskTest, ActionsOnTheEnemy) {
   EXPECT_GT(ticks, 1) << "the turn is blended, not instant";
   EXPECT_GT(Vector3::Dot(enemy->GetTransform().Forward(), Vector3{1, 0, 0}), 0.99f);
 
-  engine::BehaviorTree* copy = Attach(*Make("copy"), OneTask("SetSharedEntity", R"("targetValue": {"variable": "Source"},
-      "targetVariable": {"variable": "Target"}, "valueCanBeNull": false)", kVars));
+  engine::BehaviorTree* copy =
+      Attach(*Make("copy"), OneTask("SetSharedEntity", R"("targetValue": {"variable": "Source"},
+      "targetVariable": {"variable": "Target"}, "valueCanBeNull": false)",
+                                    kVars));
   ASSERT_NE(copy, nullptr);
   SetVar(*copy, "Target", engine::Ref<game::EntityBase>(target));
   EXPECT_EQ(Tick(*copy), TaskStatus::Success);

@@ -38,10 +38,10 @@ TEST_F(SensingTaskTest, ViewDistanceIsHorizontalAndExclusive) {
     Vector3 at;
     bool seen;
   } cases[] = {
-      {{0, 0, 10}, false},      // exactly the view distance
-      {{0, 0, 9.99f}, true},    // 0.999 of it
-      {{0, 0, 10.5f}, false},   // beyond
-      {{0, 60, 5}, true},       // far above but horizontally near: height does not count
+      {{0, 0, 10}, false},     // exactly the view distance
+      {{0, 0, 9.99f}, true},   // 0.999 of it
+      {{0, 0, 10.5f}, false},  // beyond
+      {{0, 60, 5}, true},      // far above but horizontally near: height does not count
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y << "," << c.at.z);
@@ -143,8 +143,9 @@ TEST_F(SensingTaskTest, LayerModePicksTheSeenEntityNearestTheForwardLine) {
   MakeTarget("other-layer", {0, 0, 5}, 7);
   MakeTarget("behind", {0, 0, -3});
   MakeWall({-5, 0, 5}, {1, 1, 1}, nullptr, 6);  // a collider on the layer without an entity is never seen
-  engine::BehaviorTree* tree = Attach(*Make("eye"), SightTree(20.0f, 120.0f, "[\"LayerMask\"]",
-                                                              R"(, "m_TargetLayerMask": [], "m_MaxCollisionCount": 8)"));
+  engine::BehaviorTree* tree =
+      Attach(*Make("eye"),
+             SightTree(20.0f, 120.0f, "[\"LayerMask\"]", R"(, "m_TargetLayerMask": [], "m_MaxCollisionCount": 8)"));
   ASSERT_NE(tree, nullptr);
   Step();
   EXPECT_EQ(Tick(*tree), TaskStatus::Failure) << "an empty layer mask finds nothing";
@@ -162,7 +163,8 @@ TEST_F(SensingTaskTest, OwnCollidersAreBackOnTheirLayersAfterEveryTick) {
   // task moves the enemy's colliders out of the line's way.
   engine::BoxCollider* shield = MakeWall({0, 0, 1}, {2, 2, 0.2f}, &enemy->GetGameObject(), 10);
   Target* target = MakeTarget("target", {0, 0, 6});
-  std::string text = SightTree(20.0f, 90.0f, "[\"Object\"]", R"(, "m_DisableAgentColliderLayer": {"variable": "Hide"})");
+  std::string text =
+      SightTree(20.0f, 90.0f, "[\"Object\"]", R"(, "m_DisableAgentColliderLayer": {"variable": "Hide"})");
   text.replace(text.find("\"variables\": ["), 14,
                "\"variables\": [{\"name\": \"Hide\", \"type\": \"Bool\", \"value\": true}, ");
   engine::BehaviorTree* tree = Attach(enemy->GetGameObject(), text);
@@ -188,8 +190,8 @@ TEST_F(SensingTaskTest, WithinEntityDistanceCountsHeightAndTakesTheFirstSetMode)
   TestEnemy* enemy = MakeEnemy("enemy");
   Target* target = MakeTarget("target", {0, 0, 0});
   Step();
-  const std::string vars = std::string(kSeen) + ", " + kTarget +
-                           R"(, {"name": "List", "type": "EntityList", "value": []})";
+  const std::string vars =
+      std::string(kSeen) + ", " + kTarget + R"(, {"name": "List", "type": "EntityList", "value": []})";
   auto tree = [&](const std::string& mode, bool los, engine::GameObject* owner = nullptr) {
     return Attach(owner ? *owner : *Make("near-" + mode + (los ? "-los" : "")),
                   OneTask("WithinEntityDistance",
@@ -276,16 +278,15 @@ TEST_F(SensingTaskTest, LookupCachesHoldHandlesAndForgetTheDead) {
 }
 
 TEST_F(SensingTaskTest, BadDetectionModesAreRefusedNamingTheNode) {
-  auto bad = engine::BehaviorTreeAsset::LoadFromJson(
-      OneTask("CanSeeEntity", R"("m_DetectionMode": ["Everything"])"), "enemy-tree.json");
+  auto bad = engine::BehaviorTreeAsset::LoadFromJson(OneTask("CanSeeEntity", R"("m_DetectionMode": ["Everything"])"),
+                                                     "enemy-tree.json");
   ASSERT_FALSE(bad.Ok());
   EXPECT_NE(bad.Error().find("enemy-tree.json"), std::string::npos) << bad.Error();
   EXPECT_NE(bad.Error().find("m_DetectionMode"), std::string::npos) << bad.Error();
   EXPECT_NE(bad.Error().find("Everything"), std::string::npos) << bad.Error();
   EXPECT_FALSE(engine::BehaviorTreeAsset::LoadFromJson(OneTask("CanSeeEntity", R"("m_DetectionMode": 16)"), "t").Ok());
-  EXPECT_FALSE(engine::BehaviorTreeAsset::LoadFromJson(
-                   OneTask("CanSeeEntity", R"("m_TargetEntity": {"ref": "x"})"), "t")
-                   .Ok())
+  EXPECT_FALSE(
+      engine::BehaviorTreeAsset::LoadFromJson(OneTask("CanSeeEntity", R"("m_TargetEntity": {"ref": "x"})"), "t").Ok())
       << "object references need scene data";
 }
 

@@ -38,8 +38,7 @@ class TreeTaskFixture : public skilltest::SkillFixture {
  public:
   // A tree whose root is one task with `fields`, over `variables`.
   static std::string OneTask(const std::string& type, const std::string& fields, const std::string& variables = "") {
-    return "{\"variables\": [" + variables + "], \"root\": {\"type\": \"" + type + "\", \"fields\": {" + fields +
-           "}}}";
+    return "{\"variables\": [" + variables + "], \"root\": {\"type\": \"" + type + "\", \"fields\": {" + fields + "}}}";
   }
 
  protected:
