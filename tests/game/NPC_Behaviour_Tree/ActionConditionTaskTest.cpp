@@ -4,6 +4,8 @@
 #include "TreeTaskFixture.h"
 
 #include "NPC_Behaviour_Tree/LoopDoSkill.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Time.h"
 
 using engine::TaskStatus;
@@ -272,6 +274,41 @@ TEST_F(ActionConditionTaskTest, ActionsOnTheEnemy) {
   engine::BehaviorTree* missing = Attach(enemy->GetGameObject(), OneTask("DoSkill", R"("skill_id": 3)"));
   ASSERT_NE(missing, nullptr);
   EXPECT_EQ(Tick(*missing), TaskStatus::Failure) << "the weapon has no fourth skill";
+}
+
+TEST_F(ActionConditionTaskTest, BasicAnimationDrivesTheSpeedSwitch) {
+  TestEnemy* enemy = MakeEnemy("enemy", {0, 0, 0}, -1);
+  auto* animator = enemy->GetGameObject().AddComponent<engine::Animator>();
+  enemy->animator = animator;
+  engine::AnimatorController controller;
+  std::vector<engine::AnimatorControllerParameter> parameters(1);
+  parameters[0].name = "Speed";
+  parameters[0].nameHash = engine::Animator::StringToHash("Speed");
+  std::vector<engine::AnimatorLayerDefinition> layers(1);
+  layers[0].name = "Base";
+  layers[0].states.resize(1);
+  layers[0].states[0].name = "idle";
+  layers[0].states[0].nameHash = engine::Animator::StringToHash("idle");
+  std::string error;
+  ASSERT_TRUE(controller.Build(parameters, layers, "speed-test", error)) << error;
+  animator->SetRuntimeAnimatorController(&controller);
+  struct Case {
+    const char* action;
+    float before, after;
+  } cases[] = {{"Run", 0.0f, 5.0f}, {"Idle", 5.0f, 0.0f}, {"DoSkill", 5.0f, 5.0f}, {"1", 0.0f, 5.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    const std::string value = c.action[0] == '1' ? std::string(c.action) : "\"" + std::string(c.action) + "\"";
+    engine::BehaviorTree* tree =
+        Attach(enemy->GetGameObject(), OneTask("DoBasicAnimation", "\"action_to_do\": " + value));
+    ASSERT_NE(tree, nullptr);
+    animator->SetFloat("Speed", c.before);
+    EXPECT_EQ(Tick(*tree), TaskStatus::Success);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), c.after);
+    tree->DisableBehavior();
+  }
+  EXPECT_FALSE(
+      engine::BehaviorTreeAsset::LoadFromJson(OneTask("DoBasicAnimation", R"("action_to_do": "Fly")"), "t").Ok());
 }
 
 }  // namespace

@@ -40,11 +40,11 @@ class PatrolTaskTest : public TreeTaskFixture {
       waypoints.emplace_back(&point->GetTransform());
     }
     engine::BehaviorTree* tree = Attach(
-        enemy->GetGameObject(),
-        OneTask("CustomPatrolWithAnimation",
-                std::string(R"("m_Waypoints": {"variable": "Points"}, "m_RandomPatrol": )") + (random ? "true" : "false") +
-                    R"(, "speed": 6, "arriveDistance": 0.3, "m_WaypointPauseDuration": 0.1)",
-                R"({"name": "Points", "type": "TransformList", "value": []})"));
+        enemy->GetGameObject(), OneTask("CustomPatrolWithAnimation",
+                                        std::string(R"("m_Waypoints": {"variable": "Points"}, "m_RandomPatrol": )") +
+                                            (random ? "true" : "false") +
+                                            R"(, "speed": 6, "arriveDistance": 0.3, "m_WaypointPauseDuration": 0.1)",
+                                        R"({"name": "Points", "type": "TransformList", "value": []})"));
     EXPECT_NE(tree, nullptr);
     if (!tree) return {};
     SetVar(*tree, "Points", waypoints);
@@ -85,9 +85,9 @@ TEST_F(PatrolTaskTest, ReachabilityOnTheMesh) {
   TestEnemy* enemy = MakeEnemy("walker", {0, 0, 0}, -1);
   enemy->GetGameObject().AddComponent<engine::NavMeshAgent>();
   Target* target = MakeTarget("target", {5, 0, 5}, -1);
-  engine::BehaviorTree* tree = Attach(
-      enemy->GetGameObject(), OneTask("IsCanReachableTarget", R"("target": {"variable": "Target"})",
-                                      R"({"name": "Target", "type": "EntityBase", "value": null})"));
+  engine::BehaviorTree* tree =
+      Attach(enemy->GetGameObject(), OneTask("IsCanReachableTarget", R"("target": {"variable": "Target"})",
+                                             R"({"name": "Target", "type": "EntityBase", "value": null})"));
   ASSERT_NE(tree, nullptr);
   SetVar(*tree, "Target", engine::Ref<game::EntityBase>(target));
   Step();
