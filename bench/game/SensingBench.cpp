@@ -18,6 +18,10 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 
+#include "engine/core/serialization/JsonText.h"
+
+#include <nlohmann/json.hpp>
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -39,9 +43,20 @@ std::string SightTree(const std::string& mode) {
       "m_DisableAgentColliderLayer": true, "m_ReturnedEntity": {"variable": "Target"}}}}})";
 }
 
+// The island enemies' own tree, read from the content folder.
+std::string IslandEnemyTree() {
+  const std::string path = std::string(GAME_CONTENT_DIR) + "/assets/ai/IslandEnemy.json";
+  engine::Result<std::string> text = engine::ReadRegularFile(path, path);
+  if (!text) return "";
+  engine::Result<nlohmann::json> doc = engine::ParseJsonSafely<nlohmann::json>(*text, path);
+  if (!doc || !doc->contains("fields")) return "";
+  return (*doc)["fields"]["definition"].dump();
+}
+
 void RunSensing(benchmark::State& state, const std::string& mode) {
   game::RegisterNPCBehaviourTreeTasks(engine::TaskRegistry::Global());
-  engine::BehaviorTreeAssetResult loaded = engine::BehaviorTreeAsset::LoadFromJson(SightTree(mode), "bench tree");
+  const std::string definition = mode == "IslandEnemy" ? IslandEnemyTree() : SightTree(mode);
+  engine::BehaviorTreeAssetResult loaded = engine::BehaviorTreeAsset::LoadFromJson(definition, "bench tree");
   if (!loaded.Ok()) {
     state.SkipWithError(loaded.Error().c_str());
     return;
@@ -90,8 +105,12 @@ void RunSensing(benchmark::State& state, const std::string& mode) {
 
 void BM_SensingTick100EnemiesByTag(benchmark::State& state) { RunSensing(state, "Tag"); }
 void BM_SensingTick100EnemiesByLayer(benchmark::State& state) { RunSensing(state, "LayerMask"); }
+// The whole island-enemy tree: sense, then fight (turn and run at the
+// player) or stand; enemies that see the player hold it as their target.
+void BM_IslandEnemyTreeTick100Enemies(benchmark::State& state) { RunSensing(state, "IslandEnemy"); }
 BENCHMARK(BM_SensingTick100EnemiesByTag)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SensingTick100EnemiesByLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IslandEnemyTreeTick100Enemies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -17,8 +17,7 @@ engine::TaskStatus ChangeParamSpeedByAgent::OnUpdate() {
   engine::NavMeshAgent* agent = navmesh_agent.Get();
   if (!agent) return engine::TaskStatus::Failure;
   const bool moving = !(agent->Velocity().Magnitude() < kMovingVelocity);
-  TreeTaskHelpers::SetSpeed(TreeTaskHelpers::SelfOrOwner(m_TargetEntity, *this),
-                            moving ? TreeTaskHelpers::kSpeedRun : TreeTaskHelpers::kSpeedStand);
+  TreeTaskHelpers::SetSpeed(self_animator.Get(), moving ? TreeTaskHelpers::kSpeedRun : TreeTaskHelpers::kSpeedStand);
   return engine::TaskStatus::Success;
 }
 

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -30,7 +29,7 @@ class MovementUtilityCache final : public engine::WorldSystem {
   // The first component of type T on `go` (none cached as well).
   template <class T>
   T* GetComponentForType(engine::GameObject& go) {
-    Single& entry = single_[Key{Handle(go), typeid(T)}];
+    Single& entry = single_[Key{Handle(go), TypeKey<T>()}];
     if (entry.owner == nullptr || (entry.found && !entry.component)) {
       entry.owner = engine::Ref<engine::GameObject>(&go);
       T* found = go.GetComponent<T>();
@@ -45,7 +44,7 @@ class MovementUtilityCache final : public engine::WorldSystem {
   // Every component of type T on `go`, appended to `out`.
   template <class T>
   void GetComponentsForType(engine::GameObject& go, std::vector<T*>& out) {
-    Many& entry = many_[Key{Handle(go), typeid(T)}];
+    Many& entry = many_[Key{Handle(go), TypeKey<T>()}];
     bool stale = entry.owner == nullptr;
     for (const auto& c : entry.components) stale = stale || !c;
     if (stale) {
@@ -73,14 +72,22 @@ class MovementUtilityCache final : public engine::WorldSystem {
   void OnSceneUnloading(engine::Scene& scene) override;
 
  private:
+  // One address per component type: comparing and hashing it costs nothing,
+  // unlike a type name.
+  template <class T>
+  static const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+  }
   struct Key {
     uint64_t handle;
-    std::type_index type;
+    const void* type;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     size_t operator()(const Key& k) const noexcept {
-      return std::hash<uint64_t>()(k.handle) ^ (k.type.hash_code() * 0x9e3779b97f4a7c15ull);
+      const uint64_t mixed = k.handle ^ (reinterpret_cast<uintptr_t>(k.type) * 0x9e3779b97f4a7c15ull);
+      return std::hash<uint64_t>()(mixed ^ (mixed >> 29));
     }
   };
   struct Single {

@@ -55,7 +55,10 @@ SkillBaseObjectPart* TreeTaskHelpers::SkillObject(const EnemySkillPool* pool, in
 }
 
 void TreeTaskHelpers::SetSpeed(EntityBase* entity, float speed) {
-  engine::Animator* animator = entity ? entity->animator.Get() : nullptr;
+  SetSpeed(entity ? entity->animator.Get() : nullptr, speed);
+}
+
+void TreeTaskHelpers::SetSpeed(engine::Animator* animator, float speed) {
   if (animator && animator->HasParameter(GlobalAnimIDs::GetParamIDSpeed)) {
     animator->SetFloat(GlobalAnimIDs::GetParamIDSpeed, speed);
   }

@@ -6,6 +6,7 @@
 #include "NPC_Behaviour_Tree/SharedTreeVariables.h"
 
 namespace engine {
+class Animator;
 class NavMeshAgent;
 class Task;
 }  // namespace engine
@@ -40,6 +41,7 @@ class TreeTaskHelpers {
 
   // Sets the animator parameter "Speed" when the entity's controller has it.
   static void SetSpeed(EntityBase* entity, float speed);
+  static void SetSpeed(engine::Animator* animator, float speed);
   // Starts a use of `skill` with its animation, hosted by the skill's user.
   // False without a definition.
   static bool StartSkill(SkillBaseObjectPart& skill, bool crossfade);
