@@ -10,6 +10,7 @@
 #include "Human/Player/PlayerCharacter.h"
 #include "Inventory/PlayerInventoryScreen.h"
 #include "Loading/LoadingTypes.h"
+#include "NPC_Behaviour_Tree/NPCBehaviourTreeTypes.h"
 #include "Particle/ParticleTypes.h"
 #include "Skills/SkillTypes.h"
 #include "Weapons/WeaponTypes.h"
@@ -27,6 +28,7 @@
 #include "_Global/LastestUpdate.h"
 #include "_Global/UpdateTimedeltatime.h"
 #include "_Global/VersionShow.h"
+#include "engine/ai/TaskRegistry.h"
 
 namespace game {
 namespace {
@@ -126,6 +128,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterSoundTypes(registry);
   RegisterOrbitCameraTypes(registry);
   RegisterCameraTypes(registry);
+  // Tree tasks live in the runtime's own registry; trees load after this.
+  RegisterNPCBehaviourTreeTasks(engine::TaskRegistry::Global());
 }
 
 }  // namespace game

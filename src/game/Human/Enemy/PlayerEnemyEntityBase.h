@@ -1,7 +1,7 @@
 #pragma once
-// The player-like enemy's entity. This holds what its dash reads and sets;
-// the enemy's approach, circling, skill choice and start grow with its own
-// code.
+// The player-like enemy's entity. This holds what its dash reads and sets and
+// the three per-tick operations its tree drives it through; the approach,
+// circling, skill choice and start grow with its own code.
 
 #include "Human/Enemy/EnemyBase.h"
 #include "Skills/Dash/SO_Dash_EnemyPlayer.h"
@@ -20,6 +20,13 @@ class PlayerEnemyEntityBase : public EnemyBase {
   engine::Ref<SO_Dash_EnemyPlayer> _dash_enemy_player;
   engine::Ref<SkillBaseObjectPart> _dash_skill;
   engine::Vector3 targetDashDirection{0, 0, 0};
+
+  // One tick of approach towards the player.
+  virtual void MoveToPlayer() {}
+  // One tick of circling around the player.
+  virtual void MoveAroundPlayer() {}
+  // One tick of attack: true when a skill was started this tick.
+  virtual bool AttackPlayer() { return true; }
 };
 
 }  // namespace game

@@ -1,0 +1,48 @@
+#include "NPC_Behaviour_Tree/MovementUtilityCache.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+
+namespace game {
+
+void MovementUtilityCache::Clear() {
+  single_.clear();
+  many_.clear();
+  tags_.clear();
+}
+
+const std::vector<engine::GameObject*>& MovementUtilityCache::FindGameObjectsWithTag(const std::string& tag) {
+  TagSearch& search = tags_[tag];
+  const uint64_t frame = engine::Time::FrameCount();
+  const size_t live = engine::ObjectTable::LiveCount();
+  if (search.frame != frame || search.liveObjects != live) {
+    search.frame = frame;
+    search.liveObjects = live;
+    search.found.clear();
+    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(tag)) search.found.emplace_back(go);
+  }
+  tagScratch_.clear();
+  for (const auto& ref : search.found) {
+    engine::GameObject* go = ref.Get();
+    if (go && go->ActiveInHierarchy() && go->CompareTag(tag)) tagScratch_.push_back(go);
+  }
+  return tagScratch_;
+}
+
+void MovementUtilityCache::OnEndOfFrame() {
+  // Objects are only freed by the destroy sweep; a frame whose live count
+  // moved may have freed some, and only then is a walk worth it.
+  const size_t live = engine::ObjectTable::LiveCount();
+  if (live == objectCountAtSweep_) return;
+  objectCountAtSweep_ = live;
+  if (EntryCount() > 0) DropDeadEntries();
+}
+
+void MovementUtilityCache::OnSceneUnloading(engine::Scene& /*scene*/) { Clear(); }
+
+void MovementUtilityCache::DropDeadEntries() {
+  std::erase_if(single_, [](const auto& item) { return !item.second.owner; });
+  std::erase_if(many_, [](const auto& item) { return !item.second.owner; });
+}
+
+}  // namespace game

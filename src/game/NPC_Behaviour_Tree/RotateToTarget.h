@@ -1,0 +1,29 @@
+#pragma once
+// Action: turns the owner towards the target about the vertical axis, a
+// blend of m_rotateSpeed per second; done once within angleThreshold degrees.
+
+#include "NPC_Behaviour_Tree/SharedTreeVariables.h"
+#include "engine/ai/Action.h"
+#include "engine/ai/Shared.h"
+
+namespace engine {
+class TaskRegistry;
+}
+
+namespace game {
+
+class RotateToTarget : public engine::Action {
+ public:
+  static void Register(engine::TaskRegistry& registry);
+  SharedEntityBase m_TargetEntity;
+  engine::SharedFloat m_rotateSpeed{0.0f};
+  float angleThreshold = 5.0f;
+  float angleDifference = 0.0f;
+  void OnStart() override;
+  engine::TaskStatus OnUpdate() override;
+
+ private:
+  float turnSpeed_ = 0.0f;
+};
+
+}  // namespace game
