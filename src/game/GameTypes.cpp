@@ -1,7 +1,9 @@
 #include "GameTypes.h"
 
+#include "Boat/BoatTypes.h"
 #include "DataSaving/PlayerDataManager.h"
 #include "Environment/AllLocations.h"
+#include "Environment/EnvironmentTypes.h"
 #include "Environment/WaterController.h"
 #include "HUD/BlackImageClick.h"
 #include "Human/HumanTypes.h"
@@ -122,6 +124,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterWeaponTypes(registry);
   RegisterDeveloperToolTypes(registry);
   RegisterSoundTypes(registry);
+  RegisterEnvironmentTypes(registry);
+  RegisterBoatTypes(registry);
 }
 
 }  // namespace game
