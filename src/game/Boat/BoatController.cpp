@@ -70,6 +70,9 @@ void BoatController::FindSceneLinks() {
 void BoatController::SetOriginPos() {
   origin_pos = Self().GetPosition();
   originSet_ = true;
+  // A boat spawned again at another dock keeps the heading it was given there.
+  const engine::Vector3 euler = Self().GetLocalEulerAngles();
+  localRotBoat = {euler.x, euler.y, localRotBoat.z};
   BoatStay();
 }
 
@@ -270,6 +273,8 @@ bool BoatController::RotateBoatModelZ(float horizontal, float speed, float max_z
 }
 
 void BoatController::StepOnce(float dt) {
+  // The heading is the boat's own: contacts of the physics step do not turn it.
+  if (selfRigid && !selfRigid->IsKinematic()) Self().SetLocalEulerAngles(localRotBoat);
   if (BoatButtonPress && _isFirstPress) {
     _isFirstPress = false;
     if (boat_effect_controller) boat_effect_controller->StartEffect();

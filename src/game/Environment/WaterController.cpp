@@ -54,6 +54,9 @@ void WaterController::OnTriggerEnter(engine::Collider& other) {
 
 void WaterController::OnTriggerExit(engine::Collider& other) {
   if (other.GetGameObject().CompareTag(GlobalVariables::Tag_Boat)) {
+    // A boat swaps its rest and moving colliders as it starts and stops: the
+    // one switched off has not left the water, the other one is still in it.
+    if (!other.IsEnabled() && other.GetGameObject().ActiveInHierarchy()) return;
     boatController = BoatOf(other);
     if (BoatController* boat = boatController.Get()) {
       boat->onWater = false;
