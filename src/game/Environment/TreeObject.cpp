@@ -3,11 +3,20 @@
 #include "Environment/TreeLeaves.h"
 #include "Environment/TreeManager.h"
 #include "Environment/TreePart.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/serialization/TypeBuilder.h"
 #include "engine/physics/Collider.h"
 
 namespace game {
+
+void TreeObject::Start() {
+  // A tree placed from its prefab cannot name the scene's tree manager: it
+  // takes the loaded one, for itself and its pieces.
+  if (!treeManager) treeManager = engine::FindObjectOfType<TreeManager>();
+  for (const auto& ref : tree_parts)
+    if (TreePart* part = ref.Get(); part && !part->treeManager) part->treeManager = treeManager;
+}
 
 void TreeObject::OnTriggerEnter(engine::Collider& other) {
   if (TreeManager::IsFellingHit(other)) DestroyTree();

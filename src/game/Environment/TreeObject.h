@@ -33,6 +33,7 @@ class TreeObject final : public engine::Component, public engine::PhysicsMessage
   void DestroyTree();
   bool IsFelled() const { return regrowRoutine.IsRunning(); }
 
+  void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
