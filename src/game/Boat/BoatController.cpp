@@ -231,7 +231,8 @@ void BoatController::RotateToDirection(float h, const engine::Vector3& direction
   if ((s > 0.0f && h < 0.0f) || (s <= 0.0f && h > 0.0f)) goal = Wrap360(YawOf(direction * -1.0f) - start_localEuler_y);
   const float delta = DeltaAngle(current, goal);
   float yaw = goal;
-  if (std::fabs(delta) > current_turnSmoothing) yaw = current + (delta > 0.0f ? current_turnSmoothing : -current_turnSmoothing);
+  if (std::fabs(delta) > current_turnSmoothing)
+    yaw = current + (delta > 0.0f ? current_turnSmoothing : -current_turnSmoothing);
   yaw = Wrap360(yaw);
   targetBoat_Rot_Y = yaw;
   Self().SetLocalEulerAngles({localRotBoat.x, yaw, localRotBoat.z});

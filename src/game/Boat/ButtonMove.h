@@ -19,7 +19,9 @@ namespace game {
 
 class JoystickBase;
 
-class ButtonMove final : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class ButtonMove final : public engine::Component,
+                         public engine::IPointerDownHandler,
+                         public engine::IPointerUpHandler {
  public:
   // After the headless stick wrote the keys and before the behaviour manager reads the stick.
   static constexpr int kExecutionOrder = -150;

@@ -21,11 +21,11 @@ class UI_Quest;
 class AllLocations final : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<AllLocations>& type);
-  engine::Ref<engine::Transform> pirate_starter_1, pirate_starter_2;              // quest places
-  engine::Ref<engine::Transform> jungle_1, jungle_2, jungle_3;                    // quest places
-  engine::Ref<engine::Transform> pirate_village_1, pirate_village_2, pirate_village_3;  // quest places
+  engine::Ref<engine::Transform> pirate_starter_1, pirate_starter_2;                        // quest places
+  engine::Ref<engine::Transform> jungle_1, jungle_2, jungle_3;                              // quest places
+  engine::Ref<engine::Transform> pirate_village_1, pirate_village_2, pirate_village_3;      // quest places
   engine::Ref<engine::Transform> pirate_starter_quest, jungle_quest, pirate_village_quest;  // quest givers
-  engine::Ref<engine::Transform> spawn_island_1, spawn_island_2, spawn_island_3;  // respawn point per island
+  engine::Ref<engine::Transform> spawn_island_1, spawn_island_2, spawn_island_3;            // respawn point per island
   engine::Ref<engine::Transform> boat_dealer_island_1, boat_dealer_island_2, boat_dealer_island_3;
   engine::Ref<UI_Quest> npc_list_holder;
   std::vector<engine::Ref<IslandDetector>> island_collider_detectors;  // index = island order

@@ -21,10 +21,14 @@ void DontDestroyLoadManager::OnDestroy() {
 
 std::vector<engine::Ref<engine::GameObject>>* DontDestroyLoadManager::IslandList(int order) {
   switch (order) {
-    case 0: return &island_0;
-    case 1: return &island_1;
-    case 2: return &island_2;
-    default: return nullptr;
+    case 0:
+      return &island_0;
+    case 1:
+      return &island_1;
+    case 2:
+      return &island_2;
+    default:
+      return nullptr;
   }
 }
 
@@ -68,8 +72,8 @@ void DontDestroyLoadManager::FixedUpdate() {
     const engine::Vector3 at = p->GetTransform().GetPosition();
     // Truncated toward zero: -3.7 reports as -3.
     if (event_player_pos)
-      event_player_pos->Raise(
-          EventDataCharacterPosition{static_cast<int32_t>(at.x), static_cast<int32_t>(at.y), static_cast<int32_t>(at.z)});
+      event_player_pos->Raise(EventDataCharacterPosition{static_cast<int32_t>(at.x), static_cast<int32_t>(at.y),
+                                                         static_cast<int32_t>(at.z)});
   }
   current_frame += 1;
   time_count += kReportStep;

@@ -12,7 +12,7 @@
 namespace engine {
 class AudioClip;
 class Collider;
-}
+}  // namespace engine
 
 namespace game {
 

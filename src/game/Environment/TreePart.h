@@ -14,7 +14,7 @@
 namespace engine {
 class Rigidbody;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -11,7 +11,7 @@
 namespace engine {
 class ParticleSystem;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -166,8 +166,8 @@ TEST_P(BoatSliderTest, TheSliderIsAFullTurnBeyondTheMiddleBand) {
 
 INSTANTIATE_TEST_SUITE_P(Values, BoatSliderTest,
                          ::testing::Values(SliderCase{0.55f, 0.0f}, SliderCase{0.61f, 1.0f}, SliderCase{0.6f, 0.0f},
-                                           SliderCase{0.4f, 0.0f}, SliderCase{0.39f, -1.0f},
-                                           SliderCase{1.0f, 1.0f}, SliderCase{0.0f, -1.0f}));
+                                           SliderCase{0.4f, 0.0f}, SliderCase{0.39f, -1.0f}, SliderCase{1.0f, 1.0f},
+                                           SliderCase{0.0f, -1.0f}));
 
 TEST_F(BoatFixture, ReleasedTheSliderWalksBackToTheMiddleInSteps) {
   Board();
@@ -207,7 +207,7 @@ TEST_F(BoatFixture, TheSliderTurnsTheDrivenBoatClockwiseForRightAndBackForLeft) 
   EXPECT_GT(right, 1.0f);
   EXPECT_LT(right, 90.0f);
   EXPECT_LT(model->GetLocalEulerAngles().z > 180.0f ? model->GetLocalEulerAngles().z - 360.0f
-                                                     : model->GetLocalEulerAngles().z,
+                                                    : model->GetLocalEulerAngles().z,
             0.0f)
       << "leans into a right turn";
   EXPECT_GE(boat->localBoatModelRot.z, -11.0f - 6.0f * 0.012f);

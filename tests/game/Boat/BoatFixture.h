@@ -35,7 +35,6 @@ class BoatFixture : public locotest::LocomotionFixture {
   static constexpr float kDecBreak = 5.0f;
 
  protected:
-
   void SetUp() override {
     LocomotionFixture::SetUp();
     auto idle = engine::AnimatorController::LoadFromJson(kIdleController, "idle.json");

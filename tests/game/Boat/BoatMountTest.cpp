@@ -59,10 +59,18 @@ class BoatLeaveTest : public BoatFixture, public ::testing::WithParamInterface<i
  protected:
   void LeaveBy(int way) {
     switch (way) {
-      case 0: buttonOut->ButtonPress(); break;
-      case 1: helm->InteractEventCallback(); break;
-      case 2: move->Jump(); break;
-      default: boat->UnmountObject(*player); break;  // world-map travel
+      case 0:
+        buttonOut->ButtonPress();
+        break;
+      case 1:
+        helm->InteractEventCallback();
+        break;
+      case 2:
+        move->Jump();
+        break;
+      default:
+        boat->UnmountObject(*player);
+        break;  // world-map travel
     }
   }
 };

@@ -224,12 +224,8 @@ TEST_F(IslandStreamingTest, AQuestGiverIsPlacedOnlyAmongTheFirstThreeOfTheQuestS
     int island;
     Vector3 at;
   };
-  const Case cases[] = {{"Old Pete", 0, {10, 1, 2}},
-                        {"Mara", 1, {20, 1, 2}},
-                        {"Joss", 2, {30, 1, 2}},
-                        {"Wanderer", -1, {0, 0, 0}},
-                        {"mara", -1, {0, 0, 0}},
-                        {"", -1, {0, 0, 0}}};
+  const Case cases[] = {{"Old Pete", 0, {10, 1, 2}}, {"Mara", 1, {20, 1, 2}}, {"Joss", 2, {30, 1, 2}},
+                        {"Wanderer", -1, {0, 0, 0}}, {"mara", -1, {0, 0, 0}}, {"", -1, {0, 0, 0}}};
   for (const Case& c : cases) {
     const auto [island, at] = locations->GetNPCLocation(c.name);
     EXPECT_EQ(island, c.island) << c.name;
