@@ -334,15 +334,23 @@ void BoatController::Describe(engine::TypeBuilder<BoatController>& type) {
       .Field("selfCollider", &BoatController::selfCollider)
       .Field("onWater", &BoatController::onWater)
       .Field("max_turnSmoothing", &BoatController::max_turnSmoothing)
+      .Range(0.0, 1000.0)
       .Field("acc_turnSmooth", &BoatController::acc_turnSmooth)
+      .Range(0.0, 1000.0)
       .Field("dec_turnSmooth", &BoatController::dec_turnSmooth)
+      .Range(0.0, 1000.0)
       .Field("max_speed", &BoatController::max_speed)
+      .Range(0.0, 1000.0)
       .Field("acc_speed", &BoatController::acc_speed)
+      .Range(0.0, 1000.0)
       .Field("dec_speed", &BoatController::dec_speed)
+      .Range(0.001, 1000.0)
       .Field("dec_speed_break", &BoatController::dec_speed_break)
+      .Range(0.001, 1000.0)
       .Field("max_z_idle", &BoatController::max_z_idle)
       .Field("max_z_move", &BoatController::max_z_move)
-      .Field("speed_to_zero", &BoatController::speed_to_zero);
+      .Field("speed_to_zero", &BoatController::speed_to_zero)
+      .Range(0.0, 1000.0);
 }
 
 }  // namespace game

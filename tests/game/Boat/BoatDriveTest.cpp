@@ -277,33 +277,30 @@ TEST_F(BoatFixture, LeavingTheWaterStopsTheBoatAndItsStep) {
   EXPECT_NEAR((boat->GetTransform().GetPosition() - stopped).Magnitude(), 0.0f, 1e-3f);
 }
 
-// The same run at 30 and at 60 frames a second.
-class BoatFrameRateTest : public BoatFixture, public ::testing::WithParamInterface<float> {};
-
-TEST_P(BoatFrameRateTest, ThrottleTurnAndCoastAreTheSameAtAnyFrameLength) {
-  const float dt = GetParam();
-  Board();
-  PressThrottle();
-  slider->SetValue(0.9f);
-  world->Simulate(2.0f, dt);
-  slider->SetValue(0.5f);
-  ReleaseThrottle();
-  world->Simulate(1.0f, dt);
-  // Reference figures of the 60 fps run.
-  static float refSpeed = -1.0f, refYaw = 0.0f, refLean = 0.0f;
-  if (dt > 0.02f) {
-    ASSERT_GE(refSpeed, 0.0f) << "the 60 fps case runs first";
-    EXPECT_NEAR(Speed(), refSpeed, 1e-3f);
-    EXPECT_NEAR(BoatYaw(), refYaw, 1e-2f);
-    EXPECT_NEAR(boat->localBoatModelRot.z, refLean, 1e-2f);
-  } else {
-    refSpeed = Speed();
-    refYaw = BoatYaw();
-    refLean = boat->localBoatModelRot.z;
-    EXPECT_GT(refSpeed, 0.0f);
-  }
+// The same run at 60 and at 30 frames a second.
+TEST_F(BoatFixture, ThrottleTurnAndCoastAreTheSameAtAnyFrameLength) {
+  struct Outcome {
+    float speed, yaw, lean;
+  };
+  auto voyage = [this](float dt) {
+    Board();
+    PressThrottle();
+    slider->SetValue(0.9f);
+    world->Simulate(2.0f, dt);
+    slider->SetValue(0.5f);
+    ReleaseThrottle();
+    world->Simulate(1.0f, dt);
+    return Outcome{Speed(), BoatYaw(), boat->localBoatModelRot.z};
+  };
+  const Outcome at60 = voyage(1.0f / 60.0f);
+  EXPECT_GT(at60.speed, 0.0f);
+  EXPECT_GT(at60.yaw, 1.0f);
+  TearDown();
+  SetUp();
+  const Outcome at30 = voyage(1.0f / 30.0f);
+  EXPECT_NEAR(at30.speed, at60.speed, 1e-3f);
+  EXPECT_NEAR(at30.yaw, at60.yaw, 1e-2f);
+  EXPECT_NEAR(at30.lean, at60.lean, 1e-2f);
 }
-
-INSTANTIATE_TEST_SUITE_P(Frames, BoatFrameRateTest, ::testing::Values(1.0f / 60.0f, 1.0f / 30.0f));
 
 }  // namespace
