@@ -175,11 +175,11 @@ TEST_F(IslandStreamingTest, HidingAndShowingTheWholeMapKeepsTheIslandOrder) {
 }
 
 TEST_F(IslandStreamingTest, ALaterManagerGivesWayToTheFirst) {
-  engine::GameObject* second = Make("second load manager");
+  const engine::Ref<engine::GameObject> second(Make("second load manager"));
   second->AddComponent<game::DontDestroyLoadManager>();
   Step();
   EXPECT_EQ(game::DontDestroyLoadManager::instance.Get(), manager);
-  EXPECT_FALSE(engine::Ref<engine::GameObject>(second));
+  EXPECT_FALSE(second);
 }
 
 TEST_F(IslandStreamingTest, TheFirstColliderIntoADetectorUnlocksItsIslandOnce) {
