@@ -264,8 +264,10 @@ bool BoatController::RotateBoatModelZ(float horizontal, float speed, float max_z
     z += speed_to_zero;
     if (z > 0.0f) z = 0.0f;
   }
+  // A boat at rest with no lean writes nothing, so its idle frames cost the physics nothing.
+  const bool changed = z != localBoatModelRot.z;
   localBoatModelRot.z = z;
-  if (boat_model) boat_model->SetLocalEulerAngles(localBoatModelRot);
+  if (boat_model && changed) boat_model->SetLocalEulerAngles(localBoatModelRot);
   if (PlayerCharacter* rider = player.Get()) {
     const engine::Vector3 e = rider->GetTransform().GetLocalEulerAngles();
     rider->GetTransform().SetLocalEulerAngles({e.x, e.y, z});
