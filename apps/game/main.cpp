@@ -16,6 +16,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/core/serialization/TypeRegistry.h"
+#include "Boat/MountableEntity.h"
+#include "Environment/AllLocations.h"
+#include "Environment/DontDestroyLoadManager.h"
 #include "Human/Player/PlayerCharacter.h"
 #include "Loading/SceneLoadingAdditive.h"
 #include "Vorlag/Events/SharedValueTypes.h"
@@ -63,7 +66,9 @@ std::string PlayerSummary() {
   if (!player) return "no player";
   const engine::Vector3 p = player->GetTransform().GetPosition();
   const game::BasicBehaviour* manager = player->basicBehavior.Get();
-  const char* state = player->InWater ? "swimming" : (manager && manager->isGrounded ? "grounded" : "in the air");
+  const char* state = player->mouting_entity ? "aboard a boat"
+                      : player->InWater   ? "swimming"
+                                          : (manager && manager->isGrounded ? "grounded" : "in the air");
   char text[256];
   std::snprintf(text, sizeof text, "player at (%.2f, %.2f, %.2f), level %d, HP %d/%d, %s", static_cast<double>(p.x),
                 static_cast<double>(p.y), static_cast<double>(p.z), player->LevelCurrent(), player->CurrentHP(),
@@ -80,6 +85,24 @@ std::string PlayerSummary() {
   }
   summary += ", kills " + std::to_string(player->killCount);
   return summary;
+}
+
+// Which island the player is on and which islands are open to travel, for the run summary.
+std::string WorldSummary() {
+  static const char* const kIslands[] = {"pirate starter island", "jungle island", "pirate village"};
+  const game::DontDestroyLoadManager* streaming = game::DontDestroyLoadManager::instance.Get();
+  const int on = streaming ? streaming->last_island_order : -1;
+  std::string text = "on ";
+  text += on >= 0 && on < 3 ? kIslands[on] : "no island";
+  std::string unlocked;
+  if (const auto* locations = engine::FindObjectOfType<game::AllLocations>()) {
+    for (size_t i = 0; i < locations->island_collider_detectors.size() && i < 3; ++i) {
+      const game::IslandDetector* detector = locations->island_collider_detectors[i].Get();
+      if (!detector || !detector->isUnlocked) continue;
+      unlocked += (unlocked.empty() ? "" : ", ") + std::string(kIslands[i]);
+    }
+  }
+  return text + "; islands unlocked: " + (unlocked.empty() ? "none" : unlocked);
 }
 
 }  // namespace
@@ -240,6 +263,7 @@ int main(int argc, char** argv) {
               frame, static_cast<double>(frame) * options.step, wall, scenes.ActivatedScenes().size(),
               loaded.empty() ? "-" : loaded.c_str(), scenes.SceneCount(), LiveScenes(scenes).c_str());
   std::printf("summary: %s\n", PlayerSummary().c_str());
+  std::printf("summary: world: %s\n", WorldSummary().c_str());
   const game::IntVariable* launches = engine::AssetDatabase::Current().Find<game::IntVariable>("shared/LaunchCount");
   std::string saved;
   if (recordWrites > 0) saved += "records saved to " + (dataFolder / "prefs.json").string();

@@ -7,6 +7,8 @@
 
 #include "RegisterAllTypes.h"
 
+#include "Boat/BoatController.h"
+#include "Environment/DontDestroyLoadManager.h"
 #include "Human/Player/PlayerCharacter.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
@@ -131,6 +133,81 @@ void BM_GameFrameRunning(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GameFrameRunning)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------- world streaming
+
+// The island streaming's share of a frame: one physics step of the load
+// manager on MainMap (the island lookup every 51st step, the report counter
+// every step), with the player crossing between the starter and the jungle
+// island every lookup, so every lookup swaps the islands' object lists.
+void BM_IslandStreamingStep(benchmark::State& state) {
+  GameRun run;
+  game::DontDestroyLoadManager* streaming = run.Start() ? game::DontDestroyLoadManager::instance.Get() : nullptr;
+  game::PlayerCharacter* player = engine::FindObjectOfType<game::PlayerCharacter>();
+  if (!streaming || !player) {
+    state.SkipWithError("MainMap has no island streaming or no player");
+    return;
+  }
+  const engine::Vector3 home = player->GetTransform().GetPosition();
+  long step = 0;
+  for (auto _ : state) {
+    if (step % 51 == 0) player->GetTransform().SetPosition((step / 51) % 2 ? home : engine::Vector3{52, 0.1f, 0});
+    streaming->FixedUpdate();
+    ++step;
+  }
+  state.counters["swaps"] = static_cast<double>(step / 51);
+}
+BENCHMARK(BM_IslandStreamingStep)->Unit(benchmark::kNanosecond);
+
+// The worst step: a lookup that swaps the islands (trees, windmill) every time.
+void BM_IslandSwap(benchmark::State& state) {
+  GameRun run;
+  game::DontDestroyLoadManager* streaming = run.Start() ? game::DontDestroyLoadManager::instance.Get() : nullptr;
+  if (!streaming) {
+    state.SkipWithError("MainMap has no island streaming");
+    return;
+  }
+  int island = 0;
+  for (auto _ : state) {
+    island = 1 - island;
+    streaming->ShowIslandPlayerInside(island);
+  }
+}
+BENCHMARK(BM_IslandSwap)->Unit(benchmark::kMicrosecond);
+
+// MainMap while the player sails the harbour dinghy with the throttle held:
+// the boat's steps, its dynamic body against the islands, the rider pinned to
+// the seat and the streaming, in one frame.
+void BM_GameFrameSailing(benchmark::State& state) {
+  GameRun run;
+  if (!run.Start()) {
+    state.SkipWithError("the start-up did not reveal MainMap");
+    return;
+  }
+  auto* player = engine::FindObjectOfType<game::PlayerCharacter>();
+  auto* boat = engine::FindObjectOfType<game::BoatController>();
+  if (!player || !boat) {
+    state.SkipWithError("MainMap has no player or no boat");
+    return;
+  }
+  const engine::Vector3 dock = boat->GetTransform().GetPosition();
+  boat->MountObject(*player);
+  long frame = 0;
+  for (auto _ : state) {
+    // Sail two seconds, then back to the dock and off again.
+    if (frame % 120 == 0) {
+      boat->ThrottleUp(0.0f, 0.0f);
+      boat->StopSpeedDown();
+      boat->current_speed = 0.0f;
+      boat->GetTransform().SetPosition(dock);
+      boat->ThrottleDown();
+    }
+    run.world->Frame(1.0f / 60);
+    ++frame;
+  }
+  state.counters["boat_speed"] = boat->current_speed;
+}
+BENCHMARK(BM_GameFrameSailing)->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------- a launch, step by step
 

@@ -2,8 +2,10 @@
 
 #include "Camera/OrbitCameraTypes.h"
 #include "Camera/CameraTypes.h"
+#include "Boat/BoatTypes.h"
 #include "DataSaving/PlayerDataManager.h"
 #include "Environment/AllLocations.h"
+#include "Environment/EnvironmentTypes.h"
 #include "Environment/WaterController.h"
 #include "HUD/BlackImageClick.h"
 #include "Human/HumanTypes.h"
@@ -130,6 +132,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterCameraTypes(registry);
   // Tree tasks live in the runtime's own registry; trees load after this.
   RegisterNPCBehaviourTreeTasks(engine::TaskRegistry::Global());
+  RegisterEnvironmentTypes(registry);
+  RegisterBoatTypes(registry);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // A water volume (a trigger): whatever character enters it swims (no gravity,
-// the animator's in-water flag) and a fruit eater is hurt by it. Only the
-// player is recorded, so only the player's leaving ends the swim; others
-// leave the water by jumping out of it.
+// the animator's in-water flag) until the same collider leaves it, and a
+// player who ate a fruit is hurt by it. A boat floats only while in it. A
+// mounted player passes through without getting wet.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -14,6 +14,7 @@
 
 namespace game {
 
+class BoatController;
 class EntityBase;
 class ItemUIElement;
 
@@ -21,10 +22,11 @@ class WaterController final : public engine::Component, public engine::PhysicsMe
  public:
   static void Describe(engine::TypeBuilder<WaterController>& type);
   engine::Ref<ItemUIElement> fruit_slot;
-  std::map<uint64_t, engine::Ref<EntityBase>> list_entities;
+  std::map<uint64_t, engine::Ref<EntityBase>> list_entities;  // by the entering collider's instance id
   engine::Ref<EntityBase> targetEnter;
   engine::Ref<EntityBase> targetExit;
   uint64_t other_id = 0;
+  engine::Ref<BoatController> boatController;  // last seen
 
   static void EntityOutWater(EntityBase& entity);
 

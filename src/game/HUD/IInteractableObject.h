@@ -1,5 +1,6 @@
 #pragma once
-// What a tappable character or object does when tapped near it.
+// What a tap on an object tagged "InteractableObject" reaches: the tap-to-interact
+// zone calls it while the player stands in the zone. Grows with the interact zone's own code.
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "Human/MoveBehaviour.h"
 
+#include "Boat/MountableEntity.h"
 #include "Camera/SelectAndLockTarget.h"
 #include "EntityBase.h"
 #include "Human/BasicBehaviour.h"
@@ -73,6 +74,12 @@ void MoveBehaviour::LocalLateUpdate() {
   if (IsPlayer) FocusCrowdOnPlayer();
   if (!IsCanMove || IsStunned()) {
     pendingTime_ = 0.0f;
+    return;
+  }
+  // A rider is carried by its mount instead of walking.
+  if (MountableEntity* mount = playerCharacter ? playerCharacter->mouting_entity.Get() : nullptr) {
+    pendingTime_ = 0.0f;
+    mount->MountLateUpdate();
     return;
   }
   BasicBehaviour* manager = Manager();
@@ -211,6 +218,11 @@ void MoveBehaviour::InstantRotateToDirection(const engine::Vector3& target) {
 
 void MoveBehaviour::Jump() {
   if (IsStunned() || max_jump_count < jump_count) return;
+  // The jump button leaves the mount instead of jumping.
+  if (MountableEntity* mount = playerCharacter ? playerCharacter->mouting_entity.Get() : nullptr) {
+    mount->UnmountObject(*playerCharacter);
+    return;
+  }
   const bool inWater = source_entity && source_entity->InWater;
   max_jump_count = inWater ? 0 : 1;
   BasicBehaviour* manager = Manager();

@@ -396,6 +396,7 @@ void PlayerCharacter::Describe(engine::TypeBuilder<PlayerCharacter>& type) {
       .Field("WeaponUIObject", &PlayerCharacter::WeaponUIObject)
       .Field("virtual_cameras", &PlayerCharacter::virtual_cameras)
       .Field("spawn_locats", &PlayerCharacter::spawn_locats)
+      .Field("idle_controller", &PlayerCharacter::idle_controller)
       .Field("depthCapture", &PlayerCharacter::depthCapture)
       .Field("player_body", &PlayerCharacter::player_body)
       .Field("event_stat_build", &PlayerCharacter::event_stat_build)

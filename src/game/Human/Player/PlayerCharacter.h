@@ -27,6 +27,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/animation/AnimatorController.h"
 
 #include <map>
 #include <optional>
@@ -34,6 +35,8 @@
 #include <vector>
 
 namespace game {
+
+class MountableEntity;
 
 class PlayerCharacter final : public EntityBase {
  public:
@@ -76,6 +79,8 @@ class PlayerCharacter final : public EntityBase {
   std::vector<int> level_display_rating{5, 10, 15, 25, 35, 45};
   engine::Ref<engine::GameObject> rating_tab;
   engine::Ref<TutorialManager> tutorialManager;
+  engine::Ref<engine::AnimatorController> idle_controller;  // what the player plays while riding
+  engine::Ref<MountableEntity> mouting_entity;              // what the player rides, null on foot
 
   // EntityBase
   bool IsDeathObject() const override { return false; }

@@ -1,0 +1,162 @@
+// MainMap played headless with the sailing input script: the player walks
+// onto the starter island's pier, boards the harbour dinghy by its HUD button,
+// sails to the jungle island on the throttle, jumps off and walks ashore. The
+// jungle island becomes the active one, the starter island's objects go, the
+// jungle island unlocks, and the unlock reads back from the saved record.
+
+#include "support/GameContent.h"
+
+#include "Boat/BoatController.h"
+#include "DataSaving/PlayerDataManager.h"
+#include "Environment/AllLocations.h"
+#include "Environment/DontDestroyLoadManager.h"
+#include "Human/Player/PlayerCharacter.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/persistence/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Sample {
+  double time;
+  engine::Vector3 position;
+  bool mounted;
+  int island;
+  bool objects[3];
+  bool jungleUnlocked;
+  float boatSpeed;
+};
+
+class SailingScenarioTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { enginetest::UseGameContent(); }
+
+  void SetUp() override {
+    data = std::filesystem::temp_directory_path() / ("mainmap-sail-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    engine::PlayerPrefs::Open(data / "prefs.json");
+    engine::SaveFile::Open(data / "shared_values.json");
+    world = std::make_unique<engine::World>();
+    world->MakeCurrent();
+  }
+  void TearDown() override {
+    world.reset();
+    engine::PlayerPrefs::Close();
+    engine::SaveFile::Close();
+    std::filesystem::remove_all(data);
+  }
+
+  std::vector<Sample> Play(float dt, double seconds) {
+    auto script = engine::InputScript::LoadFromFile(engine::AppPaths::ContentPath("input/MainMapSail.jsonl"));
+    EXPECT_TRUE(script.Ok()) << script.Error();
+    if (!script.Ok()) return {};
+    world->GetOrAddSystem<engine::InputSystem>().PlayScript(std::move(*script));
+    EXPECT_FALSE(world->GetSceneManager().LoadScene("Loading", engine::LoadSceneMode::Single)->Failed());
+    std::vector<Sample> samples;
+    const long frames = std::lround(seconds / dt);
+    for (long i = 0; i < frames; ++i) {
+      world->Frame(dt);
+      if (!player) player = engine::FindObjectOfType<game::PlayerCharacter>();
+      if (!locations) locations = engine::FindObjectOfType<game::AllLocations>();
+      if (!boat) boat = engine::FindObjectOfType<game::BoatController>();
+      const game::DontDestroyLoadManager* streaming = game::DontDestroyLoadManager::instance.Get();
+      if (!player || !locations || !streaming || !boat) continue;
+      Sample s{static_cast<double>(i + 1) * dt,
+               player->GetTransform().GetPosition(),
+               static_cast<bool>(player->mouting_entity),
+               streaming->last_island_order,
+               {},
+               false,
+               boat->current_speed};
+      for (int k = 0; k < 3; ++k) {
+        const auto* list = const_cast<game::DontDestroyLoadManager*>(streaming)->IslandList(k);
+        s.objects[k] = !list->empty() && list->front() && list->front()->ActiveSelf();
+      }
+      s.jungleUnlocked = locations->island_collider_detectors[1]->isUnlocked;
+      samples.push_back(s);
+    }
+    return samples;
+  }
+
+  std::filesystem::path data;
+  std::unique_ptr<engine::World> world;
+  engine::Ref<game::PlayerCharacter> player;
+  engine::Ref<game::AllLocations> locations;
+  engine::Ref<game::BoatController> boat;
+};
+
+TEST_F(SailingScenarioTest, SailsFromTheStarterIslandToTheJungleIslandWhichActivatesUnlocksAndIsSaved) {
+  const std::vector<Sample> run = Play(1.0f / 60.0f, 14.0);
+  ASSERT_FALSE(run.empty()) << "MainMap never showed the player, the boat and the streaming";
+  // The first physics step with the island scene live shows the starter island only.
+  auto shown = std::find_if(run.begin(), run.end(), [](const Sample& s) { return s.island != -1; });
+  ASSERT_NE(shown, run.end());
+  const Sample& first = *shown;
+  EXPECT_LT(first.time - run.front().time, 0.05);
+  EXPECT_EQ(first.island, 0);
+  EXPECT_TRUE(first.objects[0]);
+  EXPECT_FALSE(first.objects[1]);
+  EXPECT_FALSE(first.objects[2]);
+  EXPECT_FALSE(first.jungleUnlocked);
+
+  bool boarded = false, sailedFast = false;
+  double boardedAt = 0, unlockedAt = 0, switchedAt = 0;
+  for (const Sample& s : run) {
+    if (s.mounted && !boarded) {
+      boarded = true;
+      boardedAt = s.time;
+      EXPECT_GT(s.position.x, 24.0f) << "boarded at the pier";
+    }
+    if (s.boatSpeed > 5.0f) sailedFast = true;
+    if (s.jungleUnlocked && unlockedAt == 0) unlockedAt = s.time;
+    if (s.island == 1 && switchedAt == 0) {
+      switchedAt = s.time;
+      EXPECT_TRUE(s.mounted) << "the jungle island came up while sailing";
+      EXPECT_GT(s.position.x, 32.0f);
+    }
+    if (s.island == 1) {
+      ASSERT_TRUE(s.objects[1]) << s.time;
+      ASSERT_FALSE(s.objects[0]) << s.time;
+    }
+  }
+  EXPECT_TRUE(boarded);
+  EXPECT_GT(boardedAt, 5.5);
+  EXPECT_LT(boardedAt, 6.0);
+  EXPECT_TRUE(sailedFast);
+  EXPECT_GT(unlockedAt, boardedAt);
+  EXPECT_GT(switchedAt, unlockedAt);
+  // Off the boat, ashore on the jungle island.
+  const Sample& last = run.back();
+  EXPECT_FALSE(last.mounted);
+  EXPECT_GT(last.position.x, 41.0f);
+  EXPECT_NEAR(last.position.y, 0.08f, 0.02f);
+  EXPECT_EQ(last.island, 1);
+  EXPECT_EQ(last.boatSpeed, 0.0f);
+
+  // Quit saves the unlock; a store opened anew reads it back.
+  world->RaiseApplicationQuit();
+  ASSERT_TRUE(engine::PlayerPrefs::Store()->SaveIfDirty());
+  engine::PlayerPrefs::Close();
+  engine::PlayerPrefs::Open(data / "prefs.json");
+  std::optional<game::PlayerData> saved = game::PlayerDataManager::ReadData(
+      game::PlayerDataManager::DataType::PlayerData, static_cast<const game::PlayerData*>(nullptr));
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->island_unlock_order, (std::vector<bool>{true, true, false}));
+}
+
+}  // namespace
