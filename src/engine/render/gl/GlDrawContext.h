@@ -1,6 +1,11 @@
 #pragma once
 // What the drawing passes share: programs, the batch, GPU caches, the font,
-// and the counters a frame's report reads.
+// the depth captures drawn so far, and the counters a frame's report reads.
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
+
+#include <functional>
 
 namespace engine {
 
@@ -9,14 +14,26 @@ class GlBatch;
 class GlMeshCache;
 class GlProgram;
 class GlTextureCache;
+class Texture;
 
 struct GlDrawContext {
+  // A depth texture as the camera that drew it saw the world.
+  struct DepthCapture {
+    unsigned texture = 0;
+    Matrix4x4 viewProjection;
+    Matrix4x4 inverseViewProjection;
+    Vector3 eye;
+    Vector3 forward;
+  };
   const GlProgram* lit = nullptr;    // meshes: one directional light, colour x texture, alpha cut-off
+  const GlProgram* water = nullptr;  // the "Water" shader: tint and foam by the depth below
   const GlProgram* unlit = nullptr;  // the batch's program
   GlBatch* batch = nullptr;
   GlMeshCache* meshes = nullptr;
   GlTextureCache* textures = nullptr;
   FontAtlas* font = nullptr;  // null: texts are not drawn (reported once)
+  // The drawn depth capture a material's texture is, if it is one (else false).
+  std::function<bool(const Texture* texture, DepthCapture& out)> depthCaptureOf;
   int meshDraws = 0;
   int culled = 0;
 };

@@ -1,0 +1,233 @@
+#include "engine/render/gl/GlEffectPrograms.h"
+
+#include "engine/math/Vector4.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/gl/GlProgram.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kCameraBlur = "hidden/camera_blur";
+constexpr std::string_view kKawase = "hidden/kawase_blur";
+constexpr std::string_view kNaive = "hidden/naive_gaussian_blur";
+constexpr std::string_view kTwoPass = "hidden/two_pass_gaussian_blur";
+constexpr std::string_view kLinear = "hidden/two_pass_linear_sampling_gaussian_blur";
+
+// One triangle over the whole viewport, made from the vertex number (no buffers).
+const char* kQuadVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kCopyFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uSource;
+out vec4 outColor;
+void main() { outColor = texture(uSource, vUv); }
+)";
+
+const char* kFixedFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uStep;
+out vec4 outColor;
+const float kWeight[5] = float[5](0.2270270, 0.1945946, 0.1216216, 0.0540541, 0.0162162);
+void main() {
+  vec4 sum = texture(uSource, vUv) * kWeight[0];
+  for (int i = 1; i < 5; ++i) {
+    vec2 o = uStep * float(i);
+    sum += (texture(uSource, vUv + o) + texture(uSource, vUv - o)) * kWeight[i];
+  }
+  outColor = sum;
+}
+)";
+
+const char* kKawaseFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+out vec4 outColor;
+void main() {
+  vec4 sum = texture(uSource, vUv);
+  for (int k = 0; k < 3; ++k) {
+    vec2 o = uTexel * (float(k) + 0.5);
+    sum += texture(uSource, vUv + o) + texture(uSource, vUv - o) +
+           texture(uSource, vUv + vec2(o.x, -o.y)) + texture(uSource, vUv + vec2(-o.x, o.y));
+  }
+  outColor = sum / 13.0;
+}
+)";
+
+// uMode 0: along uStep; 1: along uStep, two texels a fetch; 2: a square kernel.
+const char* kGaussianFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uStep;
+uniform vec2 uTexel;
+uniform int uRadius;
+uniform float uSigma;
+uniform int uMode;
+out vec4 outColor;
+float W(float x) { return exp(-x * x / (2.0 * uSigma * uSigma)); }
+void main() {
+  vec4 sum = vec4(0.0);
+  float total = 0.0;
+  if (uMode == 2) {
+    for (int y = -uRadius; y <= uRadius; ++y) {
+      for (int x = -uRadius; x <= uRadius; ++x) {
+        float w = W(float(x)) * W(float(y));
+        sum += w * texture(uSource, vUv + vec2(float(x), float(y)) * uTexel);
+        total += w;
+      }
+    }
+  } else if (uMode == 0) {
+    for (int i = -uRadius; i <= uRadius; ++i) {
+      float w = W(float(i));
+      sum += w * texture(uSource, vUv + float(i) * uStep);
+      total += w;
+    }
+  } else {
+    sum = texture(uSource, vUv);
+    total = 1.0;
+    for (int i = 1; i <= uRadius; i += 2) {
+      float a = W(float(i));
+      float b = i + 1 <= uRadius ? W(float(i + 1)) : 0.0;
+      float o = (float(i) * a + float(i + 1) * b) / (a + b);
+      sum += (a + b) * (texture(uSource, vUv + o * uStep) + texture(uSource, vUv - o * uStep));
+      total += 2.0 * (a + b);
+    }
+  }
+  outColor = sum / total;
+}
+)";
+
+const char* kPackDepthFragment = R"(#version 300 es
+precision highp float;
+precision highp int;
+in vec2 vUv;
+uniform highp sampler2D uSource;
+out vec4 outColor;
+void main() {
+  // In whole numbers: a float division by 65536 may round up across a byte.
+  uint v = min(uint(texture(uSource, vUv).r * 16777215.0 + 0.5), 16777215u);
+  uvec3 bytes = uvec3(v / 65536u, (v / 256u) % 256u, v % 256u);
+  outColor = vec4(vec3(bytes) / 255.0, 1.0);
+}
+)";
+
+std::string_view NameOf(const Material* material) {
+  if (!material || !material->GetShader()) return {};
+  return material->GetShader()->GetName();
+}
+
+int RadiusOf(const Material& m) {
+  if (m.IsKeywordEnabled("LITTLE_KERNEL")) return 3;
+  if (m.IsKeywordEnabled("BIG_KERNEL")) return 12;
+  return 6;
+}
+
+}  // namespace
+
+GlEffectPrograms::GlEffectPrograms() = default;
+
+Result<std::unique_ptr<GlEffectPrograms>> GlEffectPrograms::Build() {
+  using Out = Result<std::unique_ptr<GlEffectPrograms>>;
+  std::unique_ptr<GlEffectPrograms> p(new GlEffectPrograms());
+  struct Source {
+    const char* name;
+    const char* fragment;
+    std::unique_ptr<GlProgram>* slot;
+  };
+  const Source sources[] = {{"copy pass", kCopyFragment, &p->copy_},
+                            {"camera blur pass", kFixedFragment, &p->fixed_},
+                            {"kawase blur pass", kKawaseFragment, &p->kawase_},
+                            {"gaussian blur pass", kGaussianFragment, &p->gaussian_},
+                            {"depth read-back pass", kPackDepthFragment, &p->packDepth_}};
+  for (const Source& s : sources) {
+    Result<std::unique_ptr<GlProgram>> built = GlProgram::Build(s.name, kQuadVertex, s.fragment);
+    if (!built) return Out::Failure(built.Error());
+    *s.slot = std::move(*built);
+  }
+  glGenVertexArrays(1, &p->vao_);
+  return p;
+}
+
+GlEffectPrograms::~GlEffectPrograms() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool GlEffectPrograms::Draws(const Material* material) {
+  const std::string_view name = NameOf(material);
+  return !material || name == kCameraBlur || name == kKawase || name == kNaive || name == kTwoPass ||
+         name == kLinear;
+}
+
+void GlEffectPrograms::Begin(const GlProgram& program, unsigned texture) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  program.Use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glUniform1i(program.Uniform("uSource"), 0);
+  glBindVertexArray(vao_);
+}
+
+void GlEffectPrograms::Draw(unsigned source, int srcW, int srcH, const Material* material, int pass) {
+  const float tx = 1.0f / static_cast<float>(std::max(1, srcW));
+  const float ty = 1.0f / static_cast<float>(std::max(1, srcH));
+  const bool vertical = pass == 1;
+  const std::string_view name = NameOf(material);
+  const GlProgram* program = copy_.get();
+  if (name == kCameraBlur) {
+    program = fixed_.get();
+    Begin(*program, source);
+    const Vector4 texel = material->GetVector("_TexelSize");
+    const float sx = texel.x > 0.0f ? texel.x : tx, sy = texel.y > 0.0f ? texel.y : ty;
+    glUniform2f(program->Uniform("uStep"), vertical ? 0.0f : sx, vertical ? sy : 0.0f);
+  } else if (name == kKawase) {
+    program = kawase_.get();
+    Begin(*program, source);
+    glUniform2f(program->Uniform("uTexel"), tx, ty);
+  } else if (name == kNaive || name == kTwoPass || name == kLinear) {
+    program = gaussian_.get();
+    Begin(*program, source);
+    const int radius = RadiusOf(*material);
+    const float sigma = material->GetFloat("_Sigma");
+    glUniform1i(program->Uniform("uRadius"), radius);
+    glUniform1f(program->Uniform("uSigma"), sigma > 0.0f ? sigma : static_cast<float>(radius) * 0.5f);
+    glUniform1i(program->Uniform("uMode"), name == kNaive ? 2 : name == kLinear ? 1 : 0);
+    glUniform2f(program->Uniform("uStep"), vertical ? 0.0f : tx, vertical ? ty : 0.0f);
+    glUniform2f(program->Uniform("uTexel"), tx, ty);
+  } else {
+    Begin(*program, source);
+  }
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+void GlEffectPrograms::PackDepth(unsigned depthTexture) {
+  Begin(*packDepth_, depthTexture);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine
