@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlEffectPrograms.h"
 
+#include "engine/core/Log.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -8,6 +9,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <string_view>
 
 namespace engine {
@@ -72,47 +75,60 @@ void main() {
 }
 )";
 
-// uMode 0: along uStep; 1: along uStep, two texels a fetch; 2: a square kernel.
-const char* kGaussianFragment = R"(#version 300 es
+// The Gaussian kinds, one program per kind and reach (RADIUS is put in front of the source): constant loop
+// bounds unroll, and the weights come from the CPU, so a tap is a fetch and a multiply-add.
+const char* kSeparableFragment = R"(
 precision highp float;
 in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uStep;
-uniform vec2 uTexel;
-uniform int uRadius;
-uniform float uSigma;
-uniform int uMode;
+uniform float uWeight[RADIUS + 1];
 out vec4 outColor;
-float W(float x) { return exp(-x * x / (2.0 * uSigma * uSigma)); }
+void main() {
+  vec4 sum = texture(uSource, vUv) * uWeight[0];
+  for (int i = 1; i <= RADIUS; ++i) {
+    vec2 o = uStep * float(i);
+    sum += (texture(uSource, vUv + o) + texture(uSource, vUv - o)) * uWeight[i];
+  }
+  outColor = sum;
+}
+)";
+
+// Two neighbouring taps read at once between them, where bilinear filtering mixes them by their weights.
+const char* kLinearFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uStep;
+uniform float uWeight[RADIUS + 1];
+uniform float uPairOffset[(RADIUS + 1) / 2];
+uniform float uPairWeight[(RADIUS + 1) / 2];
+out vec4 outColor;
+void main() {
+  vec4 sum = texture(uSource, vUv) * uWeight[0];
+  for (int i = 0; i < (RADIUS + 1) / 2; ++i) {
+    vec2 o = uStep * uPairOffset[i];
+    sum += (texture(uSource, vUv + o) + texture(uSource, vUv - o)) * uPairWeight[i];
+  }
+  outColor = sum;
+}
+)";
+
+const char* kSquareFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+uniform float uWeight[RADIUS + 1];
+out vec4 outColor;
 void main() {
   vec4 sum = vec4(0.0);
-  float total = 0.0;
-  if (uMode == 2) {
-    for (int y = -uRadius; y <= uRadius; ++y) {
-      for (int x = -uRadius; x <= uRadius; ++x) {
-        float w = W(float(x)) * W(float(y));
-        sum += w * texture(uSource, vUv + vec2(float(x), float(y)) * uTexel);
-        total += w;
-      }
-    }
-  } else if (uMode == 0) {
-    for (int i = -uRadius; i <= uRadius; ++i) {
-      float w = W(float(i));
-      sum += w * texture(uSource, vUv + float(i) * uStep);
-      total += w;
-    }
-  } else {
-    sum = texture(uSource, vUv);
-    total = 1.0;
-    for (int i = 1; i <= uRadius; i += 2) {
-      float a = W(float(i));
-      float b = i + 1 <= uRadius ? W(float(i + 1)) : 0.0;
-      float o = (float(i) * a + float(i + 1) * b) / (a + b);
-      sum += (a + b) * (texture(uSource, vUv + o * uStep) + texture(uSource, vUv - o * uStep));
-      total += 2.0 * (a + b);
+  for (int y = -RADIUS; y <= RADIUS; ++y) {
+    for (int x = -RADIUS; x <= RADIUS; ++x) {
+      sum += texture(uSource, vUv + vec2(float(x), float(y)) * uTexel) * (uWeight[abs(x)] * uWeight[abs(y)]);
     }
   }
-  outColor = sum / total;
+  outColor = sum;
 }
 )";
 
@@ -156,7 +172,6 @@ Result<std::unique_ptr<GlEffectPrograms>> GlEffectPrograms::Build() {
   const Source sources[] = {{"copy pass", kCopyFragment, &p->copy_},
                             {"camera blur pass", kFixedFragment, &p->fixed_},
                             {"kawase blur pass", kKawaseFragment, &p->kawase_},
-                            {"gaussian blur pass", kGaussianFragment, &p->gaussian_},
                             {"depth read-back pass", kPackDepthFragment, &p->packDepth_}};
   for (const Source& s : sources) {
     Result<std::unique_ptr<GlProgram>> built = GlProgram::Build(s.name, kQuadVertex, s.fragment);
@@ -206,21 +221,61 @@ void GlEffectPrograms::Draw(unsigned source, int srcW, int srcH, const Material*
     Begin(*program, source);
     glUniform2f(program->Uniform("uTexel"), tx, ty);
   } else if (name == kNaive || name == kTwoPass || name == kLinear) {
-    program = gaussian_.get();
-    Begin(*program, source);
     const int radius = RadiusOf(*material);
-    const float sigma = material->GetFloat("_Sigma");
-    glUniform1i(program->Uniform("uRadius"), radius);
-    glUniform1f(program->Uniform("uSigma"), sigma > 0.0f ? sigma : static_cast<float>(radius) * 0.5f);
-    glUniform1i(program->Uniform("uMode"), name == kNaive ? 2 : name == kLinear ? 1 : 0);
-    glUniform2f(program->Uniform("uStep"), vertical ? 0.0f : tx, vertical ? ty : 0.0f);
-    glUniform2f(program->Uniform("uTexel"), tx, ty);
+    const Kernel kind = name == kNaive ? Kernel::Square : name == kLinear ? Kernel::Linear : Kernel::Separable;
+    program = Gaussian(kind, radius);
+    if (!program) program = copy_.get();
+    Begin(*program, source);
+    if (program != copy_.get()) {
+      const float sigma = material->GetFloat("_Sigma");
+      SetGaussianWeights(*program, kind, radius, sigma > 0.0f ? sigma : static_cast<float>(radius) * 0.5f);
+      glUniform2f(program->Uniform("uStep"), vertical ? 0.0f : tx, vertical ? ty : 0.0f);
+      glUniform2f(program->Uniform("uTexel"), tx, ty);
+    }
   } else {
     Begin(*program, source);
   }
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
+}
+
+const GlProgram* GlEffectPrograms::Gaussian(Kernel kind, int radius) {
+  const int key = static_cast<int>(kind) * 1000 + radius;
+  auto found = gaussians_.find(key);
+  if (found != gaussians_.end()) return found->second.get();
+  const char* body = kind == Kernel::Square ? kSquareFragment : kind == Kernel::Linear ? kLinearFragment
+                                                                                      : kSeparableFragment;
+  const std::string fragment = "#version 300 es\n#define RADIUS " + std::to_string(radius) + "\n" + body;
+  Result<std::unique_ptr<GlProgram>> built = GlProgram::Build("gaussian blur pass", kQuadVertex, fragment.c_str());
+  if (!built) {
+    // Left null: the pass copies (a driver that cannot build it is told once).
+    Log::Warning("renderer: {}; the Gaussian blur copies", built.Error());
+    gaussians_[key] = nullptr;
+    return nullptr;
+  }
+  return (gaussians_[key] = std::move(*built)).get();
+}
+
+void GlEffectPrograms::SetGaussianWeights(const GlProgram& program, Kernel kind, int radius, float sigma) {
+  std::vector<float> w(static_cast<size_t>(radius) + 1);
+  float total = 0.0f;
+  for (int i = 0; i <= radius; ++i) {
+    w[static_cast<size_t>(i)] = std::exp(-static_cast<float>(i * i) / (2.0f * sigma * sigma));
+    total += i == 0 ? w[0] : 2.0f * w[static_cast<size_t>(i)];
+  }
+  for (float& v : w) v /= total;  // one dimension sums to 1, so the square kernel does too
+  glUniform1fv(program.Uniform("uWeight"), radius + 1, w.data());
+  if (kind != Kernel::Linear) return;
+  std::vector<float> offsets, weights;
+  for (int i = 1; i <= radius; i += 2) {
+    const float a = w[static_cast<size_t>(i)];
+    const float b = i + 1 <= radius ? w[static_cast<size_t>(i + 1)] : 0.0f;
+    offsets.push_back((static_cast<float>(i) * a + static_cast<float>(i + 1) * b) / (a + b));
+    weights.push_back(a + b);
+  }
+  glUniform1fv(program.Uniform("uPairOffset"), static_cast<int>(offsets.size()), offsets.data());
+  glUniform1fv(program.Uniform("uPairWeight"), static_cast<int>(weights.size()), weights.data());
 }
 
 void GlEffectPrograms::PackDepth(unsigned depthTexture) {

@@ -17,6 +17,7 @@
 
 #include "engine/core/Result.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -42,11 +43,15 @@ class GlEffectPrograms {
 
  private:
   GlEffectPrograms();
+  enum class Kernel { Separable, Linear, Square };
   void Begin(const GlProgram& program, unsigned texture);
+  // Built on first use; null when the driver cannot build it.
+  const GlProgram* Gaussian(Kernel kind, int radius);
+  static void SetGaussianWeights(const GlProgram& program, Kernel kind, int radius, float sigma);
   std::unique_ptr<GlProgram> copy_;
   std::unique_ptr<GlProgram> fixed_;
   std::unique_ptr<GlProgram> kawase_;
-  std::unique_ptr<GlProgram> gaussian_;
+  std::map<int, std::unique_ptr<GlProgram>> gaussians_;  // by kind and reach
   std::unique_ptr<GlProgram> packDepth_;
   unsigned vao_ = 0;
 };
