@@ -208,7 +208,7 @@ bool Camera::HasImageEffects() const {
   std::vector<IImageEffect*> effects;
   GetGameObject().GetComponents(effects);
   for (IImageEffect* e : effects) {
-    if (auto* c = dynamic_cast<Component*>(e); c && c->IsActiveAndEnabled()) return true;
+    if (auto* c = dynamic_cast<Component*>(e); c && c->IsActiveAndEnabled() && !e->PassesThrough()) return true;
   }
   return false;
 }
@@ -219,7 +219,8 @@ void Camera::RenderImageEffects(RenderTexture& source, RenderTexture& destinatio
   GetGameObject().GetComponents(found);
   std::vector<Ref<Component>> effects;
   for (IImageEffect* e : found) {
-    if (auto* c = dynamic_cast<Component*>(e); c && c->IsActiveAndEnabled()) effects.emplace_back(c);
+    if (auto* c = dynamic_cast<Component*>(e); c && c->IsActiveAndEnabled() && !e->PassesThrough())
+      effects.emplace_back(c);
   }
   if (effects.empty()) {
     Graphics::Blit(&source, &destination);
