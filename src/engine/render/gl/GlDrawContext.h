@@ -27,6 +27,7 @@ struct GlDrawContext {
   };
   const GlProgram* lit = nullptr;    // meshes: one directional light, colour x texture, alpha cut-off
   const GlProgram* water = nullptr;  // the "Water" shader: tint and foam by the depth below
+  const GlProgram* depthOnly = nullptr;  // depth targets: position only, no shading
   const GlProgram* unlit = nullptr;  // the batch's program
   GlBatch* batch = nullptr;
   GlMeshCache* meshes = nullptr;

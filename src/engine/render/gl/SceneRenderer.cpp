@@ -112,6 +112,17 @@ void main() {
 }
 )";
 
+const char* kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uMvp;
+void main() { gl_Position = uMvp * vec4(aPosition, 1.0); }
+)";
+
+const char* kDepthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
 // How far below the surface, along the depth camera's view, it saw something:
 // the sample's world point is found again through that camera's inverse, so
 // the depth camera need not be the one drawing the water.
@@ -148,7 +159,9 @@ void main() {
       }
     }
   }
-  vec4 base = mix(uColor, uDeepColor, clamp(max(below, 0.0) / uDepthRange, 0.0, 1.0));
+  // Something in front of the water as the depth camera saw it hides what lies below: taken as deep,
+  // except close to the waterline, where the foam rings what stands in the water.
+  vec4 base = mix(uColor, uDeepColor, below < 0.0 ? 1.0 : clamp(below / uDepthRange, 0.0, 1.0));
   if (uFoamDistance > 0.0) base = mix(base, uFoamColor, 1.0 - smoothstep(0.0, uFoamDistance, abs(below)));
   float facing = max(dot(normalize(vNormal), uToLight), 0.0);
   outColor = vec4(base.rgb * uLightColor * (uAmbient + (1.0 - uAmbient) * facing), base.a);
@@ -205,11 +218,14 @@ Result<std::unique_ptr<SceneRenderer>> SceneRenderer::Create(const Options& opti
   if (!unlit) return Out::Failure(unlit.Error());
   Result<std::unique_ptr<GlProgram>> water = GlProgram::Build("water shader", kWaterVertex, kWaterFragment);
   if (!water) return Out::Failure(water.Error());
+  Result<std::unique_ptr<GlProgram>> depthOnly = GlProgram::Build("depth shader", kDepthVertex, kDepthFragment);
+  if (!depthOnly) return Out::Failure(depthOnly.Error());
   Result<std::unique_ptr<GlEffectPrograms>> effects = GlEffectPrograms::Build();
   if (!effects) return Out::Failure(effects.Error());
   r->lit_ = std::move(*lit);
   r->unlit_ = std::move(*unlit);
   r->water_ = std::move(*water);
+  r->depthOnly_ = std::move(*depthOnly);
   r->effects_ = std::move(*effects);
   r->batch_ = std::make_unique<GlBatch>(*r->unlit_);
   r->meshes_ = std::make_unique<GlMeshCache>();
@@ -224,6 +240,7 @@ Result<std::unique_ptr<SceneRenderer>> SceneRenderer::Create(const Options& opti
   r->draw_ = std::make_unique<GlDrawContext>();
   r->draw_->lit = r->lit_.get();
   r->draw_->water = r->water_.get();
+  r->draw_->depthOnly = r->depthOnly_.get();
   SceneRenderer* self = r.get();
   r->draw_->depthCaptureOf = [self](const Texture* texture, GlDrawContext::DepthCapture& out) {
     const auto* target = dynamic_cast<const RenderTexture*>(texture);
@@ -264,6 +281,7 @@ SceneRenderer::~SceneRenderer() {
   unlit_.reset();
   lit_.reset();
   water_.reset();
+  depthOnly_.reset();
   effects_.reset();
 }
 

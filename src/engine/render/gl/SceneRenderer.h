@@ -116,6 +116,7 @@ class SceneRenderer final : public ICameraDrawer, public IRenderTargetReader, pu
   std::unique_ptr<GlContext> context_;
   std::unique_ptr<GlProgram> lit_;
   std::unique_ptr<GlProgram> water_;
+  std::unique_ptr<GlProgram> depthOnly_;
   std::unique_ptr<GlEffectPrograms> effects_;
   std::unique_ptr<GlProgram> unlit_;
   std::unique_ptr<GlBatch> batch_;

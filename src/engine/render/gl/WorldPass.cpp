@@ -228,6 +228,25 @@ void WorldPass::Draw(const Camera& camera, const Matrix4x4& viewProjection, bool
   bool blending = false;
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  if (depthOnly && context_.depthOnly) {
+    // Depth alone: solid meshes through a program that shades nothing, so the driver can test depth early;
+    // the cut-out ones below still need their texture's alpha.
+    const GlProgram& plain = *context_.depthOnly;
+    plain.Use();
+    const int plainMvpAt = plain.Uniform("uMvp");
+    for (const MeshItem& item : items) {
+      if (item.material && item.material->IsKeywordEnabled("_ALPHATEST_ON")) continue;
+      const Matrix4x4 mvp = viewProjection * item.model;
+      glUniformMatrix4fv(plainMvpAt, 1, GL_FALSE, mvp.Data());
+      glBindVertexArray(item.mesh->vao);
+      glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+      ++context_.meshDraws;
+    }
+    lit.Use();
+    std::erase_if(items, [](const MeshItem& item) {
+      return !item.material || !item.material->IsKeywordEnabled("_ALPHATEST_ON");
+    });
+  }
   for (const MeshItem& item : items) {
     if (item.transparent && !blending) {
       blending = true;
