@@ -242,6 +242,27 @@ TEST_F(EffectPictureTest, BlitsFromTargetsNothingDrewGiveTheirColourAndUnknownSh
   engine::RenderTexture::ReleaseTemporary(again);
 }
 
+TEST_F(EffectPictureTest, PicturesBeyondTheDriverLimitGoThroughTheChainAsCopies) {
+  const auto plain = Plain();
+  renderer.reset();
+  engine::SceneRenderer::Options small;
+  small.maxTargetSize = 64;  // the 160 x 120 screen and the chain's picture are kept in memory, in tiles
+  auto made = engine::SceneRenderer::Create(small);
+  ASSERT_TRUE(made) << made.Error();
+  renderer = std::move(*made);
+  renderer->Install();
+  engine::GameObject* held = MakeCameraObject("Main Camera", {0.0f, 2.2f, -5.0f}, {0.0f, 0.7f, 0.0f});
+  held->AddComponent<CameraBlur>()->IsActive = true;
+  ViewCamera(held);
+  engine::LogCapture capture;
+  const auto picture = Screen();
+  EXPECT_TRUE(capture.Contains("beyond the driver's limit are plain copies"));
+  // The passes between the two tiled ends still ran: the picture is the scene, softened, not lost.
+  EXPECT_LT(Roughness(*picture), Roughness(*plain));
+  EXPECT_TRUE(Near(picture->GetPixel(8, 8), plain->GetPixel(8, 8)));
+  EXPECT_LT(OffShare(*picture, *plain), 0.6);
+}
+
 // A fixed scene for the depth camera: two registered boxes at known distances, one box it must not see.
 class DepthPictureTest : public EffectPictureTest {
  protected:

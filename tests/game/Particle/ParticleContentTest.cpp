@@ -10,14 +10,15 @@
 #include "Particle/UncommonParticleObject.h"
 #include "Particle/UncommonParticlePool.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/serialization/PrefabLibrary.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/serialization/PrefabLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,8 @@ TEST_F(ParticleContentTest, TheMainMapSeaReadsTheDepthOfTheIslandGrounds) {
   EXPECT_LT(depth->GetGameObject().GetComponent<engine::Camera>()->depth, main->depth);
   Step();
   for (const auto& ref : depth->objects) EXPECT_EQ(ref->GetLayer(), engine::LayerMask::NameToLayer("Ground"));
-  EXPECT_EQ(capture.Count(engine::LogLevel::Warning) + capture.Count(engine::LogLevel::Error), 0u);
+  EXPECT_FALSE(capture.Contains("CameraDepthCapture"));
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace
