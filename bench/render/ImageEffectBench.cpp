@@ -39,7 +39,17 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kDepthLayer = 8;
 
-enum class Effect { None, CameraBlurOff, CameraBlur, Kawase, GaussianNaive, GaussianTwoPass, GaussianLinear, Depth };
+enum class Effect {
+  None,
+  CameraBlurOff,
+  CameraBlur,
+  Kawase,
+  GaussianNaive,
+  GaussianTwoPass,
+  GaussianLinear,
+  Depth,
+  DepthUnread
+};
 
 // An island's shore: ground, 200 boxes, a sea of the water material; the main camera over it.
 struct Scene {
@@ -98,6 +108,7 @@ struct Scene {
     switch (effect) {
       case Effect::None:
       case Effect::Depth:
+      case Effect::DepthUnread:
         break;
       case Effect::CameraBlurOff:
         camera->AddComponent<game::CameraBlur>();
@@ -121,12 +132,12 @@ struct Scene {
       }
     }
     world.ReleaseHeld(*camera, world.CreateScene("Bench"));
-    if (effect != Effect::Depth) return;
+    if (effect != Effect::Depth && effect != Effect::DepthUnread) return;
     GameObject* depth = MakeCamera("Depth Camera", -1.0f);
     auto* capture = depth->AddComponent<game::CameraDepthCapture>();
     for (GameObject* p : props) capture->objects.emplace_back(p);
     world.ReleaseHeld(*depth, world.CreateScene("Depth"));
-    water->SetTexture("_CameraDepthTexture", capture->depthTexture);
+    if (effect == Effect::Depth) water->SetTexture("_CameraDepthTexture", capture->depthTexture);
   }
 };
 
@@ -155,6 +166,8 @@ void BM_Frame_GaussianTwoPassMedium_1280x720(benchmark::State& state) { Frame(st
 void BM_Frame_GaussianLinearMedium_1280x720(benchmark::State& state) { Frame(state, Effect::GaussianLinear); }
 // A full-size depth camera over the 201 props, and the sea reading it.
 void BM_Frame_DepthCapture_1280x720(benchmark::State& state) { Frame(state, Effect::Depth); }
+// The same depth camera with the sea drawn as an ordinary material: the capture's own cost.
+void BM_Frame_DepthCaptureUnread_1280x720(benchmark::State& state) { Frame(state, Effect::DepthUnread); }
 
 // The camera blur's passes alone, on a drawn picture: 1280 x 720 down to 320 x 180, across, then up and down.
 void Pass(benchmark::State& state, int pass) {
@@ -197,6 +210,7 @@ BENCHMARK(BM_Frame_GaussianNaiveMedium_1280x720)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame_GaussianTwoPassMedium_1280x720)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame_GaussianLinearMedium_1280x720)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame_DepthCapture_1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_DepthCaptureUnread_1280x720)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CameraBlurPass_DownScale)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CameraBlurPass_Horizontal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CameraBlurPass_VerticalUp)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,6 @@
 // the depth captures drawn so far, and the counters a frame's report reads.
 
 #include "engine/math/Matrix4x4.h"
-#include "engine/math/Vector3.h"
 
 #include <functional>
 
@@ -21,9 +20,8 @@ struct GlDrawContext {
   struct DepthCapture {
     unsigned texture = 0;
     Matrix4x4 viewProjection;
-    Matrix4x4 inverseViewProjection;
-    Vector3 eye;
-    Vector3 forward;
+    float depthA = 0.0f;  // clip z = depthA * view depth + depthB (clip w = view depth)
+    float depthB = 0.0f;
   };
   const GlProgram* lit = nullptr;    // meshes: one directional light, colour x texture, alpha cut-off
   const GlProgram* water = nullptr;  // the "Water" shader: tint and foam by the depth below

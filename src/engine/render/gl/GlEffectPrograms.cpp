@@ -41,20 +41,20 @@ out vec4 outColor;
 void main() { outColor = texture(uSource, vUv); }
 )";
 
+// Nine taps of a fixed Gaussian in five fetches: each pair of outer taps is read once between them, where
+// bilinear filtering mixes the two by their weights.
 const char* kFixedFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uStep;
 out vec4 outColor;
-const float kWeight[5] = float[5](0.2270270, 0.1945946, 0.1216216, 0.0540541, 0.0162162);
 void main() {
-  vec4 sum = texture(uSource, vUv) * kWeight[0];
-  for (int i = 1; i < 5; ++i) {
-    vec2 o = uStep * float(i);
-    sum += (texture(uSource, vUv + o) + texture(uSource, vUv - o)) * kWeight[i];
-  }
-  outColor = sum;
+  vec2 near = uStep * 1.3846154;
+  vec2 far = uStep * 3.2307692;
+  outColor = texture(uSource, vUv) * 0.2270270 +
+             (texture(uSource, vUv + near) + texture(uSource, vUv - near)) * 0.3162162 +
+             (texture(uSource, vUv + far) + texture(uSource, vUv - far)) * 0.0702703;
 }
 )";
 

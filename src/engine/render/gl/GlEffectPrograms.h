@@ -3,7 +3,8 @@
 // the blur shaders by name —
 //   "hidden/camera_blur"   pass 0 horizontal, 1 vertical: nine taps of a fixed
 //                          Gaussian, "_TexelSize" apart (the source's texel
-//                          size when the material has none);
+//                          size when the material has none), read in five
+//                          fetches;
 //   "hidden/kawase_blur"   one pass: the centre and three diagonal rings at
 //                          0.5, 1.5 and 2.5 texels;
 //   "hidden/naive_gaussian_blur"  one pass, a square kernel;

@@ -103,11 +103,12 @@ layout(location = 1) in vec3 aNormal;
 uniform mat4 uMvp;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+uniform mat4 uDepthViewProjection;
 out vec3 vNormal;
-out vec3 vWorld;
+out vec4 vDepthClip;  // affine in the world point, so interpolating it is exact
 void main() {
   vNormal = uNormalMatrix * aNormal;
-  vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
+  vDepthClip = uDepthViewProjection * (uModel * vec4(aPosition, 1.0));
   gl_Position = uMvp * vec4(aPosition, 1.0);
 }
 )";
@@ -123,18 +124,15 @@ precision mediump float;
 void main() {}
 )";
 
-// How far below the surface, along the depth camera's view, it saw something:
-// the sample's world point is found again through that camera's inverse, so
-// the depth camera need not be the one drawing the water.
+// How far below the surface, along the depth camera's view, it saw something. That camera's projection
+// gives clip w = view depth and clip z = A·depth + B, so a stored depth turns back into a view depth with
+// one division; the depth camera need not be the one drawing the water.
 const char* kWaterFragment = R"(#version 300 es
 precision highp float;
 in vec3 vNormal;
-in vec3 vWorld;
+in vec4 vDepthClip;
 uniform highp sampler2D uDepth;
-uniform mat4 uDepthViewProjection;
-uniform mat4 uDepthInverse;
-uniform vec3 uDepthEye;
-uniform vec3 uDepthForward;
+uniform vec2 uDepthZ;
 uniform vec4 uColor;
 uniform vec4 uDeepColor;
 uniform vec4 uFoamColor;
@@ -146,17 +144,13 @@ uniform float uAmbient;
 out vec4 outColor;
 void main() {
   float below = 1.0e6;  // nothing seen under this point
-  vec4 c = uDepthViewProjection * vec4(vWorld, 1.0);
+  vec4 c = vDepthClip;
   if (c.w > 0.0) {
     vec3 ndc = c.xyz / c.w;
     vec2 uv = ndc.xy * 0.5 + 0.5;
     if (all(greaterThanEqual(uv, vec2(0.0))) && all(lessThanEqual(uv, vec2(1.0)))) {
       float stored = texture(uDepth, uv).r;
-      if (stored < 1.0) {
-        vec4 p = uDepthInverse * vec4(ndc.xy, stored * 2.0 - 1.0, 1.0);
-        vec3 seen = p.xyz / p.w;
-        below = dot(seen - uDepthEye, uDepthForward) - dot(vWorld - uDepthEye, uDepthForward);
-      }
+      if (stored < 1.0) below = uDepthZ.y / (stored * 2.0 - 1.0 - uDepthZ.x) - c.w;
     }
   }
   // Something in front of the water as the depth camera saw it hides what lies below: taken as deep,
@@ -248,9 +242,8 @@ Result<std::unique_ptr<SceneRenderer>> SceneRenderer::Create(const Options& opti
     if (!s || !s->depth) return false;
     out.texture = s->framebuffer->DepthTexture();
     out.viewProjection = s->viewProjection;
-    out.inverseViewProjection = s->viewProjection.Inverse();
-    out.eye = s->eye;
-    out.forward = s->forward;
+    out.depthA = s->depthA;
+    out.depthB = s->depthB;
     return true;
   };
   r->draw_->unlit = r->unlit_.get();
@@ -272,6 +265,7 @@ SceneRenderer::~SceneRenderer() {
   // GPU objects go while the context still lives.
   targets_.clear();
   tile_.reset();
+  scratch_.reset();
   ui_.reset();
   world_.reset();
   font_.reset();
@@ -440,9 +434,10 @@ void SceneRenderer::DrawCamera(Camera& camera, RenderTexture& destination, const
     const Color none = Color::black;
     DrawInto(*target, pixelRect, &none,
              [&](const Matrix4x4& tile) { world_->Draw(camera, tile * viewProjection, true); });
+    const Matrix4x4 projection = camera.GetProjectionMatrix();
     target->viewProjection = viewProjection;
-    target->eye = camera.GetTransform().GetPosition();
-    target->forward = camera.GetTransform().Forward();
+    target->depthA = projection(2, 2);
+    target->depthB = projection(2, 3);
     target->revision = destination.GetContentRevision();
     return;
   }
@@ -592,8 +587,8 @@ void SceneRenderer::Blit(const RenderTexture* source, RenderTexture& destination
       glBlitFramebuffer(0, 0, from->width, from->height, 0, 0, to->width, to->height, GL_DEPTH_BUFFER_BIT,
                         GL_NEAREST);
       to->viewProjection = from->viewProjection;
-      to->eye = from->eye;
-      to->forward = from->forward;
+      to->depthA = from->depthA;
+      to->depthB = from->depthB;
       to->drawn = true;
       to->revision = destination.GetContentRevision();
     } else {
@@ -613,10 +608,28 @@ void SceneRenderer::Blit(const RenderTexture* source, RenderTexture& destination
     // Nothing drawn there: the source's content is its colour (black when it was never created).
     Fill(*to, source && source->IsCreated() ? source->GetContentColor() : Color::black);
   } else if (from->framebuffer && to->framebuffer) {
+    unsigned texture = from->framebuffer->ColorTexture();
+    const int sourceW = from->width, sourceH = from->height;
+    if (material && GlEffectPrograms::Draws(material) && to->width > from->width && to->height > from->height) {
+      // Into a larger target a blur is drawn at its source's size and then scaled up: the taps lie whole
+      // texels apart, and bilinear scaling commutes with such shifts, so the picture is the same for a
+      // fraction of the fetches (the camera blur's last pass is four times the size of its source).
+      if (!scratch_ || scratch_->Width() != from->width || scratch_->Height() != from->height) {
+        scratch_ = std::make_unique<GlTarget>(from->width, from->height);
+      }
+      if (scratch_->Complete()) {
+        scratch_->Bind();
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, from->width, from->height);
+        effects_->Draw(texture, sourceW, sourceH, material, pass);
+        texture = scratch_->ColorTexture();
+        material = nullptr;  // what is left is the scaling copy
+      }
+    }
     to->framebuffer->Bind();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, to->width, to->height);
-    effects_->Draw(from->framebuffer->ColorTexture(), from->width, from->height, material, pass);
+    effects_->Draw(texture, sourceW, sourceH, material, pass);
     to->drawn = true;
   } else {
     if (material) {

@@ -19,7 +19,6 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
-#include "engine/math/Vector3.h"
 #include "engine/render/IBlitter.h"
 #include "engine/render/IRenderTargetReader.h"
 
@@ -96,8 +95,8 @@ class SceneRenderer final : public ICameraDrawer, public IRenderTargetReader, pu
     bool depth = false;      // a depth texture (never tiled)
     unsigned revision = 0;   // the texture's content revision the pixels belong to
     Matrix4x4 viewProjection;  // depth targets: how the camera that drew them saw the world
-    Vector3 eye;
-    Vector3 forward;
+    float depthA = 0.0f;       // and its projection's depth row: clip z = A * view depth + B
+    float depthB = 0.0f;
   };
   // True when the pixels are what the texture holds now (nothing wrote its content since they were drawn).
   static bool Fresh(const Stored& s, const RenderTexture& texture);
@@ -127,6 +126,7 @@ class SceneRenderer final : public ICameraDrawer, public IRenderTargetReader, pu
   std::unique_ptr<WorldPass> world_;
   std::unique_ptr<UiPass> ui_;
   std::unique_ptr<GlTarget> tile_;
+  std::unique_ptr<GlTarget> scratch_;  // a blur pass at its source's size, before it is scaled up
   std::map<std::uint64_t, Stored> targets_;
   int maxTargetSize_ = 0;
   int tiles_ = 0;

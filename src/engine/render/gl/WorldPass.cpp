@@ -120,9 +120,7 @@ void WorldPass::DrawWater(const GlMesh& mesh, const Matrix4x4& model, const Mate
   glUniformMatrix4fv(water.Uniform("uModel"), 1, GL_FALSE, model.Data());
   glUniformMatrix3fv(water.Uniform("uNormalMatrix"), 1, GL_FALSE, normal);
   glUniformMatrix4fv(water.Uniform("uDepthViewProjection"), 1, GL_FALSE, below.viewProjection.Data());
-  glUniformMatrix4fv(water.Uniform("uDepthInverse"), 1, GL_FALSE, below.inverseViewProjection.Data());
-  glUniform3f(water.Uniform("uDepthEye"), below.eye.x, below.eye.y, below.eye.z);
-  glUniform3f(water.Uniform("uDepthForward"), below.forward.x, below.forward.y, below.forward.z);
+  glUniform2f(water.Uniform("uDepthZ"), below.depthA, below.depthB);
   const Color shallow = m.GetMainColor();
   const Color deep = ColorOr(m, "_DeepColor", Color(0.02f, 0.12f, 0.3f, 0.95f));
   const Color foam = ColorOr(m, "_FoamColor", Color::white);
