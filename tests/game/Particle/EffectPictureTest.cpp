@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/serialization/AssetDatabase.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/IImageEffect.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshRenderer.h"
@@ -329,6 +330,31 @@ TEST_F(DepthPictureTest, TheDepthTextureHoldsTheRegisteredObjectsAtTheirDistance
   EXPECT_EQ(renderer->ReadDepth(*capture->depthTexture)[static_cast<size_t>(centre.y * 24.0f) * 32u +
                                                          static_cast<size_t>(centre.x * 32.0f)],
             1.0f);
+}
+
+// Hands the picture on as it is: an effect in the depth camera's chain.
+struct CopyEffect : engine::Component, engine::IImageEffect {
+  void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override {
+    engine::Graphics::Blit(&source, &destination);
+  }
+};
+
+TEST_F(DepthPictureTest, AnEffectOnTheDepthCameraHandsTheDepthOn) {
+  engine::Camera::SetScreenSize(64, 48);
+  engine::GameObject* box = Box("Near", {0.0f, 0.0f, 5.0f}, {1.0f, 1.0f, 1.0f}, Color::white);
+  engine::GameObject* held = MakeCameraObject("Depth Camera", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+  auto* capture = held->AddComponent<CameraDepthCapture>();
+  capture->objects.emplace_back(box);
+  held->AddComponent<CopyEffect>();
+  world->ReleaseHeld(*held, world->CreateScene("Depth"));
+  engine::Camera* camera = held->GetComponent<engine::Camera>();
+  Step();
+  const std::vector<float> depth = renderer->ReadDepth(*capture->depthTexture);
+  ASSERT_EQ(depth.size(), 64u * 48u);
+  const engine::Vector4 clip =
+      camera->GetProjectionMatrix() * camera->GetWorldToCameraMatrix() * engine::Vector4(0.0f, 0.0f, 4.5f, 1.0f);
+  EXPECT_NEAR(depth[24u * 64u + 32u], clip.z / clip.w * 0.5f + 0.5f, 2e-4);
+  EXPECT_EQ(depth.front(), 1.0f);
 }
 
 class WaterPictureTest : public DepthPictureTest {
