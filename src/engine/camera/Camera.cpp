@@ -185,15 +185,17 @@ void Camera::Render() {
   if (destination) {
     if (HasImageEffects()) {
       // The picture is drawn into a target of its own and the chain writes the destination.
-      const std::shared_ptr<RenderTexture> picture = RenderTexture::GetTemporary(
-          std::max(1, GetPixelWidth()), std::max(1, GetPixelHeight()), 24, destination->GetFormat());
+      const int w = std::max(1, GetPixelWidth()), h = std::max(1, GetPixelHeight());
+      const std::shared_ptr<RenderTexture> picture = RenderTexture::GetTemporary(w, h, 24, destination->GetFormat());
       picture->SetContentColor(backgroundColor);
-      RenderImageEffects(*picture, *destination);
+      if (ICameraDrawer* drawer = Drawer())
+        drawer->DrawCamera(*this, *picture, Rect(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)));
+      if (self) RenderImageEffects(*picture, *destination);
       RenderTexture::ReleaseTemporary(picture);
     } else {
       destination->SetContentColor(backgroundColor);
+      if (ICameraDrawer* drawer = Drawer()) drawer->DrawCamera(*this, *destination, GetPixelRect());
     }
-    if (ICameraDrawer* drawer = Drawer()) drawer->DrawCamera(*this, *destination);
   }
   if (!self) return;
   for (const auto& ref : targets) {
@@ -206,7 +208,7 @@ bool Camera::HasImageEffects() const {
   std::vector<IImageEffect*> effects;
   GetGameObject().GetComponents(effects);
   for (IImageEffect* e : effects) {
-    if (auto* c = dynamic_cast<Component*>(e); c && c->IsActiveAndEnabled()) return true;
+    if (auto* c = dynamic_cast<Component*>(e); c && c->IsActiveAndEnabled() && !e->PassesThrough()) return true;
   }
   return false;
 }
@@ -217,7 +219,8 @@ void Camera::RenderImageEffects(RenderTexture& source, RenderTexture& destinatio
   GetGameObject().GetComponents(found);
   std::vector<Ref<Component>> effects;
   for (IImageEffect* e : found) {
-    if (auto* c = dynamic_cast<Component*>(e); c && c->IsActiveAndEnabled()) effects.emplace_back(c);
+    if (auto* c = dynamic_cast<Component*>(e); c && c->IsActiveAndEnabled() && !e->PassesThrough())
+      effects.emplace_back(c);
   }
   if (effects.empty()) {
     Graphics::Blit(&source, &destination);

@@ -71,8 +71,9 @@ class Camera : public Component {
   // Headless render: pre-cull callbacks; the picture (backgroundColor) into
   // the target (targetTexture, else Graphics::Screen()), through the image
   // effects on this object when there are any; post-render callbacks. With a
-  // drawer installed the view is also drawn into the target's pixels (image
-  // effect passes are state only there: the drawn view reaches the target as is).
+  // drawer installed the view is also drawn: into the camera's rect of the
+  // target, or, with image effects, into a picture of the rect's size that
+  // the effects' passes then carry into the whole target.
   void Render();
   // Runs this object's image effects (IImageEffect, component order) from
   // `source` into `destination`, through temporary targets between them; a

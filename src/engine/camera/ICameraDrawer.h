@@ -4,6 +4,8 @@
 // camera render also draws its view into the destination's pixels, and the
 // end of the cameras' pass draws the screen overlays.
 
+#include "engine/math/Rect.h"
+
 namespace engine {
 
 class Camera;
@@ -12,8 +14,10 @@ class RenderTexture;
 class ICameraDrawer {
  public:
   virtual ~ICameraDrawer() = default;
-  // Draws what `camera` sees into `destination` (its target texture or the screen).
-  virtual void DrawCamera(Camera& camera, RenderTexture& destination) = 0;
+  // Draws what `camera` sees into the pixel rect of `destination`: the
+  // camera's rect of its target texture or the screen, or the whole of the
+  // picture its image effects start from.
+  virtual void DrawCamera(Camera& camera, RenderTexture& destination, const Rect& pixelRect) = 0;
   // After every camera of the frame: what lies over the screen (overlay canvases).
   virtual void DrawScreenOverlays(RenderTexture& screen) = 0;
 };

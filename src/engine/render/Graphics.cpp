@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/IBlitter.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
@@ -8,6 +9,17 @@
 #include <string>
 
 namespace engine {
+
+namespace {
+IRenderTargetReader*& TargetReader() {
+  static IRenderTargetReader* reader = nullptr;
+  return reader;
+}
+IBlitter*& Blitter() {
+  static IBlitter* blitter = nullptr;
+  return blitter;
+}
+}  // namespace
 
 RenderTexture& Graphics::Screen() {
   // The object table must outlive the screen target at exit: make it first.
@@ -46,16 +58,12 @@ void Graphics::Blit(const RenderTexture* source, RenderTexture* destination, con
     }
   }
   destination->CopyContentFrom(source, record);
+  if (IBlitter* blitter = GetBlitter()) blitter->Blit(source, *destination, material, pass);
 }
-
-namespace {
-IRenderTargetReader*& TargetReader() {
-  static IRenderTargetReader* reader = nullptr;
-  return reader;
-}
-}  // namespace
 
 void Graphics::SetTargetReader(IRenderTargetReader* reader) { TargetReader() = reader; }
 IRenderTargetReader* Graphics::GetTargetReader() { return TargetReader(); }
+void Graphics::SetBlitter(IBlitter* blitter) { Blitter() = blitter; }
+IBlitter* Graphics::GetBlitter() { return Blitter(); }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
 // Drawing entry points as headless state changes: a blit copies the
 // source's content (colour and passes) into the destination and, with a
-// material, records the pass; nothing is rasterised.
+// material, records the pass. Pixels move only when a drawing back end has
+// installed its blitter (SetBlitter).
 
 #include <memory>
 
 namespace engine {
 
+class IBlitter;
 class IRenderTargetReader;
 class Material;
 class RenderTexture;
@@ -33,6 +35,10 @@ class Graphics {
   // The drawing back end's read-back (null: none, the headless default).
   static void SetTargetReader(IRenderTargetReader* reader);
   static IRenderTargetReader* GetTargetReader();
+
+  // The drawing back end's blits over pixels (null: none, the headless default).
+  static void SetBlitter(IBlitter* blitter);
+  static IBlitter* GetBlitter();
 };
 
 }  // namespace engine

@@ -42,6 +42,12 @@ const std::shared_ptr<Material>& MaterialAsset::GetSharedMaterial() {
     }
     if (renderingMode == MaterialRenderingMode::Transparent) material_->EnableKeyword("_ALPHABLEND_ON");
     material_->renderQueue = EffectiveRenderQueue();
+    if (shader == kWaterShader) {
+      material_->SetColor("_DeepColor", deepColor);
+      material_->SetColor("_FoamColor", foamColor);
+      material_->SetFloat("_FoamDistance", foamDistance);
+      material_->SetFloat("_DepthRange", depthRange);
+    }
   } else if (!material_->GetShader() && !shader.empty()) {
     material_->SetShader(Shader::Find(shader));
   }
@@ -92,7 +98,13 @@ void MaterialAsset::Describe(TypeBuilder<MaterialAsset>& type) {
       .Field("mainTexture", &MaterialAsset::mainTexture)
       .Field("renderingMode", &MaterialAsset::renderingMode)
       .Field("alphaCutoff", &MaterialAsset::alphaCutoff)
-      .Field("renderQueue", &MaterialAsset::renderQueue);
+      .Field("renderQueue", &MaterialAsset::renderQueue)
+      .Field("deepColor", &MaterialAsset::deepColor)
+      .Field("foamColor", &MaterialAsset::foamColor)
+      .Field("foamDistance", &MaterialAsset::foamDistance)
+      .AtLeast(0.0)
+      .Field("depthRange", &MaterialAsset::depthRange)
+      .AtLeast(0.01);
 }
 
 }  // namespace engine

@@ -7,6 +7,11 @@
 // shares one Material made on first use; GetMaterial on a renderer still
 // gives that renderer its own copy. A shader not declared yet is looked up
 // again on later uses.
+//
+// The "Water" shader (drawn by the back end) tints by how far below the
+// surface the depth capture saw something: "color" at the surface, deepColor
+// at depthRange and beyond, foamColor in a band of foamDistance about the
+// line where the water meets what was captured. Other shaders ignore these.
 
 #include "engine/core/serialization/DataAsset.h"
 #include "engine/core/serialization/Json.h"
@@ -43,6 +48,12 @@ class MaterialAsset final : public DataAsset {
   float alphaCutoff = 0.5f;
   // -1: by rendering mode (2000 opaque, 2450 cutout, 3000 transparent).
   int renderQueue = -1;
+  Color deepColor{0.02f, 0.12f, 0.3f, 0.95f};
+  Color foamColor = Color::white;
+  float foamDistance = 0.5f;  // world units; 0: no foam
+  float depthRange = 4.0f;    // world units below the surface to the deep colour
+
+  static constexpr const char* kWaterShader = "Water";
 
   // The queue the material draws in.
   int EffectiveRenderQueue() const;

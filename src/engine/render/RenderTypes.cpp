@@ -9,12 +9,15 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& registry) {
+  // Shaders the drawing back end draws itself; declaring again would mark one the device lacks as supported.
+  if (!Shader::Find(MaterialAsset::kWaterShader)) Shader::Declare(MaterialAsset::kWaterShader, true);
   registry.Register<MeshAsset>("MeshAsset");
   registry.Register<HeightFieldAsset>("HeightFieldAsset");
   registry.RegisterEnum<MaterialRenderingMode>("MaterialRenderingMode",

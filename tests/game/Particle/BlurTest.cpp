@@ -70,6 +70,8 @@ TEST_F(BlurTest, CameraBlurSwitchedOffLeavesThePictureUnchangedAndOnBlursItInTwo
   camera->Render();
   EXPECT_TRUE(Output().empty());
   EXPECT_EQ(camera->targetTexture->GetContentColor(), camera->backgroundColor);
+  EXPECT_EQ(engine::RenderTexture::PooledTemporaryCount(), 0u)
+      << "switched off the blur is left out of the chain: the view is not drawn into a picture and copied";
 
   blur->IsActive = true;
   camera->Render();

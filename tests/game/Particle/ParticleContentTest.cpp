@@ -4,14 +4,21 @@
 #include "support/GameContent.h"
 #include "support/WorldFixture.h"
 
+#include "Particle/CameraDepthCapture.h"
 #include "Particle/HitParticleObject.h"
 #include "Particle/HitParticlePool.h"
 #include "Particle/UncommonParticleObject.h"
 #include "Particle/UncommonParticlePool.h"
 
+#include "engine/camera/Camera.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/serialization/PrefabLibrary.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +78,38 @@ TEST_F(ParticleContentTest, TheMainMapPoolsPlayTheirEffectsAndGetThemBack) {
   EXPECT_FALSE(spark->GetGameObject().ActiveSelf());
   EXPECT_FALSE(flash->GetGameObject().ActiveSelf());
   EXPECT_EQ(hits->GetPooledParticle(), spark);
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(ParticleContentTest, TheMainMapSeaReadsTheDepthOfTheIslandGrounds) {
+  engine::LogCapture capture(engine::LogLevel::Warning);
+  auto op = world->GetSceneManager().LoadScene("MainMap", engine::LoadSceneMode::Single);
+  ASSERT_FALSE(op->Failed()) << op->Error();
+  CameraDepthCapture* depth = CameraDepthCapture::Current();
+  ASSERT_NE(depth, nullptr);
+  ASSERT_TRUE(depth->depthTexture);
+  EXPECT_EQ(depth->depthTexture->GetFormat(), engine::RenderTextureFormat::Depth);
+  std::vector<std::string> registered;
+  for (const auto& ref : depth->objects) registered.push_back(ref ? ref->GetName() : "(null)");
+  EXPECT_EQ(registered, (std::vector<std::string>{"Pirate Starter Island Ground", "Pirate Starter Pier",
+                                                  "Jungle Island Ground", "Pirate Village Island Ground"}));
+
+  engine::GameObject* sea = engine::GameObject::Find("Sea");
+  ASSERT_NE(sea, nullptr);
+  const std::shared_ptr<engine::Material> water = sea->GetComponent<engine::MeshRenderer>()->GetSharedMaterial();
+  ASSERT_TRUE(water);
+  ASSERT_NE(water->GetShader(), nullptr) << "the water shader is declared with the render types";
+  EXPECT_EQ(water->GetShader()->GetName(), engine::MaterialAsset::kWaterShader);
+  EXPECT_EQ(water->GetTexture("_CameraDepthTexture"), depth->depthTexture);
+  EXPECT_TRUE(water->HasProperty("_FoamDistance"));
+
+  // The depth camera draws before the main one, and the grounds are back on their layer after it.
+  const engine::Camera* main = engine::Camera::main();
+  ASSERT_NE(main, nullptr);
+  EXPECT_LT(depth->GetGameObject().GetComponent<engine::Camera>()->depth, main->depth);
+  Step();
+  for (const auto& ref : depth->objects) EXPECT_EQ(ref->GetLayer(), engine::LayerMask::NameToLayer("Ground"));
+  EXPECT_FALSE(capture.Contains("CameraDepthCapture"));
   EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
 }
 

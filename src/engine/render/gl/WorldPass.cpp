@@ -6,6 +6,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/Shader.h"
 #include "engine/render/MeshAsset.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -95,6 +97,14 @@ Vector3 ParticleDirection(size_t i) {
   return Vector3(std::cos(a) * r, 1.0f, std::sin(a) * r).Normalized();
 }
 
+bool IsWater(const Material* m) {
+  return m && m->GetShader() && m->GetShader()->GetName() == MaterialAsset::kWaterShader;
+}
+
+Color ColorOr(const Material& m, const char* name, const Color& fallback) {
+  return m.HasProperty(name) ? m.GetColor(name) : fallback;
+}
+
 Color MaterialColor(const Renderer* r) {
   const std::shared_ptr<Material> m = r ? r->GetSharedMaterial() : nullptr;
   return m ? m->GetMainColor() : Color::white;
@@ -102,7 +112,36 @@ Color MaterialColor(const Renderer* r) {
 
 }  // namespace
 
-void WorldPass::Draw(const Camera& camera, const Matrix4x4& viewProjection) {
+void WorldPass::DrawWater(const GlMesh& mesh, const Matrix4x4& model, const Material& m, const Matrix4x4& mvp,
+                          const float* normal, const GlDrawContext::DepthCapture& below) {
+  const GlProgram& water = *context_.water;
+  water.Use();
+  glUniformMatrix4fv(water.Uniform("uMvp"), 1, GL_FALSE, mvp.Data());
+  glUniformMatrix4fv(water.Uniform("uModel"), 1, GL_FALSE, model.Data());
+  glUniformMatrix3fv(water.Uniform("uNormalMatrix"), 1, GL_FALSE, normal);
+  glUniformMatrix4fv(water.Uniform("uDepthViewProjection"), 1, GL_FALSE, below.viewProjection.Data());
+  glUniform2f(water.Uniform("uDepthZ"), below.depthA, below.depthB);
+  const Color shallow = m.GetMainColor();
+  const Color deep = ColorOr(m, "_DeepColor", Color(0.02f, 0.12f, 0.3f, 0.95f));
+  const Color foam = ColorOr(m, "_FoamColor", Color::white);
+  glUniform4f(water.Uniform("uColor"), shallow.r, shallow.g, shallow.b, shallow.a);
+  glUniform4f(water.Uniform("uDeepColor"), deep.r, deep.g, deep.b, deep.a);
+  glUniform4f(water.Uniform("uFoamColor"), foam.r, foam.g, foam.b, foam.a);
+  glUniform1f(water.Uniform("uFoamDistance"), m.HasProperty("_FoamDistance") ? m.GetFloat("_FoamDistance") : 0.5f);
+  glUniform1f(water.Uniform("uDepthRange"),
+              std::max(0.01f, m.HasProperty("_DepthRange") ? m.GetFloat("_DepthRange") : 4.0f));
+  glUniform3f(water.Uniform("uToLight"), toLight_.x, toLight_.y, toLight_.z);
+  glUniform3f(water.Uniform("uLightColor"), lightColor_.r, lightColor_.g, lightColor_.b);
+  glUniform1f(water.Uniform("uAmbient"), ambient_);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, below.texture);
+  glUniform1i(water.Uniform("uDepth"), 1);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(mesh.vao);
+  glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void WorldPass::Draw(const Camera& camera, const Matrix4x4& viewProjection, bool depthOnly) {
   const Vector3 eye = camera.GetTransform().GetPosition();
   const Vector3 camForward = camera.GetTransform().Forward();
   std::vector<MeshItem> items;
@@ -147,6 +186,7 @@ void WorldPass::Draw(const Camera& camera, const Matrix4x4& viewProjection) {
     item.material = material.get();
     item.queue = QueueOf(item.material);
     item.transparent = item.queue >= 2500;
+    if (depthOnly && item.transparent) continue;  // see-through surfaces leave no depth
     item.sortingOrder = r->sortingOrder;
     item.distance = Vector3::Dot(world.center - eye, camForward);
     items.push_back(item);
@@ -169,6 +209,9 @@ void WorldPass::Draw(const Camera& camera, const Matrix4x4& viewProjection) {
     lightColor = light->color * light->intensity;
     ambient = light->ambient;
   }
+  toLight_ = toLight;
+  lightColor_ = lightColor;
+  ambient_ = ambient;
   const GlProgram& lit = *context_.lit;
   lit.Use();
   glUniform3f(lit.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
@@ -183,6 +226,25 @@ void WorldPass::Draw(const Camera& camera, const Matrix4x4& viewProjection) {
   bool blending = false;
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  if (depthOnly && context_.depthOnly) {
+    // Depth alone: solid meshes through a program that shades nothing, so the driver can test depth early;
+    // the cut-out ones below still need their texture's alpha.
+    const GlProgram& plain = *context_.depthOnly;
+    plain.Use();
+    const int plainMvpAt = plain.Uniform("uMvp");
+    for (const MeshItem& item : items) {
+      if (item.material && item.material->IsKeywordEnabled("_ALPHATEST_ON")) continue;
+      const Matrix4x4 mvp = viewProjection * item.model;
+      glUniformMatrix4fv(plainMvpAt, 1, GL_FALSE, mvp.Data());
+      glBindVertexArray(item.mesh->vao);
+      glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+      ++context_.meshDraws;
+    }
+    lit.Use();
+    std::erase_if(items, [](const MeshItem& item) {
+      return !item.material || !item.material->IsKeywordEnabled("_ALPHATEST_ON");
+    });
+  }
   for (const MeshItem& item : items) {
     if (item.transparent && !blending) {
       blending = true;
@@ -203,11 +265,23 @@ void WorldPass::Draw(const Camera& camera, const Matrix4x4& viewProjection) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D,
                   item.material ? context_.textures->Get(item.material->GetMainTexture()) : context_.textures->White());
-    glBindVertexArray(item.mesh->vao);
-    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    GlDrawContext::DepthCapture below;
+    if (!depthOnly && IsWater(item.material) && context_.depthCaptureOf &&
+        context_.depthCaptureOf(item.material->GetTexture("_CameraDepthTexture").get(), below)) {
+      DrawWater(*item.mesh, item.model, *item.material, mvp, normal, below);
+      lit.Use();
+    } else {
+      glBindVertexArray(item.mesh->vao);
+      glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
     ++context_.meshDraws;
   }
   glBindVertexArray(0);
+  if (depthOnly) {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    return;
+  }
 
   // Particles, trails and lines: blended over everything, depth-tested, not writing depth.
   glEnable(GL_BLEND);
