@@ -9,6 +9,7 @@
 #include "Human/Enemy/EnemyPlayerMoveBehaviour.h"
 #include "Human/Enemy/PlayerEnemyEntityBase.h"
 #include "Human/Enemy/RaycastFront.h"
+#include "Sound/PlayerSoundPlayer.h"
 #include "Human/Enemy/RaycastLeft.h"
 #include "Human/Enemy/RaycastRight.h"
 #include "Human/MoveBehaviour.h"
@@ -412,6 +413,78 @@ TEST_F(PlayerEnemyTest, ThirtyAndSixtyFramesASecondMakeTheSameMoves) {
   // counts in 0.1 s waits, each ending on a frame): the runs between the
   // three dashes may differ by that, a few frames of 1/30 s in all.
   EXPECT_NEAR(slow.dashedTo, fast.dashedTo, 3.0f * kPlayerRunSpeed / 30.0f);
+}
+
+// --- Locomotion and the trigger boxes ------------------------------------------
+
+class HeardBanks final : public PlayerSoundPlayer {
+ public:
+  std::vector<std::pair<std::string, Vector3>> heard;
+  void PlayRandJump(const Vector3& at) override { heard.emplace_back("jump", at); }
+  void PlayRandDoubleJump(const Vector3& at) override { heard.emplace_back("double_jump", at); }
+  void PlayRandLandDirt(const Vector3& at) override { heard.emplace_back("land_dirt", at); }
+  void PlayRandLandGrass(const Vector3& at) override { heard.emplace_back("land_grass", at); }
+  void PlayRandJumpInWater(const Vector3& at) override { heard.emplace_back("water_in", at); }
+};
+
+TEST_F(PlayerEnemyTest, ItsJumpIsHeardFromThePlayersBanksAtItsPlaceAndLandsOnDirt) {
+  auto* banks = Make("banks")->AddComponent<HeardBanks>();
+  player->player_sound_player = banks;
+  PlayerEnemyEntityBase* foe = MakeFoe({5, 0.05f, 0}, {0, 0, 0}, false);
+  ASSERT_NE(foe, nullptr);
+  EnemyPlayerMoveBehaviour* move = foe->enemyMoveBehaviour.Get();
+  ASSERT_NE(move, nullptr);
+  Simulate(0.5f);
+  banks->heard.clear();
+
+  foe->IsStunt = true;
+  move->EnemyPlayerJump();
+  EXPECT_EQ(move->jump_count, 0) << "no jump while stunned";
+  foe->IsStunt = false;
+
+  const Vector3 at = foe->GetTransform().GetPosition();
+  move->EnemyPlayerJump();
+  EXPECT_EQ(move->jump_count, 1);
+  EXPECT_GT(move->_verticalVelocity, 0.0f);
+  float top = at.y;
+  for (int i = 0; i < 100 && move->jump_count > 0; ++i) {
+    Step();
+    top = std::max(top, foe->GetTransform().GetPosition().y);
+  }
+  EXPECT_EQ(move->jump_count, 0) << "landed";
+  EXPECT_GT(top, at.y + 1.0f) << "it went up, though no AI moved it";
+  ASSERT_EQ(banks->heard.size(), 2u);
+  EXPECT_EQ(banks->heard[0].first, "jump");
+  EXPECT_NEAR(Flat(banks->heard[0].second, at), 0.0f, 1e-3f) << "heard where the enemy is";
+  EXPECT_EQ(banks->heard[1].first, "land_dirt");
+}
+
+TEST_F(PlayerEnemyTest, AnEnemyLeftInTheAirFallsWhenItsAIDoesNotMoveIt) {
+  PlayerEnemyEntityBase* foe = MakeFoe({5, 3.0f, 0}, {0, 0, 0}, false);
+  ASSERT_NE(foe, nullptr);
+  Simulate(1.5f);
+  EXPECT_LT(foe->GetTransform().GetPosition().y, 0.2f);
+}
+
+TEST_F(PlayerEnemyTest, ATriggerBoxListsEachEntryAndDropsOneEntryPerExit) {
+  PlayerEnemyEntityBase* foe = MakeFoe({5, 0.05f, 0}, {0, 0, 0}, false);
+  ASSERT_NE(foe, nullptr);
+  RaycastFront* box = foe->box_front.Get();
+  ASSERT_NE(box, nullptr);
+  box->colliders.clear();
+  auto* a = Make("a")->AddComponent<engine::BoxCollider>();
+  auto* b = Make("b")->AddComponent<engine::BoxCollider>();
+  box->OnTriggerEnter(*a);
+  box->OnTriggerEnter(*b);
+  box->OnTriggerEnter(*a);
+  box->OnTriggerExit(*a);
+  ASSERT_EQ(box->colliders.size(), 2u);
+  EXPECT_EQ(box->colliders[0].Get(), b);
+  EXPECT_EQ(box->colliders[1].Get(), a);
+  box->OnTriggerExit(*b);
+  box->OnTriggerExit(*b);
+  ASSERT_EQ(box->colliders.size(), 1u);
+  EXPECT_EQ(box->colliders[0].Get(), a);
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ void PlayerEnemyEntityBase::EntityStart() {
 bool PlayerEnemyEntityBase::WeaponsHaveStarted() const {
   const EnemySkillPool* pool = enemySkillPool.Get();
   if (!pool) return true;
-  for (const WeaponObjectPart* weapon : {pool->enemy_weapon.Get(), pool->enemy_weapon_2.Get(), pool->enemy_weapon_3.Get()}) {
+  for (const WeaponObjectPart* weapon :
+       {pool->enemy_weapon.Get(), pool->enemy_weapon_2.Get(), pool->enemy_weapon_3.Get()}) {
     if (weapon && weapon->weaponBase && weapon->IsActiveAndEnabled() && !weapon->HasStarted()) return false;
   }
   return true;
@@ -117,7 +118,8 @@ void PlayerEnemyEntityBase::Register() {
   stuning_skill_list.clear();
   damage_skill_list.clear();
   if (const EnemySkillPool* pool = enemySkillPool.Get()) {
-    for (WeaponObjectPart* weapon : {pool->enemy_weapon.Get(), pool->enemy_weapon_2.Get(), pool->enemy_weapon_3.Get()}) {
+    for (WeaponObjectPart* weapon :
+         {pool->enemy_weapon.Get(), pool->enemy_weapon_2.Get(), pool->enemy_weapon_3.Get()}) {
       if (!weapon) continue;
       for (const engine::Ref<SkillBaseObjectPart>& skill : weapon->Weapon_Skill_SKOP_List) {
         if (skill) skill_list.emplace_back(skill.Get(), weapon, skill->isMovingSkill);
