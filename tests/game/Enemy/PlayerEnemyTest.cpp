@@ -301,6 +301,25 @@ TEST_F(PlayerEnemyTest, ItWalksIntoTheChosenSkillsRangeBeforeItStrikesThenChoose
   EXPECT_EQ(foe->Entity_SBOP_Playing.Get(), combo);
 }
 
+TEST_F(PlayerEnemyTest, ADashThatCarriesItIntoRangeEndsBeforeTheStrikeStarts) {
+  PlayerEnemyEntityBase* foe = MakeFoe({0, 0.05f, 0}, {0, 0, 7});
+  ASSERT_NE(foe, nullptr);
+  SkillBaseObjectPart* smash = foe->skill_list[2].skill_OP.Get();
+  foe->last_skill_type = LastSkillType::Damage;
+  bool struck = false, dashed = false;
+  for (int i = 0; i < 200 && !struck; ++i) {
+    struck = foe->AttackPlayer();
+    dashed = dashed || foe->isDashing;
+    if (struck) {
+      EXPECT_FALSE(foe->isDashing) << "no strike while the dash runs";
+    }
+    Step();
+  }
+  ASSERT_TRUE(struck);
+  EXPECT_TRUE(dashed);
+  EXPECT_EQ(foe->Entity_SBOP_Playing.Get(), smash) << "the strike was not refused";
+}
+
 TEST_F(PlayerEnemyTest, ItCirclesThePlayerClockwiseOutsideItsRangeAndStandsInside) {
   PlayerEnemyEntityBase* foe = MakeFoe({0, 0.05f, 4}, {0, 0, 0}, false);
   ASSERT_NE(foe, nullptr);

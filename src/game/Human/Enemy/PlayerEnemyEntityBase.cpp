@@ -320,6 +320,8 @@ bool PlayerEnemyEntityBase::AttackPlayer() {
     return false;
   }
   if (!isStartingSkill) return false;
+  // A dash still under way would refuse the start and waste the choice.
+  if (isDashing) return false;
   isStartingSkill = false;
   SkillBaseObjectPart* skill = _temp_skill_to_attack.skill_OP.Get();
   WeaponObjectPart* weapon = _temp_skill_to_attack.weapon_OP.Get();
