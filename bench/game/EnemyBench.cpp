@@ -6,6 +6,10 @@
 #include "Human/BasicBehaviour.h"
 #include "Human/Enemy/EnemyBase.h"
 #include "Human/Enemy/EnemyMoveBehaviour.h"
+#include "Human/Enemy/EnemyPlayerMoveBehaviour.h"
+#include "Human/Enemy/PlayerEnemyEntityBase.h"
+#include "Human/MoveBehaviour.h"
+#include "Human/Player/PlayerCharacter.h"
 #include "Human/Enemy/PatrolPointRandom.h"
 #include "_Global/UpdateTimedeltatime.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +92,67 @@ void BM_FrameWith100IslandEnemiesPatrolling(benchmark::State& state) {
   state.counters["grounded"] = grounded;
 }
 BENCHMARK(BM_FrameWith100IslandEnemiesPatrolling)->Unit(benchmark::kMicrosecond);
+
+// Player-like enemies round the player, ticked once per frame as their trees
+// do: half of them circling, half walking in and standing (the rest
+// restarting each tick in range), all under their locomotion's gravity.
+void BM_FrameWith20PlayerLikeEnemiesCirclingAndApproaching(benchmark::State& state) {
+  auto world = std::make_unique<engine::World>();
+  world->MakeCurrent();
+  engine::Log::SetLevel(engine::LogLevel::Error);
+  world->CreateGameObject("clock")->AddComponent<game::UpdateTimedeltatime>();
+  engine::GameObject* ground = world->CreateGameObject("ground");
+  ground->SetLayer(13);
+  ground->GetTransform().SetPosition(engine::Vector3{0, -0.5f, 0});
+  ground->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3{400, 1, 400});
+  engine::GameObject* hero = world->CreateGameObject("player");
+  auto* player = hero->AddComponent<game::PlayerCharacter>();
+  player->moveBehaviour = hero->AddComponent<game::MoveBehaviour>();
+  std::vector<game::PlayerEnemyEntityBase*> foes;
+  for (int i = 0; i < 20; ++i) {
+    engine::GameObject* body = world->CreateGameObject("foe" + std::to_string(i));
+    body->SetActive(false);
+    const float angle = static_cast<float>(i) * 0.314f;
+    const float radius = i % 2 == 0 ? 6.0f : 1.0f;
+    body->GetTransform().SetPosition(engine::Vector3{radius * std::sin(angle), 0.05f, radius * std::cos(angle)});
+    auto* foe = body->AddComponent<game::PlayerEnemyEntityBase>();
+    foe->Entity_Unique_ID = body->GetName();
+    foe->player = player;
+    auto* controller = body->AddComponent<engine::CharacterController>();
+    controller->SetCenter(engine::Vector3{0, 0.9f, 0});
+    controller->SetRadius(0.4f);
+    controller->SetHeight(1.8f);
+    foe->characterController = controller;
+    auto* manager = body->AddComponent<game::BasicBehaviour>();
+    manager->source_entity = foe;
+    auto* move = body->AddComponent<game::EnemyPlayerMoveBehaviour>();
+    move->source_entity = foe;
+    move->enemy_playerCharacter = foe;
+    foe->basicBehavior = manager;
+    foe->moveBehaviour = move;
+    for (int c = 0; c < 4; ++c) {
+      world->CreateGameObject("child")->GetTransform().SetParent(&body->GetTransform(), false);
+    }
+    body->SetActive(true);
+    foes.push_back(foe);
+  }
+  auto frame = [&] {
+    for (size_t i = 0; i < foes.size(); ++i) {
+      if (i % 2 == 0) {
+        foes[i]->MoveAroundPlayer();
+      } else {
+        foes[i]->MoveToPlayer();
+      }
+    }
+    world->Frame(1.0f / 60.0f);
+  };
+  for (int i = 0; i < 120; ++i) frame();  // settled on the ground
+  for (auto _ : state) frame();
+  int grounded = 0;
+  for (game::PlayerEnemyEntityBase* e : foes) grounded += e->basicBehavior->isGrounded ? 1 : 0;
+  state.counters["grounded"] = grounded;
+}
+BENCHMARK(BM_FrameWith20PlayerLikeEnemiesCirclingAndApproaching)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -28,6 +28,13 @@
 #include "Human/Enemy/EnemyStatEntry.h"
 #include "Human/Enemy/EnemyStatTable.h"
 #include "Human/Enemy/PatrolPointRandom.h"
+#include "Human/Enemy/EnemyPlayerMoveBehaviour.h"
+#include "Human/Enemy/PlayerEnemyEntityBase.h"
+#include "Human/Enemy/PlayerEnemyTypes.h"
+#include "Human/Enemy/RaycastFront.h"
+#include "Human/Enemy/RaycastLeft.h"
+#include "Human/Enemy/RaycastRight.h"
+#include "Human/Enemy/RaycastTriggerBox.h"
 #include "Human/Enemy/SkillRange.h"
 #include "Human/Enemy/enemy_jungle_0001.h"
 #include "Human/Enemy/enemy_jungle_0002.h"
@@ -108,6 +115,16 @@ void RegisterHumanTypes(engine::TypeRegistry& registry) {
   registry.Register<EditorDataReadJSON>("EditorDataReadJSON");
   registry.Register<EditorDataWriteJSON>("EditorDataWriteJSON");
   registry.Register<TrainingTarget>("TrainingTarget");
+  registry.RegisterEnum<EnemyStyleType>("EnemyStyleType", {{"FullPoke", EnemyStyleType::FullPoke},
+                                                           {"MainPokeSubMelee", EnemyStyleType::MainPokeSubMelee},
+                                                           {"MainMeleeSubPoke", EnemyStyleType::MainMeleeSubPoke},
+                                                           {"FullMelee", EnemyStyleType::FullMelee}});
+  registry.Register<PlayerEnemyEntityBase>("PlayerEnemyEntityBase");
+  registry.Register<EnemyPlayerMoveBehaviour>("EnemyPlayerMoveBehaviour");
+  registry.Register<RaycastTriggerBox>("RaycastTriggerBox");
+  registry.Register<RaycastFront>("RaycastFront");
+  registry.Register<RaycastLeft>("RaycastLeft");
+  registry.Register<RaycastRight>("RaycastRight");
   RegisterAnimationStateHooks();
 }
 

@@ -1,6 +1,7 @@
 #include "Human/Enemy/EnemySkillPool.h"
 
 #include "Human/Enemy/EnemyBase.h"
+#include "Human/Enemy/PlayerEnemyEntityBase.h"
 #include "Weapons/WeaponBase.h"
 #include "Weapons/WeaponObjectPart.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +36,7 @@ void EnemySkillPool::Start() {
   Initialise(*holder, enemy_weapon_3.Get());
   holder->weapon_object = enemy_weapon;
   Initialise(*holder, enemy_weapon.Get());
+  if (auto* playerLike = dynamic_cast<PlayerEnemyEntityBase*>(holder)) playerLike->RegisterAvailableSkill();
 }
 
 }  // namespace game
