@@ -7,8 +7,12 @@
 #include "support/GameContent.h"
 
 #include "Boat/BoatController.h"
+#include "Boat/BoatUIManager.h"
+#include "Boat/ButtonIn.h"
+#include "Boat/ButtonMove.h"
 #include "DataSaving/PlayerDataManager.h"
 #include "Environment/AllLocations.h"
+#include "HUD/PlayerAttackJoystick.h"
 #include "Environment/DontDestroyLoadManager.h"
 #include "Human/Player/PlayerCharacter.h"
 #include "engine/core/AppPaths.h"
@@ -18,6 +22,11 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/persistence/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -157,6 +166,65 @@ TEST_F(SailingScenarioTest, SailsFromTheStarterIslandToTheJungleIslandWhichActiv
       game::PlayerDataManager::DataType::PlayerData, static_cast<const game::PlayerData*>(nullptr));
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->island_unlock_order, (std::vector<bool>{true, true, false}));
+}
+
+// The boat's controls share the bottom of the screen with the combat HUD:
+// whichever of them shows takes a touch at its centre, the board button over
+// the attack button on foot, and aboard the slider in the movement stick's
+// place (the stick hides) and the throttle and leave button over the rest.
+TEST_F(SailingScenarioTest, EveryShownBoatControlTakesTheTouchAtItsCentreOverTheCombatHud) {
+  ASSERT_FALSE(world->GetSceneManager().LoadScene("Loading", engine::LoadSceneMode::Single)->Failed());
+  engine::Ref<game::BoatUIManager> ui;
+  for (int i = 0; i < 120 && !ui; ++i) {
+    world->Frame(1.0f / 60.0f);
+    ui = engine::FindObjectOfType<game::BoatUIManager>();
+  }
+  ASSERT_TRUE(ui);
+  for (int i = 0; i < 10; ++i) world->Frame(1.0f / 60.0f);
+  ASSERT_TRUE(ui->buttonMove);
+  engine::GameObject* stick = ui->buttonMove->moveJoyStickGameobject.Get();
+  ASSERT_NE(stick, nullptr) << "the slider names the stick it stands in for";
+  ASSERT_TRUE(stick->GetComponent<engine::RectTransform>()) << "the combat HUD's stick, not the player's";
+  engine::EventSystem* events = engine::EventSystem::Current();
+  ASSERT_NE(events, nullptr);
+  // Every hit at the centre of a shown control, top-most first.
+  auto hitsAt = [&](const std::string& name) -> std::vector<std::string> {
+    engine::GameObject* control = engine::GameObject::Find(name);
+    if (!control) return {"(" + name + " not shown)"};
+    world->Frame(1.0f / 60.0f);
+    engine::PointerEventData pointer;
+    pointer.position =
+        engine::RectTransformUtility::PivotToScreenPoint(*control->GetComponent<engine::RectTransform>());
+    std::vector<engine::RaycastResult> hits;
+    events->RaycastAll(pointer, hits);
+    std::vector<std::string> names;
+    for (const engine::RaycastResult& hit : hits) names.push_back(hit.gameObject ? hit.gameObject->GetName() : "?");
+    return names;
+  };
+  auto topAt = [&](const std::string& name) {
+    const std::vector<std::string> names = hitsAt(name);
+    return names.empty() ? std::string("(nothing)") : names.front();
+  };
+
+  // With a weapon in hand the attack button shows, under the board button.
+  auto* attack = engine::FindObjectOfType<game::PlayerAttackJoystick>(true);
+  ASSERT_NE(attack, nullptr);
+  attack->GetGameObject().SetActive(true);
+  ASSERT_TRUE(ui->buttonIn);
+  ui->buttonIn->Show(true);
+  const std::vector<std::string> atBoard = hitsAt("Board Button");
+  EXPECT_NE(std::find(atBoard.begin(), atBoard.end(), "Attack Button"), atBoard.end()) << "the two overlap";
+  EXPECT_EQ(topAt("Board Button"), "Board Button");
+
+  ui->TurnOnBoatUI();
+  for (const char* control : {"Steering Slider", "Throttle Button", "Leave Button"}) {
+    EXPECT_EQ(topAt(control), control);
+  }
+  EXPECT_FALSE(stick->ActiveSelf()) << "the slider takes the movement stick's place";
+
+  ui->TurnOffBoatUI();
+  EXPECT_TRUE(stick->ActiveSelf());
+  EXPECT_EQ(topAt("Board Button"), "(Board Button not shown)");
 }
 
 }  // namespace

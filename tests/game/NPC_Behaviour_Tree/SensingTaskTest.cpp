@@ -186,6 +186,26 @@ TEST_F(SensingTaskTest, OwnCollidersAreBackOnTheirLayersAfterEveryTick) {
   EXPECT_EQ(Tick(*tree), TaskStatus::Failure) << "left on its layer, the shield blocks";
 }
 
+TEST_F(SensingTaskTest, AnEnemysOwnTreePutsItsVariablesBackWhenItRestarts) {
+  // The enemy's start makes its tree restart with the asset's values: a
+  // target handed in from outside is gone by the next run. The test enemy
+  // keeps hand-set values only because the tests above stand in for the
+  // rest of the tree that would set them on each run.
+  for (bool keep : {true, false}) {
+    SCOPED_TRACE(keep ? "keeps hand-set values" : "a plain enemy");
+    TestEnemy* enemy = MakeEnemy(keep ? "keeping" : "plain", {keep ? 0.0f : 40.0f, 0, 0}, 9);
+    enemy->keepHandSetVariables = keep;
+    Target* target = MakeTarget(keep ? "seen-by-keeping" : "seen-by-plain", {keep ? 0.0f : 40.0f, 0, 6});
+    engine::BehaviorTree* tree = Attach(enemy->GetGameObject(), SightTree(20.0f, 90.0f));
+    ASSERT_NE(tree, nullptr);
+    Step();  // the enemy's start, and the frame's run of its tree without a target
+    EXPECT_EQ(tree->resetValuesOnRestart, !keep);
+    SetVar(*tree, "Target", engine::Ref<game::EntityBase>(target));
+    EXPECT_EQ(Tick(*tree), keep ? TaskStatus::Success : TaskStatus::Failure);
+    EXPECT_EQ(Entity(*tree, "Target"), keep ? target : nullptr);
+  }
+}
+
 TEST_F(SensingTaskTest, WithinEntityDistanceCountsHeightAndTakesTheFirstSetMode) {
   TestEnemy* enemy = MakeEnemy("enemy");
   Target* target = MakeTarget("target", {0, 0, 0});

@@ -22,10 +22,20 @@
 
 namespace treetest {
 
+// A real enemy, except that by default its tree keeps the variables a test
+// sets by hand between ticks. The enemy's start has its tree put every
+// variable back to the asset's value whenever it restarts, which a one-task
+// tree with restartWhenComplete does after every tick; the hand-set values
+// stand in for what the rest of an enemy's tree would set on each run.
 class TestEnemy final : public game::EnemyBase {
  public:
   int holds = 0;
+  bool keepHandSetVariables = true;
   void HoldWeapon() override { ++holds; }
+  void EntityStart() override {
+    EnemyBase::EntityStart();
+    if (keepHandSetVariables && behaviorTree) behaviorTree->resetValuesOnRestart = false;
+  }
 };
 
 class Target final : public game::EntityBase {
