@@ -67,8 +67,8 @@ std::string PlayerSummary() {
   const engine::Vector3 p = player->GetTransform().GetPosition();
   const game::BasicBehaviour* manager = player->basicBehavior.Get();
   const char* state = player->mouting_entity ? "aboard a boat"
-                      : player->InWater   ? "swimming"
-                                          : (manager && manager->isGrounded ? "grounded" : "in the air");
+                      : player->InWater      ? "swimming"
+                                             : (manager && manager->isGrounded ? "grounded" : "in the air");
   char text[256];
   std::snprintf(text, sizeof text, "player at (%.2f, %.2f, %.2f), level %d, HP %d/%d, %s", static_cast<double>(p.x),
                 static_cast<double>(p.y), static_cast<double>(p.z), player->LevelCurrent(), player->CurrentHP(),

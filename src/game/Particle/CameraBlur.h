@@ -26,9 +26,7 @@ class CameraBlur final : public engine::Component, public engine::IImageEffect {
   void OnDestroy() override;
   void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override;
   // Switched off it would only copy the picture, a full-screen pass every frame behind no backdrop.
-  bool PassesThrough() const override {
-    return !IsActive || !material || !downScaleTexture || !horizontalBlurTexture;
-  }
+  bool PassesThrough() const override { return !IsActive || !material || !downScaleTexture || !horizontalBlurTexture; }
 
   std::string shader = kDefaultShader;  // a shader name
   float downScale = 4.0f;

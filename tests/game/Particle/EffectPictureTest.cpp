@@ -327,9 +327,10 @@ TEST_F(DepthPictureTest, TheDepthTextureHoldsTheRegisteredObjectsAtTheirDistance
   // Unregistered, the box is gone from the next capture.
   capture->Remove(nearBox);
   Step();
-  EXPECT_EQ(renderer->ReadDepth(*capture->depthTexture)[static_cast<size_t>(centre.y * 24.0f) * 32u +
-                                                         static_cast<size_t>(centre.x * 32.0f)],
-            1.0f);
+  EXPECT_EQ(
+      renderer->ReadDepth(
+          *capture->depthTexture)[static_cast<size_t>(centre.y * 24.0f) * 32u + static_cast<size_t>(centre.x * 32.0f)],
+      1.0f);
 }
 
 // Hands the picture on as it is: an effect in the depth camera's chain.

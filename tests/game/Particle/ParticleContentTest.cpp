@@ -92,10 +92,10 @@ TEST_F(ParticleContentTest, TheMainMapSeaReadsTheDepthOfTheIslandGrounds) {
   std::vector<std::string> registered;
   for (const auto& ref : depth->objects) registered.push_back(ref ? ref->GetName() : "(null)");
   // Every ground that stands in the sea, the boat piers too, so the shore foams around each.
-  EXPECT_EQ(registered, (std::vector<std::string>{"Pirate Starter Island Ground", "Pirate Starter Pier",
-                                                  "Jungle Island Ground", "Pirate Village Island Ground",
-                                                  "Pirate Starter Boat Pier", "Jungle Boat Pier",
-                                                  "Pirate Village Boat Pier"}));
+  EXPECT_EQ(registered,
+            (std::vector<std::string>{"Pirate Starter Island Ground", "Pirate Starter Pier", "Jungle Island Ground",
+                                      "Pirate Village Island Ground", "Pirate Starter Boat Pier", "Jungle Boat Pier",
+                                      "Pirate Village Boat Pier"}));
 
   engine::GameObject* sea = engine::GameObject::Find("Sea");
   ASSERT_NE(sea, nullptr);

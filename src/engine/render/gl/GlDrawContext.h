@@ -23,10 +23,10 @@ struct GlDrawContext {
     float depthA = 0.0f;  // clip z = depthA * view depth + depthB (clip w = view depth)
     float depthB = 0.0f;
   };
-  const GlProgram* lit = nullptr;    // meshes: one directional light, colour x texture, alpha cut-off
-  const GlProgram* water = nullptr;  // the "Water" shader: tint and foam by the depth below
+  const GlProgram* lit = nullptr;        // meshes: one directional light, colour x texture, alpha cut-off
+  const GlProgram* water = nullptr;      // the "Water" shader: tint and foam by the depth below
   const GlProgram* depthOnly = nullptr;  // depth targets: position only, no shading
-  const GlProgram* unlit = nullptr;  // the batch's program
+  const GlProgram* unlit = nullptr;      // the batch's program
   GlBatch* batch = nullptr;
   GlMeshCache* meshes = nullptr;
   GlTextureCache* textures = nullptr;

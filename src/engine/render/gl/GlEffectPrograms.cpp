@@ -188,8 +188,7 @@ GlEffectPrograms::~GlEffectPrograms() {
 
 bool GlEffectPrograms::Draws(const Material* material) {
   const std::string_view name = NameOf(material);
-  return !material || name == kCameraBlur || name == kKawase || name == kNaive || name == kTwoPass ||
-         name == kLinear;
+  return !material || name == kCameraBlur || name == kKawase || name == kNaive || name == kTwoPass || name == kLinear;
 }
 
 void GlEffectPrograms::Begin(const GlProgram& program, unsigned texture) {
@@ -244,8 +243,9 @@ const GlProgram* GlEffectPrograms::Gaussian(Kernel kind, int radius) {
   const int key = static_cast<int>(kind) * 1000 + radius;
   auto found = gaussians_.find(key);
   if (found != gaussians_.end()) return found->second.get();
-  const char* body = kind == Kernel::Square ? kSquareFragment : kind == Kernel::Linear ? kLinearFragment
-                                                                                      : kSeparableFragment;
+  const char* body = kind == Kernel::Square   ? kSquareFragment
+                     : kind == Kernel::Linear ? kLinearFragment
+                                              : kSeparableFragment;
   const std::string fragment = "#version 300 es\n#define RADIUS " + std::to_string(radius) + "\n" + body;
   Result<std::unique_ptr<GlProgram>> built = GlProgram::Build("gaussian blur pass", kQuadVertex, fragment.c_str());
   if (!built) {

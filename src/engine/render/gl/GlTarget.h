@@ -18,7 +18,7 @@ class GlTarget {
   int Width() const { return width_; }
   int Height() const { return height_; }
   Kind GetKind() const { return kind_; }
-  unsigned ColorTexture() const { return color_; }  // 0 for a depth target
+  unsigned ColorTexture() const { return color_; }         // 0 for a depth target
   unsigned DepthTexture() const { return depthTexture_; }  // 0 for a picture
   unsigned Framebuffer() const { return framebuffer_; }
   void Bind() const;

@@ -571,8 +571,7 @@ void SceneRenderer::CopyOnCpu(const Stored& from, Stored& to) {
   to.drawn = true;
 }
 
-void SceneRenderer::Blit(const RenderTexture* source, RenderTexture& destination, const Material* material,
-                         int pass) {
+void SceneRenderer::Blit(const RenderTexture* source, RenderTexture& destination, const Material* material, int pass) {
   context_->MakeCurrent();
   Stored* to = TargetFor(destination);
   if (!to) return;
@@ -584,8 +583,7 @@ void SceneRenderer::Blit(const RenderTexture* source, RenderTexture& destination
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to->framebuffer->Framebuffer());
       glDisable(GL_SCISSOR_TEST);
       glDepthMask(GL_TRUE);
-      glBlitFramebuffer(0, 0, from->width, from->height, 0, 0, to->width, to->height, GL_DEPTH_BUFFER_BIT,
-                        GL_NEAREST);
+      glBlitFramebuffer(0, 0, from->width, from->height, 0, 0, to->width, to->height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
       to->viewProjection = from->viewProjection;
       to->depthA = from->depthA;
       to->depthB = from->depthB;

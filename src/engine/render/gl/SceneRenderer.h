@@ -92,8 +92,8 @@ class SceneRenderer final : public ICameraDrawer, public IRenderTargetReader, pu
     std::unique_ptr<GlTarget> framebuffer;  // fits the driver
     std::vector<std::uint8_t> tiled;        // RGBA in memory, bottom row first, when it does not
     bool drawn = false;
-    bool depth = false;      // a depth texture (never tiled)
-    unsigned revision = 0;   // the texture's content revision the pixels belong to
+    bool depth = false;        // a depth texture (never tiled)
+    unsigned revision = 0;     // the texture's content revision the pixels belong to
     Matrix4x4 viewProjection;  // depth targets: how the camera that drew them saw the world
     float depthA = 0.0f;       // and its projection's depth row: clip z = A * view depth + B
     float depthB = 0.0f;
