@@ -269,6 +269,11 @@ void PhysicsWorld::FlushPoses() {
 
 void PhysicsWorld::SyncAll() {
   moveSyncKey_ = PhaseKey{};
+  // Nothing moved anywhere and no shape changed since the last full pass:
+  // every proxy is where its transform is, so a query costs no sync at all.
+  const uint64_t latest = Transform::LatestChangeVersion();
+  if (latest == syncedChangeVersion_ && !anyShapeDirty_) return;
+  syncedChangeVersion_ = latest;
   const bool checkShapes = anyShapeDirty_;
   anyShapeDirty_ = false;
   const size_t count = live_.size();

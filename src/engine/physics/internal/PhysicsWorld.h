@@ -200,7 +200,8 @@ class PhysicsWorld {
   std::vector<Receiver>& ReceiverScratch();
   bool PairAllowed(const detail::ColliderProxy& p, const detail::ColliderProxy& q) const;
   bool Accept(const detail::ColliderProxy& p, const detail::QueryFilter& filter) const;
-  void Candidates(const Bounds& box, std::vector<int>& out);
+  // Drops the candidates the filter refuses; `ordered` puts the rest in registration order.
+  void KeepAccepted(std::vector<int>& indices, const detail::QueryFilter& filter, bool ordered) const;
   void SortByOrder(std::vector<int>& indices) const;
 
   // About a move's region (a character and its step reach): it covers one to four cells.
@@ -212,6 +213,7 @@ class PhysicsWorld {
   std::vector<int> live_;
   std::vector<Transform*> liveTransforms_;  // parallel to live_: the sync loop reads only these
   bool anyShapeDirty_ = false;
+  uint64_t syncedChangeVersion_ = ~0ull;  // Transform::LatestChangeVersion() at the last full sync
   std::vector<int> changed_;
   std::vector<int> pendingPoses_;
   detail::ProxyGrid solidGrid_{kGridCell};
@@ -242,13 +244,19 @@ void PhysicsWorld::Overlaps(const detail::WorldShape& shape, const detail::Query
   std::vector<int>& found = candidates_;
   found.clear();
   bullet_->AabbQuery(shape.aabb, found);
-  SortByOrder(found);
+  // Filter before ordering: a layer mask usually leaves a handful of the
+  // broadphase's candidates, and only those need the registration order.
+  size_t kept = 0;
   for (int index : found) {
     const detail::ColliderProxy& p = proxies_[static_cast<size_t>(index)];
-    if (!Accept(p, filter)) continue;
-    if (!detail::BoundsTouch(p.bounds, shape.aabb)) continue;
+    if (!Accept(p, filter) || !detail::BoundsTouch(p.bounds, shape.aabb)) continue;
+    found[kept++] = index;
+  }
+  found.resize(kept);
+  SortByOrder(found);
+  for (int index : found) {
     if (!OverlapProxy(shape, index)) continue;
-    if (!visit(p.collider)) return;
+    if (!visit(proxies_[static_cast<size_t>(index)].collider)) return;
   }
 }
 
