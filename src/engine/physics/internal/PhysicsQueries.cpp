@@ -160,7 +160,8 @@ bool PhysicsWorld::OverlapProxy(const WorldShape& shape, int index) {
 bool PhysicsWorld::Separate(const WorldShape& round, int index, detail::Separation& out) {
   const ColliderProxy& p = proxies_[static_cast<size_t>(index)];
   if (SeparateRound(round.a, round.b, round.radius, p.shape, out)) return true;
-  std::vector<detail::BulletContact> contacts;
+  std::vector<detail::BulletContact>& contacts = bulletContacts_;
+  contacts.clear();
   out.distance = 1e30f;
   if (!bullet_->ContactTest(round, p.object, &contacts)) return true;
   for (const auto& c : contacts) {

@@ -411,7 +411,8 @@ bool PhysicsWorld::ContactsBetween(int a, int b, std::vector<ContactPoint>& out)
     out.push_back({sep.pointOnOther - sep.normal * sep.distance, -sep.normal, sep.distance});
     return true;
   }
-  std::vector<detail::BulletContact> contacts;
+  std::vector<detail::BulletContact>& contacts = bulletContacts_;
+  contacts.clear();
   FlushPoses();
   if (!bullet_->ContactPair(p.object, q.object, &contacts)) return false;
   for (const auto& c : contacts) out.push_back({c.pointOnB, c.normalOnB, c.distance});

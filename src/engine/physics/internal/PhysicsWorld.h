@@ -227,6 +227,7 @@ class PhysicsWorld {
   std::vector<int> candidates_;
   std::vector<int> queryFound_;
   std::vector<ContactPoint> contactScratch_;
+  std::vector<detail::BulletContact> bulletContacts_;  // Bullet's contacts with a mesh or terrain, reused
   uint32_t nextOrder_ = 1;
   uint64_t stamp_ = 0;
   struct PhaseKey {
