@@ -21,7 +21,8 @@ class QuerySyncTest : public enginetest::PhysicsFixture {
   std::vector<std::string> OverlapNames(const Vector3& center, float radius, LayerMask mask = LayerMask::Everything(),
                                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) {
     std::vector<std::string> out;
-    for (Collider* c : Physics().OverlapSphere(center, radius, mask, triggers)) out.push_back(c->GetGameObject().GetName());
+    for (Collider* c : Physics().OverlapSphere(center, radius, mask, triggers))
+      out.push_back(c->GetGameObject().GetName());
     return out;
   }
   std::string RayName(const Vector3& origin, const Vector3& dir, LayerMask mask = LayerMask::Everything(),
@@ -186,7 +187,8 @@ TEST_F(QuerySyncTest, ManyQueriesInAFrameMatchAPlainScan) {
     std::array<Collider*, 4> buffer{};
     const int n = Physics().OverlapSphereNonAlloc(center, radius, buffer, mask, QueryTriggerInteraction::Ignore);
     ASSERT_EQ(static_cast<size_t>(n), std::min<size_t>(4, expected.size()));
-    for (int i = 0; i < n; ++i) EXPECT_EQ(buffer[static_cast<size_t>(i)]->GetGameObject().GetName(), expected[static_cast<size_t>(i)]);
+    for (int i = 0; i < n; ++i)
+      EXPECT_EQ(buffer[static_cast<size_t>(i)]->GetGameObject().GetName(), expected[static_cast<size_t>(i)]);
     EXPECT_EQ(Physics().CheckSphere(center, radius, mask, QueryTriggerInteraction::Ignore), !expected.empty());
   }
 }
