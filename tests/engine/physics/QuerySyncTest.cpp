@@ -174,7 +174,7 @@ TEST_F(QuerySyncTest, ManyQueriesInAFrameMatchAPlainScan) {
       }
     }
     const Vector3 center{random.Range(-15.0f, 15.0f), 0, random.Range(-15.0f, 15.0f)};
-    const float radius = random.Range(1.0f, 10.0f);
+    const float radius = random.Range(1.0f, 25.0f);  // small ones walk the tree, large ones scan
     std::vector<std::string> expected;
     for (SphereCollider* s : spheres) {
       const int layer = s->GetGameObject().GetLayer();

@@ -48,6 +48,25 @@ void PhysicsWorld::SortByOrder(std::vector<int>& indices) const {
   });
 }
 
+bool PhysicsWorld::FlatScanPays(const Bounds& box) const {
+  // A tree walk costs about four times a bounds test per collider it visits;
+  // with colliders spread evenly it visits the covered share of them.
+  constexpr size_t kAlwaysFlat = 16;
+  constexpr float kCoveredShare = 0.3f;
+  if (live_.size() <= kAlwaysFlat) return true;
+  Bounds world;
+  if (!bullet_->TreeBounds(world)) return true;
+  const Vector3 lo = Vector3::Max(box.min(), world.min());
+  const Vector3 hi = Vector3::Min(box.max(), world.max());
+  float share = 1.0f;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float span = world.max()[axis] - world.min()[axis];
+    if (hi[axis] < lo[axis]) return false;  // misses everything: the tree says so at once
+    if (span > 1e-3f) share *= (hi[axis] - lo[axis]) / span;
+  }
+  return share >= kCoveredShare;
+}
+
 void PhysicsWorld::KeepAccepted(std::vector<int>& indices, const detail::QueryFilter& filter, bool ordered) const {
   size_t kept = 0;
   for (int index : indices) {

@@ -76,6 +76,7 @@ void PhysicsWorld::Add(Collider& collider) {
   p.dense = static_cast<int>(live_.size());
   live_.push_back(index);
   liveTransforms_.push_back(p.transform);
+  liveBounds_.emplace_back();
   collider.proxy_ = index;
   collider.world_ = this;
   const Transform& t = *p.transform;
@@ -96,9 +97,11 @@ void PhysicsWorld::Remove(Collider& collider) {
   const int dense = p.dense;
   live_[static_cast<size_t>(dense)] = live_.back();
   liveTransforms_[static_cast<size_t>(dense)] = liveTransforms_.back();
+  liveBounds_[static_cast<size_t>(dense)] = liveBounds_.back();
   proxies_[static_cast<size_t>(live_[static_cast<size_t>(dense)])].dense = dense;
   live_.pop_back();
   liveTransforms_.pop_back();
+  liveBounds_.pop_back();
   p = ColliderProxy{};
   freeProxies_.push_back(index);
   collider.proxy_ = -1;
@@ -255,6 +258,7 @@ void PhysicsWorld::UpdateProxy(int index, bool deferBullet) {
     p.bounds = p.shape.kind == ShapeKind::Other ? bullet_->GetAabb(p.object) : p.shape.aabb;
   }
   (p.trigger ? triggerGrid_ : solidGrid_).Set(index, p.bounds);
+  if (p.dense >= 0) liveBounds_[static_cast<size_t>(p.dense)] = {p.bounds.min(), p.bounds.max()};
 }
 
 void PhysicsWorld::FlushPoses() {

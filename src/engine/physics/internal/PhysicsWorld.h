@@ -200,6 +200,10 @@ class PhysicsWorld {
   std::vector<Receiver>& ReceiverScratch();
   bool PairAllowed(const detail::ColliderProxy& p, const detail::ColliderProxy& q) const;
   bool Accept(const detail::ColliderProxy& p, const detail::QueryFilter& filter) const;
+  // Whether a plain pass over every live collider's bounds costs less than
+  // walking the broadphase's tree for `box`: so when the box covers a good
+  // part of what the colliders span (a sensing sphere over a small arena).
+  bool FlatScanPays(const Bounds& box) const;
   // Drops the candidates the filter refuses; `ordered` puts the rest in registration order.
   void KeepAccepted(std::vector<int>& indices, const detail::QueryFilter& filter, bool ordered) const;
   void SortByOrder(std::vector<int>& indices) const;
@@ -212,6 +216,11 @@ class PhysicsWorld {
   std::vector<int> freeProxies_;
   std::vector<int> live_;
   std::vector<Transform*> liveTransforms_;  // parallel to live_: the sync loop reads only these
+  struct FlatBounds {
+    Vector3 lo;
+    Vector3 hi;
+  };
+  std::vector<FlatBounds> liveBounds_;  // parallel to live_: each proxy's bounds, for the flat scan
   bool anyShapeDirty_ = false;
   uint64_t syncedChangeVersion_ = ~0ull;  // Transform::LatestChangeVersion() at the last full sync
   std::vector<int> changed_;
@@ -244,16 +253,29 @@ void PhysicsWorld::Overlaps(const detail::WorldShape& shape, const detail::Query
   SyncIfAuto();
   std::vector<int>& found = candidates_;
   found.clear();
-  bullet_->AabbQuery(shape.aabb, found);
-  // Filter before ordering: a layer mask usually leaves a handful of the
-  // broadphase's candidates, and only those need the registration order.
-  size_t kept = 0;
-  for (int index : found) {
-    const detail::ColliderProxy& p = proxies_[static_cast<size_t>(index)];
-    if (!Accept(p, filter) || !detail::BoundsTouch(p.bounds, shape.aabb)) continue;
-    found[kept++] = index;
+  if (FlatScanPays(shape.aabb)) {
+    // Our bounds lie within Bullet's (it adds a margin), so the scan finds
+    // exactly what the tree and the bounds test below would.
+    const Vector3 lo = shape.aabb.min();
+    const Vector3 hi = shape.aabb.max();
+    for (size_t k = 0; k < live_.size(); ++k) {
+      const FlatBounds& b = liveBounds_[k];  // the same test as BoundsTouch
+      if (!(b.lo.x <= hi.x && b.hi.x >= lo.x && b.lo.y <= hi.y && b.hi.y >= lo.y && b.lo.z <= hi.z && b.hi.z >= lo.z))
+        continue;
+      if (Accept(proxies_[static_cast<size_t>(live_[k])], filter)) found.push_back(live_[k]);
+    }
+  } else {
+    bullet_->AabbQuery(shape.aabb, found);
+    // Filter before ordering: a layer mask usually leaves a handful of the
+    // broadphase's candidates, and only those need the registration order.
+    size_t kept = 0;
+    for (int index : found) {
+      const detail::ColliderProxy& p = proxies_[static_cast<size_t>(index)];
+      if (!Accept(p, filter) || !detail::BoundsTouch(p.bounds, shape.aabb)) continue;
+      found[kept++] = index;
+    }
+    found.resize(kept);
   }
-  found.resize(kept);
   SortByOrder(found);
   for (int index : found) {
     if (!OverlapProxy(shape, index)) continue;
