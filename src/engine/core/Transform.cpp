@@ -25,6 +25,8 @@ void Transform::Touch() {
   MarkDirty();
 }
 
+uint64_t Transform::LatestChangeVersion() { return g_changeCounter; }
+
 uint64_t Transform::WorldChangeVersion() const {
   uint64_t version = version_;
   for (const Transform* t = parent_; t; t = t->parent_) version = version > t->version_ ? version : t->version_;

@@ -83,6 +83,9 @@ class Transform final : public Component {
   // Rises whenever this transform or any ancestor is moved, turned, scaled or
   // re-parented; compare it with a remembered value to see a change.
   uint64_t WorldChangeVersion() const;
+  // The newest change version handed out to any transform: unchanged since a
+  // remembered value means nothing anywhere moved, turned, scaled or re-parented.
+  static uint64_t LatestChangeVersion();
 
  private:
   friend class GameObject;

@@ -265,6 +265,27 @@ Bounds BulletWorld::GetAabb(const btCollisionObject* object) const {
   return b;
 }
 
+bool BulletWorld::TreeBounds(Bounds& out) const {
+  bool any = false;
+  btVector3 lo(0, 0, 0);
+  btVector3 hi(0, 0, 0);
+  for (const btDbvt& tree : impl_->broadphase.m_sets) {
+    if (!tree.m_root) continue;
+    const btVector3 treeLo = tree.m_root->volume.Mins();
+    const btVector3 treeHi = tree.m_root->volume.Maxs();
+    if (!any) {
+      lo = treeLo;
+      hi = treeHi;
+      any = true;
+    } else {
+      lo.setMin(treeLo);
+      hi.setMax(treeHi);
+    }
+  }
+  if (any) out.SetMinMax(FromBt(lo), FromBt(hi));
+  return any;
+}
+
 void BulletWorld::AabbQuery(const Bounds& box, std::vector<int>& out) const {
   struct Collect : btBroadphaseAabbCallback {
     std::vector<int>* out;

@@ -54,6 +54,8 @@ class BulletWorld {
 
   // Broadphase candidates (proxy indices, unordered, may hold false positives).
   void AabbQuery(const Bounds& box, std::vector<int>& out) const;
+  // What the broadphase's trees cover (false while they are empty).
+  bool TreeBounds(Bounds& out) const;
   // Candidates along a segment, optionally widened by a moving shape's half extent.
   void SegmentQuery(const Vector3& from, const Vector3& to, const Vector3& halfExtent, std::vector<int>& out) const;
 

@@ -35,16 +35,45 @@ bool PhysicsWorld::Accept(const ColliderProxy& p, const detail::QueryFilter& fil
   return layer >= 0 && layer < 32 && ((filter.mask >> layer) & 1u) != 0;
 }
 
+namespace {
+// Whether a hit at `distance` by the collider registered `order` comes before the one kept.
+bool Nearer(float distance, uint32_t order, float keptDistance, uint32_t keptOrder) {
+  return distance < keptDistance || (distance == keptDistance && order < keptOrder);
+}
+}  // namespace
+
 void PhysicsWorld::SortByOrder(std::vector<int>& indices) const {
   std::sort(indices.begin(), indices.end(), [this](int x, int y) {
     return proxies_[static_cast<size_t>(x)].order < proxies_[static_cast<size_t>(y)].order;
   });
 }
 
-void PhysicsWorld::Candidates(const Bounds& box, std::vector<int>& out) {
-  out.clear();
-  bullet_->AabbQuery(box, out);
-  SortByOrder(out);
+bool PhysicsWorld::FlatScanPays(const Bounds& box) const {
+  // A tree walk costs about four times a bounds test per collider it visits;
+  // with colliders spread evenly it visits the covered share of them.
+  constexpr size_t kAlwaysFlat = 16;
+  constexpr float kCoveredShare = 0.3f;
+  if (live_.size() <= kAlwaysFlat) return true;
+  Bounds world;
+  if (!bullet_->TreeBounds(world)) return true;
+  const Vector3 lo = Vector3::Max(box.min(), world.min());
+  const Vector3 hi = Vector3::Min(box.max(), world.max());
+  float share = 1.0f;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float span = world.max()[axis] - world.min()[axis];
+    if (hi[axis] < lo[axis]) return false;  // misses everything: the tree says so at once
+    if (span > 1e-3f) share *= (hi[axis] - lo[axis]) / span;
+  }
+  return share >= kCoveredShare;
+}
+
+void PhysicsWorld::KeepAccepted(std::vector<int>& indices, const detail::QueryFilter& filter, bool ordered) const {
+  size_t kept = 0;
+  for (int index : indices) {
+    if (Accept(proxies_[static_cast<size_t>(index)], filter)) indices[kept++] = index;
+  }
+  indices.resize(kept);
+  if (ordered) SortByOrder(indices);
 }
 
 void PhysicsWorld::RayHits(const Vector3& origin, const Vector3& dir, float maxDistance,
@@ -57,10 +86,10 @@ void PhysicsWorld::RayHits(const Vector3& origin, const Vector3& dir, float maxD
   std::vector<int>& found = queryFound_;
   found.clear();
   bullet_->SegmentQuery(origin, end, Vector3::zero, found);
-  SortByOrder(found);
+  KeepAccepted(found, filter, !firstOnly);
+  uint32_t bestOrder = 0;
   for (int index : found) {
     const ColliderProxy& p = proxies_[static_cast<size_t>(index)];
-    if (!Accept(p, filter)) continue;
     float distance = 0.0f;
     Vector3 normal;
     bool handled = false;
@@ -72,9 +101,11 @@ void PhysicsWorld::RayHits(const Vector3& origin, const Vector3& dir, float maxD
     }
     if (!hit) continue;
     if (firstOnly && !out.empty()) {
-      if (distance >= out.front().distance) continue;
+      // The nearest wins; of equally near ones the first registered.
+      if (!Nearer(distance, p.order, out.front().distance, bestOrder)) continue;
       out.clear();
     }
+    bestOrder = p.order;
     out.push_back({Ref<Collider>(p.collider), origin + dir * distance, normal, distance});
   }
   if (!firstOnly) {
@@ -92,19 +123,20 @@ void PhysicsWorld::SweepHits(const WorldShape& shape, const Vector3& dir, float 
   std::vector<int>& found = queryFound_;
   found.clear();
   if (length < 1e-6f || dir.SqrMagnitude() < 0.5f) {
-    Candidates(shape.aabb, found);
+    bullet_->AabbQuery(shape.aabb, found);
   } else {
     bullet_->SegmentQuery(shape.aabb.center, shape.aabb.center + dir * length, shape.aabb.extents, found);
-    SortByOrder(found);
   }
+  KeepAccepted(found, filter, !firstOnly);
+  uint32_t bestOrder = 0;
   for (int index : found) {
     const ColliderProxy& p = proxies_[static_cast<size_t>(index)];
-    if (!Accept(p, filter)) continue;
     RaycastHit hit;
     bool touched = false;
-    if (length < 1e-6f || OverlapProxy(shape, index)) {
+    const bool overlapping = OverlapProxy(shape, index);
+    if (length < 1e-6f || overlapping) {
       // Already overlapping where the sweep starts: distance 0, facing back along the sweep.
-      touched = OverlapProxy(shape, index);
+      touched = overlapping;
       hit.point = ClosestPoint(index, shape.center);
       hit.normal = -dir;
       hit.distance = 0.0f;
@@ -122,9 +154,10 @@ void PhysicsWorld::SweepHits(const WorldShape& shape, const Vector3& dir, float 
     if (!touched) continue;
     hit.collider = p.collider;
     if (firstOnly && !out.empty()) {
-      if (hit.distance >= out.front().distance) continue;
+      if (!Nearer(hit.distance, p.order, out.front().distance, bestOrder)) continue;
       out.clear();
     }
+    bestOrder = p.order;
     out.push_back(hit);
   }
   if (!firstOnly) {
@@ -146,7 +179,8 @@ bool PhysicsWorld::OverlapProxy(const WorldShape& shape, int index) {
 bool PhysicsWorld::Separate(const WorldShape& round, int index, detail::Separation& out) {
   const ColliderProxy& p = proxies_[static_cast<size_t>(index)];
   if (SeparateRound(round.a, round.b, round.radius, p.shape, out)) return true;
-  std::vector<detail::BulletContact> contacts;
+  std::vector<detail::BulletContact>& contacts = bulletContacts_;
+  contacts.clear();
   out.distance = 1e30f;
   if (!bullet_->ContactTest(round, p.object, &contacts)) return true;
   for (const auto& c : contacts) {

@@ -76,6 +76,7 @@ void PhysicsWorld::Add(Collider& collider) {
   p.dense = static_cast<int>(live_.size());
   live_.push_back(index);
   liveTransforms_.push_back(p.transform);
+  liveBounds_.emplace_back();
   collider.proxy_ = index;
   collider.world_ = this;
   const Transform& t = *p.transform;
@@ -96,9 +97,11 @@ void PhysicsWorld::Remove(Collider& collider) {
   const int dense = p.dense;
   live_[static_cast<size_t>(dense)] = live_.back();
   liveTransforms_[static_cast<size_t>(dense)] = liveTransforms_.back();
+  liveBounds_[static_cast<size_t>(dense)] = liveBounds_.back();
   proxies_[static_cast<size_t>(live_[static_cast<size_t>(dense)])].dense = dense;
   live_.pop_back();
   liveTransforms_.pop_back();
+  liveBounds_.pop_back();
   p = ColliderProxy{};
   freeProxies_.push_back(index);
   collider.proxy_ = -1;
@@ -255,6 +258,7 @@ void PhysicsWorld::UpdateProxy(int index, bool deferBullet) {
     p.bounds = p.shape.kind == ShapeKind::Other ? bullet_->GetAabb(p.object) : p.shape.aabb;
   }
   (p.trigger ? triggerGrid_ : solidGrid_).Set(index, p.bounds);
+  if (p.dense >= 0) liveBounds_[static_cast<size_t>(p.dense)] = {p.bounds.min(), p.bounds.max()};
 }
 
 void PhysicsWorld::FlushPoses() {
@@ -269,6 +273,11 @@ void PhysicsWorld::FlushPoses() {
 
 void PhysicsWorld::SyncAll() {
   moveSyncKey_ = PhaseKey{};
+  // Nothing moved anywhere and no shape changed since the last full pass:
+  // every proxy is where its transform is, so a query costs no sync at all.
+  const uint64_t latest = Transform::LatestChangeVersion();
+  if (latest == syncedChangeVersion_ && !anyShapeDirty_) return;
+  syncedChangeVersion_ = latest;
   const bool checkShapes = anyShapeDirty_;
   anyShapeDirty_ = false;
   const size_t count = live_.size();
@@ -406,7 +415,8 @@ bool PhysicsWorld::ContactsBetween(int a, int b, std::vector<ContactPoint>& out)
     out.push_back({sep.pointOnOther - sep.normal * sep.distance, -sep.normal, sep.distance});
     return true;
   }
-  std::vector<detail::BulletContact> contacts;
+  std::vector<detail::BulletContact>& contacts = bulletContacts_;
+  contacts.clear();
   FlushPoses();
   if (!bullet_->ContactPair(p.object, q.object, &contacts)) return false;
   for (const auto& c : contacts) out.push_back({c.pointOnB, c.normalOnB, c.distance});

@@ -200,7 +200,12 @@ class PhysicsWorld {
   std::vector<Receiver>& ReceiverScratch();
   bool PairAllowed(const detail::ColliderProxy& p, const detail::ColliderProxy& q) const;
   bool Accept(const detail::ColliderProxy& p, const detail::QueryFilter& filter) const;
-  void Candidates(const Bounds& box, std::vector<int>& out);
+  // Whether a plain pass over every live collider's bounds costs less than
+  // walking the broadphase's tree for `box`: so when the box covers a good
+  // part of what the colliders span (a sensing sphere over a small arena).
+  bool FlatScanPays(const Bounds& box) const;
+  // Drops the candidates the filter refuses; `ordered` puts the rest in registration order.
+  void KeepAccepted(std::vector<int>& indices, const detail::QueryFilter& filter, bool ordered) const;
   void SortByOrder(std::vector<int>& indices) const;
 
   // About a move's region (a character and its step reach): it covers one to four cells.
@@ -211,7 +216,13 @@ class PhysicsWorld {
   std::vector<int> freeProxies_;
   std::vector<int> live_;
   std::vector<Transform*> liveTransforms_;  // parallel to live_: the sync loop reads only these
+  struct FlatBounds {
+    Vector3 lo;
+    Vector3 hi;
+  };
+  std::vector<FlatBounds> liveBounds_;  // parallel to live_: each proxy's bounds, for the flat scan
   bool anyShapeDirty_ = false;
+  uint64_t syncedChangeVersion_ = ~0ull;  // Transform::LatestChangeVersion() at the last full sync
   std::vector<int> changed_;
   std::vector<int> pendingPoses_;
   detail::ProxyGrid solidGrid_{kGridCell};
@@ -225,6 +236,7 @@ class PhysicsWorld {
   std::vector<int> candidates_;
   std::vector<int> queryFound_;
   std::vector<ContactPoint> contactScratch_;
+  std::vector<detail::BulletContact> bulletContacts_;  // Bullet's contacts with a mesh or terrain, reused
   uint32_t nextOrder_ = 1;
   uint64_t stamp_ = 0;
   struct PhaseKey {
@@ -241,14 +253,33 @@ void PhysicsWorld::Overlaps(const detail::WorldShape& shape, const detail::Query
   SyncIfAuto();
   std::vector<int>& found = candidates_;
   found.clear();
-  bullet_->AabbQuery(shape.aabb, found);
+  if (FlatScanPays(shape.aabb)) {
+    // Our bounds lie within Bullet's (it adds a margin), so the scan finds
+    // exactly what the tree and the bounds test below would.
+    const Vector3 lo = shape.aabb.min();
+    const Vector3 hi = shape.aabb.max();
+    for (size_t k = 0; k < live_.size(); ++k) {
+      const FlatBounds& b = liveBounds_[k];  // the same test as BoundsTouch
+      if (!(b.lo.x <= hi.x && b.hi.x >= lo.x && b.lo.y <= hi.y && b.hi.y >= lo.y && b.lo.z <= hi.z && b.hi.z >= lo.z))
+        continue;
+      if (Accept(proxies_[static_cast<size_t>(live_[k])], filter)) found.push_back(live_[k]);
+    }
+  } else {
+    bullet_->AabbQuery(shape.aabb, found);
+    // Filter before ordering: a layer mask usually leaves a handful of the
+    // broadphase's candidates, and only those need the registration order.
+    size_t kept = 0;
+    for (int index : found) {
+      const detail::ColliderProxy& p = proxies_[static_cast<size_t>(index)];
+      if (!Accept(p, filter) || !detail::BoundsTouch(p.bounds, shape.aabb)) continue;
+      found[kept++] = index;
+    }
+    found.resize(kept);
+  }
   SortByOrder(found);
   for (int index : found) {
-    const detail::ColliderProxy& p = proxies_[static_cast<size_t>(index)];
-    if (!Accept(p, filter)) continue;
-    if (!detail::BoundsTouch(p.bounds, shape.aabb)) continue;
     if (!OverlapProxy(shape, index)) continue;
-    if (!visit(p.collider)) return;
+    if (!visit(proxies_[static_cast<size_t>(index)].collider)) return;
   }
 }
 
