@@ -118,6 +118,28 @@ TEST(MainMapScreenshot, AFingerOnTheMoveStickShowsItsPadAndKnobOverTheView) {
   std::filesystem::remove_all(work);
 }
 
+// The player's dash is set up at its start with the HUD's dash slot and stick,
+// though the player's prefab cannot name them: the dash button (-700, 280 from
+// the bottom right at 1920 x 1080; at 1280 x 720 its centre is at 813, 187)
+// stands on the HUD from the start, its pad and knob lighter than the grass
+// beside it.
+TEST(MainMapScreenshot, TheDashButtonStandsOnTheHudFromTheStart) {
+  const std::filesystem::path work =
+      std::filesystem::temp_directory_path() / ("mainmap-dash-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(work);
+  engine::Result<engine::DecodedImage> image = Shoot(work, "");
+  ASSERT_TRUE(image.Ok()) << image.Error();
+  const Rgb grass = Pixel(*image, 813 - 80, 187);
+  ASSERT_GT(grass.g, grass.r + 20) << "grass beside the dash button";
+  const Rgb pad = Pixel(*image, 813 + 30, 187);  // the pad: 90 px wide here, white at 0.35
+  EXPECT_GE(pad.r, grass.r + 25);
+  EXPECT_GE(pad.b, grass.b + 25);
+  const Rgb knob = Pixel(*image, 813, 187);  // the knob: 36 px wide here, white at 0.8
+  EXPECT_GE(knob.r, grass.r + 80);
+  EXPECT_GE(knob.b, grass.b + 80);
+  std::filesystem::remove_all(work);
+}
+
 // A main camera drawing into a texture of its own (here its depth capture) is
 // not what the phone's screen shows: the picture is still the screen's, at the
 // asked size, with the overlay HUD on it (before, it was the camera's texture:
