@@ -77,8 +77,8 @@ DynamicSkill* PlayerCharacter::FindDashButton() const {
   // The HUD slot bound to this player with a stick of its own that is none of the weapon's four skill slots.
   std::vector<const DynamicSkill*> weaponSlots;
   for (const PlayerSkillButtonManager* slots : engine::FindObjectsOfType<PlayerSkillButtonManager>()) {
-    for (const auto& ref : {slots->attack_btn, slots->first_skill_btn, slots->second_skill_btn,
-                            slots->ultimate_skill_btn}) {
+    for (const auto& ref :
+         {slots->attack_btn, slots->first_skill_btn, slots->second_skill_btn, slots->ultimate_skill_btn}) {
       if (ref) weaponSlots.push_back(ref.Get());
     }
   }
@@ -87,9 +87,10 @@ DynamicSkill* PlayerCharacter::FindDashButton() const {
     if (button->entityUsingSkill.Get() != this || !button->childHud_joystick) continue;
     if (std::find(weaponSlots.begin(), weaponSlots.end(), button) != weaponSlots.end()) continue;
     if (found) {
-      engine::Log::Warning("{}: PlayerCharacter, dash_dynamic_skill: the HUD has more than one slot that could be the "
-                           "dash's ('{}', '{}'); none is taken",
-                           GetGameObject().GetName(), found->GetGameObject().GetName(), button->GetGameObject().GetName());
+      engine::Log::Warning(
+          "{}: PlayerCharacter, dash_dynamic_skill: the HUD has more than one slot that could be the "
+          "dash's ('{}', '{}'); none is taken",
+          GetGameObject().GetName(), found->GetGameObject().GetName(), button->GetGameObject().GetName());
       return nullptr;
     }
     found = button;
