@@ -49,14 +49,16 @@ bool Screenshot::AfterCaptureFrame(std::string& error) {
     error = "screenshot: no main camera (an enabled camera tagged MainCamera) at " + std::to_string(at_) + " s";
     return false;
   }
-  const engine::RenderTexture& source =
-      camera->targetTexture && camera->targetTexture->IsCreated() ? *camera->targetTexture : engine::Graphics::Screen();
+  // What the phone shows, as the window does: the screen, where the cameras without a target draw and the
+  // overlay UI lies on top. A main camera drawing into a texture of its own shows there only through what
+  // the game does with that texture.
+  const engine::RenderTexture& source = engine::Graphics::Screen();
   engine::Texture2D picture(source.GetWidth(), source.GetHeight());
   const bool read = picture.ReadPixels(source, 0, 0, source.GetWidth(), source.GetHeight(), 0, 0);
   renderer_.reset();
   const std::vector<std::uint8_t> png = read ? picture.EncodeToPNG() : std::vector<std::uint8_t>{};
   if (png.empty()) {
-    error = "screenshot: the main camera's picture could not be read";
+    error = "screenshot: the screen's picture could not be read";
     return false;
   }
   std::ofstream out(path_, std::ios::binary | std::ios::trunc);

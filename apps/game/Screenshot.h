@@ -1,8 +1,9 @@
 #pragma once
 // The runner's screenshot: the drawing back end is made and installed just
 // before the frame that reaches the asked game time, so every frame before it
-// runs headless as usual; after that frame the picture of the main camera
-// (its target texture, else the screen with the overlay UI) is written as PNG.
+// runs headless as usual; after that frame the screen's picture (the 3D view of
+// the cameras drawing to the screen with the overlay UI on top, as the window
+// shows it) is written as PNG.
 
 #include <memory>
 #include <string>

@@ -5,7 +5,11 @@
 
 #include "DataSaving/PlayerDataManager.h"
 #include "Dungeon/DungeonMainManager.h"
+#include "HUD/DynamicSkill.h"
+#include "HUD/JoystickBase.h"
+#include "HUD/PlayerSkillButtonManager.h"
 #include "HUD/SizeTabCollapseButton.h"
+#include "Human/Enemy/TrainingTarget.h"
 #include "Environment/AllLocations.h"
 #include "Environment/IslandDetector.h"
 #include "Human/Player/PlayerCharacter.h"
@@ -26,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,8 +101,9 @@ class PlayerCharacterTest : public enginetest::StorageFixture {
     return d;
   }
 
-  // The game manager, the world's islands and the player; the first frame loads the record.
-  void MakeWorld() {
+  // The game manager, the world's islands and the player; the first frame loads the record
+  // (after `beforeFirstFrame`, given the player, has placed what the scene holds besides).
+  void MakeWorld(const std::function<void(PlayerCharacter&)>& beforeFirstFrame = {}) {
     engine::GameObject* root = world->CreateHeldGameObject("Game");
     manager = root->AddComponent<DontDestroyGameManager>();
     manager->max_time_delay_inter._variable = interval.get();
@@ -135,6 +141,7 @@ class PlayerCharacterTest : public enginetest::StorageFixture {
     player->event_stat_build = &statBuilds;
     player->event_reset = &resets;
     manager->player = player;
+    if (beforeFirstFrame) beforeFirstFrame(*player);
     Step();
   }
 
@@ -490,6 +497,53 @@ TEST_F(PlayerCharacterTest, HudGroupsShowExactlyWhenAsked) {
   player->ShowHideWeaponUI(true);
   EXPECT_TRUE(skills->ActiveSelf());
   EXPECT_TRUE(weapons->ActiveSelf());
+}
+
+// A player placed from its prefab cannot name the HUD's dash slot: at its start it
+// takes the one slot bound to it that is none of the weapon's four skill slots,
+// and the slot's stick; with two such slots it takes neither, and a slot bound
+// to someone else is never the player's.
+TEST_F(PlayerCharacterTest, TheDashTakesTheHudSlotThatIsNotAWeaponSlot) {
+  struct Case {
+    const char* what;
+    int freeSlots;          // slots bound to the player besides the four weapon slots
+    bool otherEntitysSlot;  // a slot with a stick bound to another entity
+    bool dashTaken;
+  };
+  const Case cases[] = {
+      {"one dash slot beside the weapon slots", 1, false, true},
+      {"one dash slot and a slot of someone else's", 1, true, true},
+      {"two slots that could be the dash's", 2, false, false},
+      {"only the weapon slots", 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewWorld();
+    DynamicSkill* dash = nullptr;
+    MakeWorld([&](PlayerCharacter& self) {
+      auto slot = [&](const std::string& name, EntityBase* user) {
+        engine::GameObject* go = Make(name);
+        auto* button = go->AddComponent<DynamicSkill>();
+        button->entityUsingSkill = user;
+        button->childHud_joystick = Make(name + " Stick", go)->AddComponent<JoystickBase>();
+        return button;
+      };
+      auto* weaponSlots = Make("Skill Slots")->AddComponent<PlayerSkillButtonManager>();
+      weaponSlots->attack_btn = slot("Attack Slot", &self);
+      weaponSlots->first_skill_btn = slot("First Skill Slot", &self);
+      weaponSlots->second_skill_btn = slot("Second Skill Slot", &self);
+      weaponSlots->ultimate_skill_btn = slot("Ultimate Skill Slot", &self);
+      if (c.otherEntitysSlot) slot("Someone Else's Slot", Make("Target")->AddComponent<TrainingTarget>());
+      for (int i = 0; i < c.freeSlots; ++i) dash = slot("Dash Slot " + std::to_string(i), &self);
+    });
+    if (c.dashTaken) {
+      EXPECT_EQ(player->dash_dynamic_skill.Get(), dash);
+      EXPECT_EQ(player->dash_joystick.Get(), dash->childHud_joystick.Get());
+    } else {
+      EXPECT_FALSE(player->dash_dynamic_skill);
+      EXPECT_FALSE(player->dash_joystick);
+    }
+  }
 }
 
 TEST_F(PlayerCharacterTest, TheIslandLookupPlaysThatIslandsMusic) {

@@ -13,6 +13,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -227,6 +228,70 @@ TEST_F(PictureTest, UiPanelWithTextMatchesItsReference) {
   int lit = 0;
   for (int x = 40; x < 160; ++x) lit += picture->GetPixel(x, 75 + 40).r > 200 ? 1 : 0;
   EXPECT_GT(lit, 5);
+}
+
+// A phone's combat HUD: an overlay canvas laid out for 1920 x 1080 and scaled to
+// a small landscape screen, its stick pad and button pad spriteless images with
+// alpha colours, over the 3D view of a main camera drawing to the screen. The
+// screen's picture (what the screenshot and the window show) has the 3D view and
+// the pads blended over it at their scaled places; the 3D view alone has neither.
+TEST_F(PictureTest, OverlayHudScaledFromItsReferenceLiesOverTheView) {
+  SetScreen(320, 180);
+  MakeCamera({0.0f, 3.0f, -6.0f}, {0.0f, 0.0f, 0.0f});
+  Box("Ground", {0.0f, -0.05f, 0.0f}, {40.0f, 0.1f, 40.0f}, Color(0.3f, 0.55f, 0.25f));
+  RectTransform* canvasRect = RectTransform::Create("Combat HUD");
+  auto* canvas = canvasRect->GetGameObject().AddComponent<Canvas>();
+  canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+  auto* scaler = canvasRect->GetGameObject().AddComponent<CanvasScaler>();
+  scaler->SetScaleMode(ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1920.0f, 1080.0f});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  auto pad = [&](const std::string& name, Vector2 anchor, Vector2 position, float size, float alpha) {
+    RectTransform* r = RectTransform::Create(name, canvasRect);
+    r->SetAnchors(anchor, anchor);
+    r->SetPivot({0.5f, 0.5f});
+    r->SetSizeDelta({size, size});
+    r->SetAnchoredPosition(position);
+    r->GetGameObject().AddComponent<Image>()->SetColor(Color(1.0f, 1.0f, 1.0f, alpha));
+    return r;
+  };
+  pad("Move Stick Pad", {0.0f, 0.0f}, {260.0f, 260.0f}, 288.0f, 0.35f);
+  pad("Attack Button Pad", {1.0f, 0.0f}, {-230.0f, 230.0f}, 234.0f, 0.35f);
+
+  const auto withHud = Screen();
+  ASSERT_EQ(withHud->GetWidth(), 320);
+  ASSERT_EQ(withHud->GetHeight(), 180);
+  ExpectMatchesReference(*withHud, "hud_overlay");
+  canvas->SetEnabled(false);
+  const auto viewOnly = Screen();
+
+  // 1920 x 1080 onto 320 x 180: a sixth. Pixel (x, y) from the bottom left.
+  struct Spot {
+    const char* what;
+    int x, y;
+    bool covered;
+  };
+  const Spot spots[] = {
+      {"the move stick pad's centre", 43, 43, true},
+      {"inside the move stick pad's edge", 43 + 20, 43 - 20, true},
+      {"the attack button pad's centre", 320 - 38, 38, true},
+      {"inside the attack button pad's edge", 320 - 38 - 16, 38 + 16, true},
+      {"the middle of the view", 160, 90, false},
+      {"beside the move stick pad (portrait layout would put it here)", 43, 120, false},
+  };
+  for (const Spot& spot : spots) {
+    SCOPED_TRACE(spot.what);
+    const Color32 scene = viewOnly->GetPixel(spot.x, spot.y);
+    const Color32 shown = withHud->GetPixel(spot.x, spot.y);
+    EXPECT_GT(scene.g, scene.r + 20) << "the ground is behind it";
+    if (spot.covered) {
+      // White at 0.35 over the ground: every channel a third of the way to white.
+      EXPECT_NEAR(shown.r, scene.r + (255 - scene.r) * 0.35f, 12);
+      EXPECT_NEAR(shown.b, scene.b + (255 - scene.b) * 0.35f, 12);
+    } else {
+      EXPECT_TRUE(Near(shown, scene, 2)) << "the HUD leaves this pixel alone";
+    }
+  }
 }
 
 TEST_F(PictureTest, LargeCaptureBeyondTheDriverLimitComesOutWhole) {
