@@ -9,6 +9,7 @@
 #include "Human/HumanTypes.h"
 #include "Human/Player/PlayerCharacter.h"
 #include "Inventory/PlayerInventoryScreen.h"
+#include "Items/ItemWeapon.h"
 #include "Loading/LoadingTypes.h"
 #include "Particle/ParticleTypes.h"
 #include "Skills/SkillTypes.h"
@@ -95,6 +96,7 @@ void RegisterNeighbours(engine::TypeRegistry& r) {
   r.Register<WaterController>("WaterController");
   r.Register<PlayerGoldManager>("PlayerGoldManager");
   r.Register<ItemBase_SO>("ItemBase_SO");
+  r.Register<ItemWeapon>("ItemWeapon");
   r.RegisterEnum<ItemType>("ItemType", {{"Common", ItemType::Common},
                                         {"Weapon", ItemType::Weapon},
                                         {"Accesory", ItemType::Accesory},

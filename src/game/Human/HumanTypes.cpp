@@ -22,6 +22,7 @@
 #include "Human/UseSkillBehaviour.h"
 #include "Human/Player/HeadlessMoveStick.h"
 #include "Human/Player/MoveToTarget.h"
+#include "Human/Player/PlayerSceneLinks.h"
 #include "Human/Player/NearPlayerAttack.h"
 #include "Human/Player/PlayerExpManager.h"
 #include "Human/Player/UI_LevelAndEXP.h"
@@ -44,6 +45,7 @@ void RegisterHumanTypes(engine::TypeRegistry& registry) {
   registry.Register<PlayerAttackJoystick>("PlayerAttackJoystick");
   registry.Register<NearPlayerAttack>("NearPlayerAttack");
   registry.Register<MoveToTarget>("MoveToTarget");
+  registry.Register<PlayerSceneLinks>("PlayerSceneLinks");
   registry.Register<AttackEnemyButtonClick>("AttackEnemyButtonClick");
   registry.Register<BasePlayerTPose>("BasePlayerTPose");
   registry.Register<CC_Hand>("CC_Hand");
