@@ -11,6 +11,9 @@
 #include "Human/Player/PlayerCharacter.h"
 #include "Weapons/HandCombat_SO.h"
 #include "Human/Player/PlayerRecordCheck.h"
+#include "Human/Player/PlayerSceneLinks.h"
+#include "HUD/DynamicSkill.h"
+#include "HUD/JoystickBase.h"
 #include "Inventory/PlayerItemBagManager.h"
 #include "Money/PlayerGoldManager.h"
 #include "Items/ItemWeapon.h"
@@ -490,6 +493,32 @@ TEST_F(PlayerCharacterTest, HudGroupsShowExactlyWhenAsked) {
   player->ShowHideWeaponUI(true);
   EXPECT_TRUE(skills->ActiveSelf());
   EXPECT_TRUE(weapons->ActiveSelf());
+}
+
+// A placed player prefab gets the scene's HUD links before its first frame;
+// what the player already holds stays.
+TEST_F(PlayerCharacterTest, SceneLinksFillOnlyWhatThePlayerLacks) {
+  MakeWorld();
+  engine::GameObject* held = Make("Own Weapon Slots");
+  player->WeaponUIObject = held;
+  engine::GameObject* linksObject = world->CreateHeldGameObject("Links");
+  auto* links = linksObject->AddComponent<PlayerSceneLinks>();
+  links->player = player;
+  links->dash_dynamic_skill = Make("Dash Slot")->AddComponent<DynamicSkill>();
+  links->dash_joystick = Make("Dash Stick")->AddComponent<JoystickBase>();
+  links->SkillUIObject = Make("Skills");
+  links->WeaponUIObject = Make("Weapons");
+  world->ReleaseHeld(*linksObject, *player->GetGameObject().GetScene());
+  EXPECT_EQ(player->dash_dynamic_skill.Get(), links->dash_dynamic_skill.Get());
+  EXPECT_EQ(player->dash_joystick.Get(), links->dash_joystick.Get());
+  EXPECT_EQ(player->SkillUIObject.Get(), links->SkillUIObject.Get());
+  EXPECT_EQ(player->WeaponUIObject.Get(), held) << "kept";
+
+  // Without a player it says so and changes nothing.
+  engine::LogCapture capture;
+  Make("Unlinked")->AddComponent<PlayerSceneLinks>();
+  ASSERT_EQ(capture.Records().size(), 1u);
+  EXPECT_NE(capture.Records()[0].text.find("PlayerSceneLinks, field 'player'"), std::string::npos);
 }
 
 TEST_F(PlayerCharacterTest, TheIslandLookupPlaysThatIslandsMusic) {
