@@ -23,8 +23,8 @@ void WeaponSlotStartEquip::Start() { StartCoroutine(EquipNextFrame()); }
 
 engine::Routine WeaponSlotStartEquip::EquipNextFrame() {
   co_await engine::NextFrame{};
-  std::optional<InventoryData> record = PlayerDataManager::ReadData(
-      PlayerDataManager::DataType::InventoryData, static_cast<const InventoryData*>(nullptr));
+  std::optional<InventoryData> record = PlayerDataManager::ReadData(PlayerDataManager::DataType::InventoryData,
+                                                                    static_cast<const InventoryData*>(nullptr));
   if (!record) {
     engine::Log::Warning("{}: WeaponSlotStartEquip: no saved inventory record, no weapon equipped",
                          GetGameObject().GetName());
@@ -35,7 +35,8 @@ engine::Routine WeaponSlotStartEquip::EquipNextFrame() {
 
 std::vector<std::string> WeaponSlotStartEquip::EquipSaved(const InventoryData& record) {
   std::vector<std::string> equipped;
-  DontDestroyPlayerWeaponBag* bag = playerWeaponBag ? playerWeaponBag.Get() : DontDestroyPlayerWeaponBag::instance.Get();
+  DontDestroyPlayerWeaponBag* bag =
+      playerWeaponBag ? playerWeaponBag.Get() : DontDestroyPlayerWeaponBag::instance.Get();
   if (!bag || !weaponSlotUIManager) {
     engine::Log::Warning("{}: WeaponSlotStartEquip: {} missing, no weapon equipped", GetGameObject().GetName(),
                          bag ? "field 'weaponSlotUIManager'" : "the player's weapon bag");
@@ -59,9 +60,10 @@ std::vector<std::string> WeaponSlotStartEquip::EquipSaved(const InventoryData& r
     const int index = weapon->weaponBase ? weapon->weaponBase->WeaponSlotIndex : -1;
     WeaponSlotUI* slot = weaponSlotUIManager->SlotByIndex(index);
     if (!slot || !slot->CanEquipWeapon(weapon)) {
-      engine::Log::Warning("{}: WeaponSlotStartEquip: saved record 'InventoryData': weapon '{}' has no slot {}, "
-                           "left unequipped",
-                           GetGameObject().GetName(), id, index);
+      engine::Log::Warning(
+          "{}: WeaponSlotStartEquip: saved record 'InventoryData': weapon '{}' has no slot {}, "
+          "left unequipped",
+          GetGameObject().GetName(), id, index);
       continue;
     }
     equipped.push_back(id);
