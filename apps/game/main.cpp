@@ -8,6 +8,7 @@
 #include "RegisterAllTypes.h"
 #include "Screenshot.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@
 #include "engine/math/Random.h"
 #include "engine/persistence/DataFolderLock.h"
 #include "engine/persistence/PlayerPrefs.h"
+#include "engine/ui/UISystem.h"
 
 #include <CLI/CLI.hpp>
 
@@ -50,6 +52,9 @@
 #endif
 
 namespace {
+
+constexpr int kHeadlessScreenWidth = 1920;
+constexpr int kHeadlessScreenHeight = 1080;
 
 std::string LiveScenes(engine::SceneManager& scenes) {
   std::string out;
@@ -74,7 +79,7 @@ std::string PlayerSummary() {
                 static_cast<double>(p.y), static_cast<double>(p.z), player->LevelCurrent(), player->CurrentHP(),
                 player->MaxHP(), state);
   std::string summary = text;
-  // The weapon in hand with its mastery, and the kills of this run.
+  // The weapon in hand with its mastery, the kills of this run and the mana.
   if (const game::WeaponObjectPart* weapon = player->Entity_weaponHolding.Get()) {
     const game::WeaponBase* kind = weapon->weaponBase.Get();
     std::snprintf(text, sizeof text, ", holding %s at mastery %d (exp %d)", kind ? kind->GetName().c_str() : "-",
@@ -84,6 +89,7 @@ std::string PlayerSummary() {
     summary += ", empty-handed";
   }
   summary += ", kills " + std::to_string(player->killCount);
+  summary += ", mana " + std::to_string(player->CurrentMana()) + "/" + std::to_string(player->MaxMana());
   return summary;
 }
 
@@ -166,6 +172,12 @@ int main(int argc, char** argv) {
     screenshot = std::make_unique<Screenshot>(options.screenshot, options.screenshotAt, options.screenshotWidth,
                                               options.screenshotHeight);
     screenshot->SetScreenSize();
+  } else if (!options.window) {
+    // Without a picture or a window the run holds the phone as the game is
+    // played, in landscape, so input scripts touch the HUD where it is drawn.
+    engine::Camera::SetScreenSize(kHeadlessScreenWidth, kHeadlessScreenHeight);
+    if (engine::UISystem* ui = engine::UISystem::Current())
+      ui->SetScreenSize({static_cast<float>(kHeadlessScreenWidth), static_cast<float>(kHeadlessScreenHeight)});
   }
   std::unique_ptr<DesktopWindow> window;
   if (options.window) {

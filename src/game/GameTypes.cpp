@@ -11,6 +11,7 @@
 #include "Human/HumanTypes.h"
 #include "Human/Player/PlayerCharacter.h"
 #include "Inventory/PlayerInventoryScreen.h"
+#include "Items/ItemWeapon.h"
 #include "Loading/LoadingTypes.h"
 #include "NPC_Behaviour_Tree/NPCBehaviourTreeTypes.h"
 #include "Particle/ParticleTypes.h"
@@ -99,6 +100,7 @@ void RegisterNeighbours(engine::TypeRegistry& r) {
   r.Register<WaterController>("WaterController");
   r.Register<PlayerGoldManager>("PlayerGoldManager");
   r.Register<ItemBase_SO>("ItemBase_SO");
+  r.Register<ItemWeapon>("ItemWeapon");
   r.RegisterEnum<ItemType>("ItemType", {{"Common", ItemType::Common},
                                         {"Weapon", ItemType::Weapon},
                                         {"Accesory", ItemType::Accesory},

@@ -1,9 +1,11 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -22,6 +24,12 @@ void ContentSizeFitter::Apply() {
 
 void ContentSizeFitter::Describe(TypeBuilder<ContentSizeFitter>& type) {
   type.Field("horizontalFit", &ContentSizeFitter::horizontalFit).Field("verticalFit", &ContentSizeFitter::verticalFit);
+}
+
+void ContentSizeFitter::OnEnable() { World::Current().GetOrAddSystem<UISystem>().LayoutControllerEnabled(); }
+
+void ContentSizeFitter::OnDisable() {
+  if (UISystem* ui = World::Current().GetSystem<UISystem>()) ui->LayoutControllerDisabled();
 }
 
 }  // namespace engine

@@ -15,6 +15,9 @@ class ContentSizeFitter final : public Component {
   FitMode verticalFit = FitMode::Unconstrained;
 
   void Apply();
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

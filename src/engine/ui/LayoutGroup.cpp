@@ -1,8 +1,10 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/serialization/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -14,6 +16,12 @@ void LayoutGroup::Place(RectTransform& child, RectAxis axis, float inset, float 
 
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
   type.Field("padding", &LayoutGroup::padding).Field("childAlignment", &LayoutGroup::childAlignment);
+}
+
+void LayoutGroup::OnEnable() { World::Current().GetOrAddSystem<UISystem>().LayoutControllerEnabled(); }
+
+void LayoutGroup::OnDisable() {
+  if (UISystem* ui = World::Current().GetSystem<UISystem>()) ui->LayoutControllerDisabled();
 }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ class LayoutGroup : public Component {
   // The size the group wants along an axis for its current children.
   virtual float GetPreferredSize(RectAxis axis) const = 0;
 
+  void OnEnable() override;
+  void OnDisable() override;
+
  protected:
   RectTransform* OwnRect() const;
   // Places `child` `inset` from the group's left (x) or top (y) edge with the given size.

@@ -105,6 +105,7 @@ void UISystem::RebuildLayout(RectTransform& root) {
 
 void UISystem::OnAfterLateUpdate() {
   RefreshCanvases();
+  if (layoutControllers_ <= 0) return;
   for (Canvas* canvas : RootCanvases()) {
     if (RectTransform* rect = canvas->GetGameObject().GetComponent<RectTransform>()) RebuildLayout(*rect);
   }

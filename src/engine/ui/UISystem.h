@@ -43,11 +43,16 @@ class UISystem final : public WorldSystem {
   void RefreshCanvases();
   // Lays out the subtree of `root` now (enabled groups and fitters on active objects).
   static void RebuildLayout(RectTransform& root);
+  // Enabled layout groups and size fitters come and go here, so a frame
+  // without any skips the walk over every canvas.
+  void LayoutControllerEnabled() { ++layoutControllers_; }
+  void LayoutControllerDisabled() { --layoutControllers_; }
 
  private:
   World& world_;
   Vector2 screenSize_{1080.0f, 1920.0f};
   std::vector<Ref<Canvas>> canvases_;
+  int layoutControllers_ = 0;
 };
 
 }  // namespace engine

@@ -26,7 +26,8 @@ void WeaponSlotUI::Describe(engine::TypeBuilder<WeaponSlotUI>& type) {
       .Field("image_selected", &WeaponSlotUI::image_selected)
       .Field("weapon_icon", &WeaponSlotUI::weapon_icon)
       .Field("isDoingSwitch", &WeaponSlotUI::isDoingSwitch)
-      .RuntimeState("weapon", &WeaponSlotUI::weapon);
+      .RuntimeState("weapon", &WeaponSlotUI::weapon)
+      .Operation("WeaponUIClick", &WeaponSlotUI::WeaponUIClick);
 }
 
 WeaponButtons WeaponSlotUI::Buttons() const {

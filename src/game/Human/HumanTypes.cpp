@@ -52,6 +52,7 @@
 #include "Human/UseSkillBehaviour.h"
 #include "Human/Player/HeadlessMoveStick.h"
 #include "Human/Player/MoveToTarget.h"
+#include "Human/Player/PlayerSceneLinks.h"
 #include "Human/Player/NearPlayerAttack.h"
 #include "Human/Player/PlayerExpManager.h"
 #include "Human/Player/UI_LevelAndEXP.h"
@@ -74,6 +75,7 @@ void RegisterHumanTypes(engine::TypeRegistry& registry) {
   registry.Register<PlayerAttackJoystick>("PlayerAttackJoystick");
   registry.Register<NearPlayerAttack>("NearPlayerAttack");
   registry.Register<MoveToTarget>("MoveToTarget");
+  registry.Register<PlayerSceneLinks>("PlayerSceneLinks");
   registry.Register<AttackEnemyButtonClick>("AttackEnemyButtonClick");
   registry.Register<BasePlayerTPose>("BasePlayerTPose");
   registry.Register<CC_Hand>("CC_Hand");

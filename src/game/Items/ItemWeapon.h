@@ -6,6 +6,9 @@
 
 namespace game {
 
-class ItemWeapon : public ItemBase_SO {};
+class ItemWeapon : public ItemBase_SO {
+ public:
+  static void Describe(engine::TypeBuilder<ItemWeapon>& type);
+};
 
 }  // namespace game

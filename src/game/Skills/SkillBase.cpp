@@ -1,5 +1,6 @@
 #include "Skills/SkillBase.h"
 
+#include "EntityBase.h"
 #include "HUD/DynamicSkill.h"
 #include "Hitbox/HitboxCollider.h"
 #include "Skills/SkillBaseObjectPart.h"
@@ -7,6 +8,8 @@
 #include "Skills/SubSkillObjectPart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/core/serialization/Instantiate.h"
 #include "engine/core/serialization/TypeBuilder.h"
 #include "engine/physics/BoxCollider.h"
@@ -140,6 +143,12 @@ SkillBaseObjectPart* SkillBase::InitSkillObject(EntityBase* user, JoystickBase* 
     engine::Log::Error("skill '{}': its runtime template could not be instantiated", GetName());
     return nullptr;
   }
+  // The clone joins the active scene, which at a scene's first frame may
+  // still be the start-up scene about to unload: the runtime object lives in
+  // its user's scene, and goes when its user does.
+  engine::GameObject& madeObject = made->GetGameObject();
+  if (engine::Scene* scene = user->GetGameObject().GetScene(); scene && madeObject.GetScene() != scene)
+    engine::World::Current().MoveToScene(madeObject, *scene);
   return made->Init(this, weapon, user, joystick, cooldownText, cooldownCover);
 }
 

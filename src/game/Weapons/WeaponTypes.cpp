@@ -4,6 +4,7 @@
 #include "HUD/UI_WeaponMastery.h"
 #include "HUD/WeaponSlotUI.h"
 #include "HUD/WeaponSlotUIManager.h"
+#include "HUD/WeaponSlotStartEquip.h"
 #include "Skills/SkillArrowDirection.h"
 #include "Weapons/BossKingGorilla.h"
 #include "Weapons/BossQuarro.h"
@@ -71,6 +72,7 @@ void RegisterWeaponTypes(engine::TypeRegistry& registry) {
   registry.Register<PlayerSkillButtonManager>("PlayerSkillButtonManager");
   registry.Register<WeaponSlotUI>("WeaponSlotUI");
   registry.Register<WeaponSlotUIManager>("WeaponSlotUIManager");
+  registry.Register<WeaponSlotStartEquip>("WeaponSlotStartEquip");
   registry.Register<SkillArrowDirection>("SkillArrowDirection");
 }
 

@@ -21,6 +21,7 @@
 #include "HUD/PlayerSkillButtonManager.h"
 #include "HUD/WeaponSlotUI.h"
 #include "HUD/WeaponSlotUIManager.h"
+#include "HUD/VariableJoystick.h"
 #include "Human/BasicBehaviour.h"
 #include "Human/Enemy/TrainingTarget.h"
 #include "Human/MoveBehaviour.h"
@@ -354,6 +355,48 @@ TEST_F(BareHandsPlayTest, ThePlayerDashesAlongItsFacingOrItsWalkAndAJumpCarriesT
   EXPECT_EQ(Heard("dash_water_2"), 1);
   EXPECT_EQ(Heard("dash_land_1"), 2);
   EXPECT_EQ(Heard("dash_land_2"), 2);
+}
+
+// MainMap as it ships: the fresh record's bare hands wait in the first
+// weapon slot (not in hand) and the HUD's dash button carries the player's
+// dash, made at the player's first frame while the start scene was still the
+// active one and kept alive after it unloaded.
+TEST_F(BareHandsPlayTest, MainMapStartsWithBareHandsInTheFirstSlotAndTheDashOnTheHud) {
+  StartMainMap();
+  ASSERT_TRUE(player);
+  auto* slots = engine::FindObjectOfType<game::WeaponSlotUIManager>();
+  ASSERT_NE(slots, nullptr);
+  ASSERT_TRUE(slots->slotFirst && slots->slotSecond && slots->slotThird);
+  game::WeaponObjectPart* hands = slots->slotFirst->weapon.Get();
+  ASSERT_NE(hands, nullptr) << "a new record's first weapon is in slot 0";
+  EXPECT_EQ(hands, game::DontDestroyPlayerWeaponBag::instance->GetWeaponObjectPart("fighting_0001"));
+  EXPECT_EQ(slots->slotSecond->weapon.Get(), nullptr);
+  EXPECT_EQ(slots->slotThird->weapon.Get(), nullptr);
+  EXPECT_TRUE(slots->slotFirst->childHud_button->ActiveSelf());
+  EXPECT_FALSE(slots->slotSecond->childHud_button->ActiveSelf());
+  EXPECT_EQ(player->Entity_weaponHolding.Get(), nullptr) << "equipped at rest";
+
+  // The dash: bound to the HUD's button, its runtime object alive in the game scene.
+  game::DynamicSkill* dashButton = player->dash_dynamic_skill.Get();
+  ASSERT_NE(dashButton, nullptr) << "the scene links the HUD's dash button";
+  EXPECT_EQ(dashButton->skill_base.Get(), player->dash_skill.Get());
+  auto* dash = dynamic_cast<game::SBOP_Dash*>(dashButton->skill_SKOP.Get());
+  ASSERT_NE(dash, nullptr) << "the dash's runtime object outlives the start scene";
+  EXPECT_EQ(dash->GetGameObject().GetScene(), player->GetGameObject().GetScene());
+  ASSERT_TRUE(player->dash_joystick);
+  EXPECT_TRUE(player->dash_joystick->GetGameObject().ActiveInHierarchy());
+  EXPECT_EQ(dynamic_cast<game::VariableJoystick*>(player->dash_joystick.Get())->skillDynamic.Get(), dashButton);
+
+  // A tap on the slot takes the hands in hand with their own skills; a
+  // second puts them away.
+  slots->slotFirst->WeaponUIClick();
+  Frames(kFrame);
+  EXPECT_EQ(player->Entity_weaponHolding.Get(), hands);
+  game::DynamicSkill* attack = slots->slotFirst->normalAttack.Get();
+  ASSERT_NE(attack, nullptr);
+  EXPECT_NE(dynamic_cast<game::H_Combat_SBOP_NormalAttack*>(attack->skill_SKOP.Get()), nullptr);
+  slots->slotFirst->WeaponUIClick();
+  EXPECT_EQ(player->Entity_weaponHolding.Get(), nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "Human/Player/PlayerCharacter.h"
 #include "Weapons/HandCombat_SO.h"
 #include "Human/Player/PlayerRecordCheck.h"
+#include "Human/Player/PlayerSceneLinks.h"
+#include "HUD/DynamicSkill.h"
+#include "HUD/JoystickBase.h"
 #include "Inventory/PlayerItemBagManager.h"
 #include "Money/PlayerGoldManager.h"
 #include "Items/ItemWeapon.h"
@@ -499,51 +502,30 @@ TEST_F(PlayerCharacterTest, HudGroupsShowExactlyWhenAsked) {
   EXPECT_TRUE(weapons->ActiveSelf());
 }
 
-// A player placed from its prefab cannot name the HUD's dash slot: at its start it
-// takes the one slot bound to it that is none of the weapon's four skill slots,
-// and the slot's stick; with two such slots it takes neither, and a slot bound
-// to someone else is never the player's.
-TEST_F(PlayerCharacterTest, TheDashTakesTheHudSlotThatIsNotAWeaponSlot) {
-  struct Case {
-    const char* what;
-    int freeSlots;          // slots bound to the player besides the four weapon slots
-    bool otherEntitysSlot;  // a slot with a stick bound to another entity
-    bool dashTaken;
-  };
-  const Case cases[] = {
-      {"one dash slot beside the weapon slots", 1, false, true},
-      {"one dash slot and a slot of someone else's", 1, true, true},
-      {"two slots that could be the dash's", 2, false, false},
-      {"only the weapon slots", 0, true, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    NewWorld();
-    DynamicSkill* dash = nullptr;
-    MakeWorld([&](PlayerCharacter& self) {
-      auto slot = [&](const std::string& name, EntityBase* user) {
-        engine::GameObject* go = Make(name);
-        auto* button = go->AddComponent<DynamicSkill>();
-        button->entityUsingSkill = user;
-        button->childHud_joystick = Make(name + " Stick", go)->AddComponent<JoystickBase>();
-        return button;
-      };
-      auto* weaponSlots = Make("Skill Slots")->AddComponent<PlayerSkillButtonManager>();
-      weaponSlots->attack_btn = slot("Attack Slot", &self);
-      weaponSlots->first_skill_btn = slot("First Skill Slot", &self);
-      weaponSlots->second_skill_btn = slot("Second Skill Slot", &self);
-      weaponSlots->ultimate_skill_btn = slot("Ultimate Skill Slot", &self);
-      if (c.otherEntitysSlot) slot("Someone Else's Slot", Make("Target")->AddComponent<TrainingTarget>());
-      for (int i = 0; i < c.freeSlots; ++i) dash = slot("Dash Slot " + std::to_string(i), &self);
-    });
-    if (c.dashTaken) {
-      EXPECT_EQ(player->dash_dynamic_skill.Get(), dash);
-      EXPECT_EQ(player->dash_joystick.Get(), dash->childHud_joystick.Get());
-    } else {
-      EXPECT_FALSE(player->dash_dynamic_skill);
-      EXPECT_FALSE(player->dash_joystick);
-    }
-  }
+// A placed player prefab gets the scene's HUD links before its first frame;
+// what the player already holds stays.
+TEST_F(PlayerCharacterTest, SceneLinksFillOnlyWhatThePlayerLacks) {
+  MakeWorld();
+  engine::GameObject* held = Make("Own Weapon Slots");
+  player->WeaponUIObject = held;
+  engine::GameObject* linksObject = world->CreateHeldGameObject("Links");
+  auto* links = linksObject->AddComponent<PlayerSceneLinks>();
+  links->player = player;
+  links->dash_dynamic_skill = Make("Dash Slot")->AddComponent<DynamicSkill>();
+  links->dash_joystick = Make("Dash Stick")->AddComponent<JoystickBase>();
+  links->SkillUIObject = Make("Skills");
+  links->WeaponUIObject = Make("Weapons");
+  world->ReleaseHeld(*linksObject, *player->GetGameObject().GetScene());
+  EXPECT_EQ(player->dash_dynamic_skill.Get(), links->dash_dynamic_skill.Get());
+  EXPECT_EQ(player->dash_joystick.Get(), links->dash_joystick.Get());
+  EXPECT_EQ(player->SkillUIObject.Get(), links->SkillUIObject.Get());
+  EXPECT_EQ(player->WeaponUIObject.Get(), held) << "kept";
+
+  // Without a player it says so and changes nothing.
+  engine::LogCapture capture;
+  Make("Unlinked")->AddComponent<PlayerSceneLinks>();
+  ASSERT_EQ(capture.Records().size(), 1u);
+  EXPECT_NE(capture.Records()[0].text.find("PlayerSceneLinks, field 'player'"), std::string::npos);
 }
 
 TEST_F(PlayerCharacterTest, TheIslandLookupPlaysThatIslandsMusic) {

@@ -2,11 +2,14 @@
 
 #include "game/Weapons/WeaponTestFixture.h"
 
+#include "DataSaving/PlayerData.h"
+#include "HUD/WeaponSlotStartEquip.h"
 #include "HUD/WeaponSlotUI.h"
 #include "HUD/WeaponSlotUIManager.h"
 #include "Weapons/FruitChop_SO.h"
 #include "Weapons/HandCombat_SO.h"
 #include "Weapons/SwordCutlass_SO.h"
+#include "Human/Player/DontDestroyPlayerWeaponBag.h"
 #include "Weapons/SwordSaber_SO.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +149,57 @@ TEST_F(WeaponSlotTest, AFruitEquippedInWaterStartsWaterDamageAndUnequippingStops
   EXPECT_FALSE(player->IsWaterDamageRunning());
   EXPECT_FALSE(slots[2]->childHud_button->ActiveSelf());
   EXPECT_EQ(slots[2]->weapon.Get(), nullptr);
+}
+
+// At the start of the game scene the saved inventory's equipped weapons go
+// into their slots from the weapon bag, at rest: nothing is taken in hand.
+TEST_F(WeaponSlotTest, TheSavedInventoryPutsItsEquippedWeaponsIntoTheirSlotsAtRest) {
+  game::WeaponObjectPart* saber = MakeWeapon(*player, *MakeKind<game::SwordSaber_SO>(), true, hud);
+  auto* bag = Make("weapon bag")->AddComponent<game::DontDestroyPlayerWeaponBag>();
+  bag->PlayerWeaponDict = {
+      {"fighting_0001", hands}, {"sword_0001", sword}, {"sword_0004", saber}, {"fruit_0002", fruit}};
+  auto* equip = Make("start equip")->AddComponent<game::WeaponSlotStartEquip>();
+  equip->weaponSlotUIManager = manager;
+  equip->playerWeaponBag = bag;
+
+  const struct {
+    const char* name;
+    game::InventoryData record;
+    std::vector<std::string> equipped;
+    game::WeaponObjectPart* inSlot[3];
+  } cases[] = {
+      {"a first run: bare hands",
+       {true, "", {"fighting_0001"}, {true}, {}, {}},
+       {"fighting_0001"},
+       {hands, nullptr, nullptr}},
+      {"only the flagged ones; the eaten fruit first; an accessory is not the bag's",
+       {false,
+        "fruit_0002",
+        {"sword_0001", "ring_0001", "fighting_0001", "sword_0004"},
+        {false, true, true, true},
+        {},
+        {}},
+       {"fruit_0002", "fighting_0001", "sword_0004"},
+       {hands, saber, fruit}},
+      {"flags shorter than the ids pair only what they share",
+       {false, "", {"fighting_0001", "sword_0001"}, {true}, {}, {}},
+       {"fighting_0001"},
+       {hands, nullptr, nullptr}},
+      {"an id the bag does not hold", {false, "", {"sword_0099"}, {true}, {}, {}}, {}, {nullptr, nullptr, nullptr}},
+  };
+  for (const auto& c : cases) {
+    for (WeaponSlotUI* slot : slots) slot->UnequipWeapon();
+    EXPECT_EQ(equip->EquipSaved(c.record), c.equipped) << c.name;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(slots[i]->weapon.Get(), c.inSlot[i]) << c.name << ", slot " << i;
+    EXPECT_EQ(player->Entity_weaponHolding.Get(), nullptr) << c.name;
+    EXPECT_EQ(Selected(), nullptr) << c.name;
+  }
+  // Then a tap takes the slot's weapon in hand.
+  slots[0]->WeaponUIClick();
+  EXPECT_EQ(player->Entity_weaponHolding.Get(), nullptr) << "the last record left slot 0 empty";
+  equip->EquipSaved({true, "", {"fighting_0001"}, {true}, {}, {}});
+  slots[0]->WeaponUIClick();
+  EXPECT_EQ(player->Entity_weaponHolding.Get(), hands);
 }
 
 }  // namespace

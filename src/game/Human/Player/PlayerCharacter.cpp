@@ -68,34 +68,6 @@ void PlayerCharacter::FindSceneLinks() {
   // The sound banks live with the scene's sound objects, not on the player.
   if (!player_sound_player) player_sound_player = engine::FindObjectOfType<PlayerSoundPlayer>();
   if (!player_hit_sound_player) player_hit_sound_player = engine::FindObjectOfType<PlayerHitSoundPlayer>();
-  // The dash's button and stick are HUD objects of the scene, which the player's prefab cannot name.
-  if (!dash_dynamic_skill) dash_dynamic_skill = FindDashButton();
-  if (!dash_joystick && dash_dynamic_skill) dash_joystick = dash_dynamic_skill->childHud_joystick;
-}
-
-DynamicSkill* PlayerCharacter::FindDashButton() const {
-  // The HUD slot bound to this player with a stick of its own that is none of the weapon's four skill slots.
-  std::vector<const DynamicSkill*> weaponSlots;
-  for (const PlayerSkillButtonManager* slots : engine::FindObjectsOfType<PlayerSkillButtonManager>()) {
-    for (const auto& ref :
-         {slots->attack_btn, slots->first_skill_btn, slots->second_skill_btn, slots->ultimate_skill_btn}) {
-      if (ref) weaponSlots.push_back(ref.Get());
-    }
-  }
-  DynamicSkill* found = nullptr;
-  for (DynamicSkill* button : engine::FindObjectsOfType<DynamicSkill>()) {
-    if (button->entityUsingSkill.Get() != this || !button->childHud_joystick) continue;
-    if (std::find(weaponSlots.begin(), weaponSlots.end(), button) != weaponSlots.end()) continue;
-    if (found) {
-      engine::Log::Warning(
-          "{}: PlayerCharacter, dash_dynamic_skill: the HUD has more than one slot that could be the "
-          "dash's ('{}', '{}'); none is taken",
-          GetGameObject().GetName(), found->GetGameObject().GetName(), button->GetGameObject().GetName());
-      return nullptr;
-    }
-    found = button;
-  }
-  return found;
 }
 
 PlayerGoldManager* PlayerCharacter::Wallet() const {

@@ -124,8 +124,6 @@ class PlayerCharacter final : public EntityBase {
   // A player placed from its prefab cannot name the scene's managers in its
   // data: it takes the loaded ones the links leave empty.
   void FindSceneLinks();
-  // The HUD slot the dash takes when scene data gave none; null when there is none or more than one.
-  DynamicSkill* FindDashButton() const;
   PlayerGoldManager* Wallet() const;
   engine::Vector3 SpawnPoint(int order) const;
   void MoveTo(const engine::Vector3& pos);
