@@ -20,6 +20,8 @@ namespace {
 uint64_t g_changeCounter = 0;
 }  // namespace
 
+uint64_t Transform::ChangeCount() { return g_changeCounter; }
+
 void Transform::Touch() {
   version_ = ++g_changeCounter;
   MarkDirty();

@@ -83,6 +83,9 @@ class Transform final : public Component {
   // Rises whenever this transform or any ancestor is moved, turned, scaled or
   // re-parented; compare it with a remembered value to see a change.
   uint64_t WorldChangeVersion() const;
+  // Rises with every change of any transform: equal readings mean no
+  // transform anywhere changed in between.
+  static uint64_t ChangeCount();
 
  private:
   friend class GameObject;

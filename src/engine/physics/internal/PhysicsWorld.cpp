@@ -269,6 +269,8 @@ void PhysicsWorld::FlushPoses() {
 
 void PhysicsWorld::SyncAll() {
   moveSyncKey_ = PhaseKey{};
+  const uint64_t changes = Transform::ChangeCount();
+  if (changes == syncedChangeCount_ && !anyShapeDirty_) return;
   const bool checkShapes = anyShapeDirty_;
   anyShapeDirty_ = false;
   const size_t count = live_.size();
@@ -277,6 +279,7 @@ void PhysicsWorld::SyncAll() {
     if (liveTransforms_[k]->WorldChangeVersion() == p.seenVersion && !(checkShapes && p.shapeDirty)) continue;
     SyncOne(live_[k]);
   }
+  syncedChangeCount_ = changes;
 }
 
 void PhysicsWorld::SyncOne(int index) {

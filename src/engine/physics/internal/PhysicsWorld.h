@@ -233,6 +233,10 @@ class PhysicsWorld {
     const char* phase = nullptr;
     bool operator==(const PhaseKey&) const = default;
   } moveSyncKey_;
+  // Transform::ChangeCount at the end of the last full sync: while it stands
+  // (and no shape is dirty) every proxy is already in step, so a query after
+  // a query skips the walk over all colliders.
+  uint64_t syncedChangeCount_ = ~0ull;
   int dispatchDepth_ = 0;
 };
 
