@@ -20,6 +20,8 @@
 #include "Boat/MountableEntity.h"
 #include "Environment/AllLocations.h"
 #include "Environment/DontDestroyLoadManager.h"
+#include "Human/Enemy/EnemyBase.h"
+#include "Human/Enemy/EnemySpawner.h"
 #include "Human/Player/PlayerCharacter.h"
 #include "Loading/SceneLoadingAdditive.h"
 #include "Vorlag/Events/SharedValueTypes.h"
@@ -91,6 +93,25 @@ std::string PlayerSummary() {
   summary += ", kills " + std::to_string(player->killCount);
   summary += ", mana " + std::to_string(player->CurrentMana()) + "/" + std::to_string(player->MaxMana());
   return summary;
+}
+
+// The island enemies held by the spawners: how many stand alive, how many the
+// player killed and how many came back in this run.
+std::string EnemiesSummary() {
+  int enemies = 0;
+  int alive = 0;
+  int respawns = 0;
+  for (const game::EnemySpawner* spawner : engine::FindObjectsOfType<game::EnemySpawner>(true)) {
+    respawns += spawner->respawnCount;
+    for (const engine::Ref<game::EnemyBase>& enemy : spawner->enemies) {
+      if (!enemy) continue;
+      ++enemies;
+      if (!enemy->IsDeath) ++alive;
+    }
+  }
+  const game::PlayerCharacter* player = engine::FindObjectOfType<game::PlayerCharacter>();
+  return "enemies " + std::to_string(alive) + "/" + std::to_string(enemies) + " alive, kills " +
+         std::to_string(player ? player->killCount : 0) + ", respawns " + std::to_string(respawns);
 }
 
 // Which island the player is on and which islands are open to travel, for the run summary.
@@ -276,6 +297,7 @@ int main(int argc, char** argv) {
               loaded.empty() ? "-" : loaded.c_str(), scenes.SceneCount(), LiveScenes(scenes).c_str());
   std::printf("summary: %s\n", PlayerSummary().c_str());
   std::printf("summary: world: %s\n", WorldSummary().c_str());
+  std::printf("summary: %s\n", EnemiesSummary().c_str());
   const game::IntVariable* launches = engine::AssetDatabase::Current().Find<game::IntVariable>("shared/LaunchCount");
   std::string saved;
   if (recordWrites > 0) saved += "records saved to " + (dataFolder / "prefs.json").string();

@@ -9,7 +9,12 @@
 
 #include "Boat/BoatController.h"
 #include "Environment/DontDestroyLoadManager.h"
+#include "Human/Enemy/EnemyBase.h"
+#include "Human/Enemy/EnemySpawner.h"
 #include "Human/Player/PlayerCharacter.h"
+#include "engine/ai/BehaviorTree.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
@@ -29,6 +34,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -100,6 +107,56 @@ void BM_GameFrame(benchmark::State& state) {
   for (auto _ : state) run.world->Frame(1.0f / 60);
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
+
+// One MainMap frame with every island spawner filled (the enemies' trees,
+// agents on the islands' nav meshes and controllers all live): /0 with the
+// player at its spawn and every enemy patrolling, /1 with the player standing
+// among the starter island's pirates, so a few of them chase and punch it.
+// Counters: the frame's mean and 99th percentile in microseconds (each frame
+// timed on its own), the enemies alive, their running trees and agents on a mesh.
+void BM_GameFrameIslandEnemies(benchmark::State& state) {
+  GameRun run;
+  if (!run.Start()) {
+    state.SkipWithError("the start-up did not reveal MainMap");
+    return;
+  }
+  auto* player = engine::FindObjectOfType<game::PlayerCharacter>();
+  if (!player) {
+    state.SkipWithError("no player");
+    return;
+  }
+  if (state.range(0) == 1) player->GetTransform().SetPosition(engine::Vector3{-9, 0.1f, 3});
+  for (int i = 0; i < 120; ++i) run.world->Frame(1.0f / 60);
+  std::vector<double> frames;
+  frames.reserve(1 << 16);
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    run.world->Frame(1.0f / 60);
+    frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+  }
+  int alive = 0;
+  int trees = 0;
+  int agents = 0;
+  for (const game::EnemySpawner* spawner : engine::FindObjectsOfType<game::EnemySpawner>(true)) {
+    for (const auto& enemy : spawner->enemies) {
+      if (!enemy || enemy->IsDeath) continue;
+      ++alive;
+      if (enemy->behaviorTree && enemy->behaviorTree->IsRunning()) ++trees;
+      if (enemy->Entity_navmeshAgent && enemy->Entity_navmeshAgent->IsOnNavMesh()) ++agents;
+    }
+  }
+  if (!frames.empty()) {
+    double sum = 0;
+    for (double f : frames) sum += f;
+    std::sort(frames.begin(), frames.end());
+    state.counters["mean_us"] = sum / static_cast<double>(frames.size());
+    state.counters["p99_us"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+  }
+  state.counters["enemies"] = alive;
+  state.counters["trees"] = trees;
+  state.counters["agents"] = agents;
+}
+BENCHMARK(BM_GameFrameIslandEnemies)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // MainMap with the player running west and east across the starter island
 // (two seconds each way, a jump every second), so the frame holds the stick,

@@ -10,6 +10,7 @@
 #include "HUD/BlackImageClick.h"
 #include "Human/HumanTypes.h"
 #include "Human/Player/PlayerCharacter.h"
+#include "Quest/QuestTracker.h"
 #include "Inventory/PlayerInventoryScreen.h"
 #include "Items/ItemWeapon.h"
 #include "Loading/LoadingTypes.h"
@@ -99,6 +100,7 @@ void RegisterNeighbours(engine::TypeRegistry& r) {
   r.Register<AllLocations>("AllLocations");
   r.Register<WaterController>("WaterController");
   r.Register<PlayerGoldManager>("PlayerGoldManager");
+  r.Register<QuestTracker>("QuestTracker");
   r.Register<ItemBase_SO>("ItemBase_SO");
   r.Register<ItemWeapon>("ItemWeapon");
   r.RegisterEnum<ItemType>("ItemType", {{"Common", ItemType::Common},

@@ -5,6 +5,7 @@
 #include "Money/PlayerGoldManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/serialization/TypeBuilderFwd.h"
 
 #include <string>
 
@@ -12,6 +13,7 @@ namespace game {
 
 class QuestTracker : public engine::Component {
  public:
+  static void Describe(engine::TypeBuilder<QuestTracker>& type);
   engine::Ref<PlayerGoldManager> player_gold_bag;
 
   virtual void EntityKill(const std::string& /*entity_name*/) {}

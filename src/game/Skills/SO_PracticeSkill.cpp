@@ -8,6 +8,7 @@ namespace game {
 void SO_PracticeSkill::Describe(engine::TypeBuilder<SO_PracticeSkill>& type) {
   type.Base<SkillBase>()
       .Field("movingType", &SO_PracticeSkill::movingType)
+      .Field("damageType", &SO_PracticeSkill::damageType)
       .Field("Center", &SO_PracticeSkill::Center)
       .Field("Radius", &SO_PracticeSkill::Radius)
       .AtLeast(0.0);
@@ -20,7 +21,9 @@ const ColliderProperties* SO_PracticeSkill::GetColliderProperties() {
 }
 
 std::vector<engine::Ref<SkillTypeBase_SO>> SO_PracticeSkill::GetSkillTypes() const {
-  return {engine::Ref<SkillTypeBase_SO>(movingType.Get())};
+  std::vector<engine::Ref<SkillTypeBase_SO>> types{engine::Ref<SkillTypeBase_SO>(movingType.Get())};
+  if (damageType) types.emplace_back(damageType.Get());
+  return types;
 }
 
 }  // namespace game

@@ -113,3 +113,26 @@ TEST_F(PhysicsTypesTest, ClonesCarryMeshesHeightFieldsAndMaterialsSetFromCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Queries in a row skip the sync walk while nothing moved; a move of the
+// collider's parent, of the collider itself or of its size between two
+// queries must still reach the second one.
+TEST_F(PhysicsTypesTest, QueriesInARowStillSeeEveryMoveBetweenThem) {
+  GameObject* parent = world->CreateGameObject("Parent");
+  SphereCollider* sphere = AddSphere("Ball", {0, 0, 0}, 0.5f);
+  sphere->GetTransform().SetParent(&parent->GetTransform(), false);
+  EXPECT_TRUE(Physics().CheckSphere({0, 0, 0}, 0.1f));
+  EXPECT_TRUE(Physics().CheckSphere({0, 0, 0}, 0.1f)) << "nothing moved: the same answer";
+  parent->GetTransform().SetPosition({10, 0, 0});
+  EXPECT_FALSE(Physics().CheckSphere({0, 0, 0}, 0.1f)) << "the parent's move carried it away";
+  EXPECT_TRUE(Physics().CheckSphere({10, 0, 0}, 0.1f));
+  sphere->GetTransform().SetLocalPosition({0, 0, 5});
+  EXPECT_FALSE(Physics().CheckSphere({10, 0, 0}, 0.1f));
+  EXPECT_TRUE(Physics().CheckSphere({10, 0, 5}, 0.1f));
+  sphere->SetRadius(3.0f);
+  EXPECT_TRUE(Physics().CheckSphere({10, 0, 7.8f}, 0.1f)) << "a new size counts without any move";
+}
+
+}  // namespace

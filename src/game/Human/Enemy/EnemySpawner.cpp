@@ -67,6 +67,7 @@ void EnemySpawner::Respawn(const std::string& unique_id) {
   }
   enemy->RespawnEntity();
   enemy->ResetWander();
+  ++respawnCount;
 }
 
 }  // namespace game

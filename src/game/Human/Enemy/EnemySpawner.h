@@ -30,6 +30,8 @@ class EnemySpawner : public engine::Component {
   std::vector<engine::Ref<engine::Transform>> spawn_pos;
   std::vector<engine::Ref<EnemyBase>> enemies;
   std::map<std::string, size_t> enemies_key_list;
+  // Enemies brought back in this run (the run summary counts them).
+  int respawnCount = 0;
 
   // Registers every enemy of `enemies` not yet known under its unique id. A
   // second enemy under an id already taken (or an enemy without an id) is

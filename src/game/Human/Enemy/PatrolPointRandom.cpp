@@ -1,6 +1,7 @@
 #include "Human/Enemy/PatrolPointRandom.h"
 
 #include "Human/Enemy/EnemyBase.h"
+#include "engine/ai/BehaviorTree.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace game {
 
@@ -35,7 +37,23 @@ void PatrolPointRandom::Awake() {
 }
 
 // Started on every activation: deactivating the group stops the routine.
-void PatrolPointRandom::OnEnable() { StartCoroutine(RedrawPatrolPoints()); }
+void PatrolPointRandom::OnEnable() {
+  waypointsGiven_ = false;
+  StartCoroutine(RedrawPatrolPoints());
+}
+
+// A tree asset cannot name scene objects, so its "Patrol Points" start empty
+// and the enemy would only stand; the group that owns the points fills them in.
+void PatrolPointRandom::GiveWaypointsToTree(EnemyBase& walker) {
+  engine::BehaviorTree* tree = walker.behaviorTree.Get();
+  if (!tree || !tree->IsRunning()) return;
+  waypointsGiven_ = true;
+  std::vector<engine::Ref<engine::Transform>> points;
+  if (patrol_1) points.push_back(patrol_1);
+  if (patrol_2) points.push_back(patrol_2);
+  if (points.empty()) return;
+  tree->SetVariableValue(kPatrolPointsVariable, std::move(points));
+}
 
 float PatrolPointRandom::RandomOffset() const {
   const float low = std::min(min_range, max_range);
@@ -64,7 +82,13 @@ engine::Routine PatrolPointRandom::RedrawPatrolPoints() {
 
 void PatrolPointRandom::Update() {
   EnemyBase* chaser = enemy.Get();
-  if (!chaser || !chaser->IsTargetingPlayer) return;
+  if (!chaser) return;
+  if (chaser->IsDeath) {
+    waypointsGiven_ = false;
+  } else if (!waypointsGiven_) {
+    GiveWaypointsToTree(*chaser);
+  }
+  if (!chaser->IsTargetingPlayer) return;
   engine::Transform& body = chaser->GetTransform();
   if (!(body.GetLocalPosition().Magnitude() > kLeashDistance)) return;
   body.SetLocalPosition(engine::Vector3{0, 0, 0});

@@ -3,7 +3,8 @@
 // to fresh random spots near the spawn point, and pulls a chasing enemy back
 // home when it strays too far. The enemy is the EnemyBase on the first child
 // of the group's first child; the three points are children of one parent,
-// so their local positions compare.
+// so their local positions compare. The two patrol points are also handed
+// to the enemy's tree as its "Patrol Points" whenever the tree (re)starts.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -25,6 +26,7 @@ class PatrolPointRandom : public engine::Component {
   static constexpr float kRedrawSeconds = 5.0f;
   static constexpr float kLeashDistance = 50.0f;
   static constexpr float kBackToPatrolDelay = 0.1f;
+  static constexpr const char* kPatrolPointsVariable = "Patrol Points";
 
   engine::Ref<engine::Transform> spawn_point;
   engine::Ref<engine::Transform> patrol_1;
@@ -43,8 +45,13 @@ class PatrolPointRandom : public engine::Component {
 
  private:
   float RandomOffset() const;
+  void GiveWaypointsToTree(EnemyBase& walker);
   engine::Routine RedrawPatrolPoints();
   engine::Routine BackToPatrolAfterLeash();
+
+  // Set once the running tree holds the two points; cleared on death and on
+  // activation, as the tree restarts then with its variables reset.
+  bool waypointsGiven_ = false;
 };
 
 }  // namespace game

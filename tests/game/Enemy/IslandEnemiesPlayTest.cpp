@@ -1,0 +1,335 @@
+// MainMap played headless from the start scene with its island enemies: every
+// island's spawner is filled, each enemy has its tree, its stats and an agent
+// on its island's nav mesh, and patrols. On the starter island an enemy spots
+// the player, runs at it and hits it; the player punches it dead with bare
+// hands, is paid its experience and gold once, and the enemy comes back at
+// its spawn point 5 s after it was put away.
+
+#include "support/GameContent.h"
+
+#include "HUD/DynamicSkill.h"
+#include "HUD/JoystickBase.h"
+#include "HUD/PlayerSkillButtonManager.h"
+#include "HUD/WeaponSlotUI.h"
+#include "HUD/WeaponSlotUIManager.h"
+#include "Human/Enemy/EditorStatsManager.h"
+#include "Human/Enemy/EnemyBase.h"
+#include "Human/Enemy/EnemySpawner.h"
+#include "Human/Enemy/PatrolPointRandom.h"
+#include "Human/Player/DontDestroyPlayerWeaponBag.h"
+#include "Human/Player/PlayerCharacter.h"
+#include "Money/PlayerGoldManager.h"
+#include "Sound/EnemySoundController.h"
+#include "Skills/SkillBaseObjectPart.h"
+#include "Weapons/HandCombat_SO.h"
+#include "Weapons/WeaponObjectPart.h"
+#include "engine/ai/BehaviorTree.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/core/serialization/AssetDatabase.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/persistence/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+using engine::Vector3;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+float Flat(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+class IslandEnemiesPlayTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { enginetest::UseGameContent(); }
+
+  void SetUp() override {
+    data = std::filesystem::temp_directory_path() / ("island-enemies-play-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    engine::PlayerPrefs::Open(data / "prefs.json");
+    engine::SaveFile::Open(data / "shared_values.json");
+    world = std::make_unique<engine::World>();
+    world->MakeCurrent();
+  }
+  void TearDown() override {
+    world.reset();
+    engine::PlayerPrefs::Close();
+    engine::SaveFile::Close();
+    std::filesystem::remove_all(data);
+  }
+
+  void Frames(double seconds) {
+    const long frames = std::lround(seconds / kFrame);
+    for (long i = 0; i < frames; ++i) world->Frame(kFrame);
+  }
+  template <class F>
+  bool FramesUntil(F done, double limit) {
+    const long frames = std::lround(limit / kFrame);
+    for (long i = 0; i < frames; ++i) {
+      world->Frame(kFrame);
+      if (done()) return true;
+    }
+    return false;
+  }
+
+  void StartMainMap() {
+    ASSERT_FALSE(world->GetSceneManager().LoadScene("Loading", engine::LoadSceneMode::Single)->Failed());
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+          player = engine::FindObjectOfType<game::PlayerCharacter>();
+          return player && player->basicBehavior && player->basicBehavior->isGrounded;
+        },
+        3.0));
+    Frames(0.5);
+    spawners = engine::FindObjectsOfType<game::EnemySpawner>(true);
+  }
+
+  engine::GameObject* Make(const std::string& name, engine::GameObject* parent = nullptr) {
+    engine::GameObject* go = world->CreateGameObject(name);
+    if (parent) go->GetTransform().SetParent(&parent->GetTransform(), false);
+    return go;
+  }
+
+  game::DynamicSkill* MakeButton(const std::string& name) {
+    engine::GameObject* go = Make(name);
+    auto* button = go->AddComponent<game::DynamicSkill>();
+    button->entityUsingSkill = player.Get();
+    button->skill_cd_uiText = Make(name + " Cooldown", go)->AddComponent<engine::Text>();
+    button->cooldownCover = Make(name + " Cover", go);
+    button->childHud_joystick = Make(name + " Stick", go)->AddComponent<game::JoystickBase>();
+    button->button_function = button->childHud_joystick;
+    return button;
+  }
+
+  // Bare hands in weapon slot 0, taken in hand with a tap on the slot, the
+  // way the HUD wires them.
+  void EquipBareHands() {
+    auto* hands = engine::AssetDatabase::Current().Find<game::HandCombat_SO>("weapons/fighting_0001");
+    ASSERT_NE(hands, nullptr);
+    hud = Make("Skill Buttons")->AddComponent<game::PlayerSkillButtonManager>();
+    hud->attack_btn = MakeButton("Attack");
+    hud->attack_btn->IsNormalAttack = true;
+    hud->first_skill_btn = MakeButton("First Skill");
+    hud->second_skill_btn = MakeButton("Second Skill");
+    hud->ultimate_skill_btn = MakeButton("Ultimate Skill");
+    engine::GameObject* object = Make("Bare Hands", &player->GetGameObject());
+    weapon = object->AddComponent<game::WeaponObjectPart>();
+    weapon->weaponBase = hands;
+    weapon->entity = player.Get();
+    weapon->is_player_weapon = true;
+    weapon->skillbtns = hud;
+    weapon->weaponBaseDamage = 10;
+    ASSERT_TRUE(game::DontDestroyPlayerWeaponBag::instance);
+    game::DontDestroyPlayerWeaponBag::instance->PlayerWeaponDict["fighting_0001"] = weapon.Get();
+    Frames(2 * kFrame);
+    auto* slots = Make("Weapon Slots")->AddComponent<game::WeaponSlotUIManager>();
+    auto* slot = Make("Slot Hands")->AddComponent<game::WeaponSlotUI>();
+    slot->weaponSlotUIManager = slots;
+    slot->slot_number = 0;
+    slot->playerCharacter = player.Get();
+    slot->normalAttack = hud->attack_btn;
+    slot->skillFirst = hud->first_skill_btn;
+    slot->skillSecond = hud->second_skill_btn;
+    slot->skillUltimate = hud->ultimate_skill_btn;
+    slots->slotFirst = slot;
+    Frames(kFrame);
+    ASSERT_TRUE(slot->CanEquipWeapon(weapon.Get()));
+    slot->WeaponUIClick();
+    Frames(kFrame);
+    ASSERT_EQ(player->Entity_weaponHolding.Get(), weapon.Get());
+  }
+
+  void Press(game::DynamicSkill& button) {
+    button.StartCoroutine(button.skill_base->UseSkill(button.skill_SKOP, true, button.IsNormalAttack, &button));
+  }
+
+  int Gold() const {
+    const game::PlayerGoldManager* wallet = engine::FindObjectOfType<game::PlayerGoldManager>();
+    return wallet ? wallet->current_gold : -1;
+  }
+
+  // The spawner holding an enemy with this id, and the enemy's index in it.
+  std::pair<game::EnemySpawner*, size_t> Holder(const std::string& id) const {
+    for (game::EnemySpawner* spawner : spawners) {
+      for (size_t i = 0; i < spawner->enemies.size(); ++i) {
+        if (spawner->enemies[i] && spawner->enemies[i]->Entity_Unique_ID == id) return {spawner, i};
+      }
+    }
+    return {nullptr, 0};
+  }
+
+  std::filesystem::path data;
+  std::unique_ptr<engine::World> world;
+  engine::Ref<game::PlayerCharacter> player;
+  std::vector<game::EnemySpawner*> spawners;
+  engine::Ref<game::PlayerSkillButtonManager> hud;
+  engine::Ref<game::WeaponObjectPart> weapon;
+};
+
+TEST_F(IslandEnemiesPlayTest, EverySpawnerIsFilledWithStatsTreesAndWalkingAgents) {
+  engine::LogCapture capture(engine::LogLevel::Warning);
+  StartMainMap();
+  ASSERT_EQ(spawners.size(), 3u) << "one spawner per island";
+  ASSERT_EQ(engine::FindObjectsOfType<game::EditorStatsManager>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<engine::NavMeshSurface>().size(), 3u);
+
+  std::set<std::string> ids;
+  std::map<int, int> maxHpCount;
+  int bosses = 0;
+  std::map<std::string, Vector3> start;
+  for (game::EnemySpawner* spawner : spawners) {
+    ASSERT_EQ(spawner->enemies.size(), spawner->spawn_pos.size());
+    EXPECT_TRUE(spawner->enemySoundController) << "death sounds come from the spawner";
+    for (size_t i = 0; i < spawner->enemies.size(); ++i) {
+      game::EnemyBase* enemy = spawner->enemies[i].Get();
+      ASSERT_NE(enemy, nullptr);
+      SCOPED_TRACE(enemy->Entity_Unique_ID);
+      EXPECT_TRUE(ids.insert(enemy->Entity_Unique_ID).second) << "unique ids";
+      EXPECT_EQ(enemy->enemySpawner.Get(), spawner);
+      EXPECT_EQ(enemy->GetGameObject().GetLayer(), 9);
+      EXPECT_EQ(enemy->GetGameObject().GetTag(), "Enemy");
+      ASSERT_TRUE(enemy->behaviorTree);
+      EXPECT_TRUE(enemy->behaviorTree->IsRunning());
+      ASSERT_TRUE(enemy->Entity_navmeshAgent);
+      EXPECT_TRUE(enemy->Entity_navmeshAgent->IsOnNavMesh()) << "on its island's mesh";
+      ASSERT_TRUE(spawner->spawn_pos[i]);
+      EXPECT_LT(Flat(enemy->GetTransform().GetPosition(), spawner->spawn_pos[i]->GetPosition()), 3.0f)
+          << "patrolling near its spawn point";
+      // Clear of the player's spawn, the training target and the jungle and village landing spots.
+      for (const Vector3 keepClear : {Vector3{12, 0, 0}, Vector3{12, 0, 1.3f}, Vector3{52, 0, 0}, Vector3{-52, 0, 0}}) {
+        EXPECT_GT(Flat(spawner->spawn_pos[i]->GetPosition(), keepClear), 13.0f);
+      }
+      if (enemy->IsBoss) ++bosses;
+      if (!enemy->IsBoss) ++maxHpCount[enemy->MaxHP()];
+      start[enemy->Entity_Unique_ID] = enemy->GetTransform().GetPosition();
+    }
+  }
+  EXPECT_GE(ids.size(), 100u);
+  EXPECT_EQ(bosses, 2);
+  EXPECT_EQ(maxHpCount.size(), 8u) << "each quest area's row of the stat table, every one a maximum of its own";
+  Frames(8.0);
+  int walked = 0;
+  for (game::EnemySpawner* spawner : spawners) {
+    for (const auto& enemy : spawner->enemies) {
+      if (Flat(enemy->GetTransform().GetPosition(), start[enemy->Entity_Unique_ID]) > 0.3f) ++walked;
+    }
+  }
+  EXPECT_GT(walked, static_cast<int>(ids.size()) / 2) << "the enemies walk their patrol points";
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(IslandEnemiesPlayTest, AnEnemySpotsChasesAndHitsThePlayerDiesToBareHandsAndComesBack) {
+  StartMainMap();
+  EquipBareHands();
+  // The starter island's enemy nearest the open ground in the island's middle,
+  // so nothing stands between it and the player.
+  game::EnemySpawner* spawner = nullptr;
+  size_t index = 0;
+  for (game::EnemySpawner* candidate : spawners) {
+    for (size_t i = 0; i < candidate->enemies.size(); ++i) {
+      const game::EnemyBase* e = candidate->enemies[i].Get();
+      if (e->Entity_Unique_ID.rfind("pirate_starter_", 0) != 0) continue;
+      const Vector3 p = candidate->spawn_pos[i]->GetPosition();
+      if (std::abs(p.z) < 4.0f) continue;  // the island detector's trigger stands in the middle
+      if (!spawner || p.x > spawner->spawn_pos[index]->GetPosition().x) {
+        spawner = candidate;
+        index = i;
+      }
+    }
+  }
+  ASSERT_NE(spawner, nullptr);
+  engine::Ref<game::EnemyBase> enemy = spawner->enemies[index];
+  const Vector3 spawnPoint = spawner->spawn_pos[index]->GetPosition();
+  ASSERT_GT(enemy->MaxHP(), 0);
+  ASSERT_LE(enemy->MaxHP(), 110) << "a starter island pirate";
+
+  // The player walks up 6 m east of the enemy and stands there, the enemy
+  // turned its way (its patrol may have it looking elsewhere).
+  player->GetTransform().SetPosition(enemy->GetTransform().GetPosition() + Vector3{6, 0.1f, 0});
+  player->GetTransform().SetForward(Vector3{-1, 0, 0});
+  const int hp = player->CurrentHP();
+  bool seen = false;
+  for (int frame = 0; frame < 60 && !seen; ++frame) {
+    Vector3 toPlayer = player->GetTransform().GetPosition() - enemy->GetTransform().GetPosition();
+    toPlayer.y = 0;
+    enemy->GetTransform().SetForward(toPlayer.Normalized());
+    world->Frame(kFrame);
+    seen = enemy->behaviorTree->GetVariable<engine::Ref<game::EntityBase>>("Target")->value.Get() == player.Get();
+  }
+  ASSERT_TRUE(seen) << "the enemy sees the player: enemy at " << enemy->GetTransform().GetPosition().x << ", "
+                    << enemy->GetTransform().GetPosition().z << "; player at " << player->GetTransform().GetPosition().x
+                    << ", " << player->GetTransform().GetPosition().z;
+  EXPECT_TRUE(enemy->IsTargetingPlayer);
+  FramesUntil([&] { return player->CurrentHP() < hp; }, 6.0);
+  ASSERT_LT(player->CurrentHP(), hp) << "it runs up and hits";
+  EXPECT_LT(Flat(enemy->GetTransform().GetPosition(), player->GetTransform().GetPosition()), 3.0f);
+
+  // The player punches it dead, stepping up to it and turning to it before each press.
+  const int exp = player->ExpCurrent();
+  const int level = player->LevelCurrent();
+  const int gold = Gold();
+  game::DynamicSkill& attack = *hud->attack_btn;
+  for (int press = 0; press < 40 && !enemy->IsDeath; ++press) {
+    Vector3 toEnemy = enemy->GetTransform().GetPosition() - player->GetTransform().GetPosition();
+    toEnemy.y = 0;
+    if (toEnemy.Magnitude() > 1e-3f) {
+      const Vector3 towards = toEnemy.Normalized();
+      player->GetTransform().SetForward(towards);
+      if (toEnemy.Magnitude() > 1.3f) player->GetTransform().SetPosition(enemy->GetTransform().GetPosition() - towards * 1.2f);
+    }
+    Press(attack);
+    Frames(0.35);
+  }
+  ASSERT_TRUE(enemy->IsDeath) << "HP " << enemy->CurrentHP();
+  EXPECT_GT(player->CurrentHP(), 0);
+  EXPECT_EQ(player->killCount, 1);
+  const int goldGained = Gold() - gold;
+  EXPECT_GE(goldGained, enemy->entityGoldMin);
+  EXPECT_LE(goldGained, enemy->entityGoldMax);
+  if (player->LevelCurrent() == level) {
+    EXPECT_GE(player->ExpCurrent() - exp, enemy->entityExpMin);
+    EXPECT_LE(player->ExpCurrent() - exp, enemy->entityExpMax);
+  }
+  // Punches on the corpse pay nothing more.
+  const int expAfter = player->ExpCurrent();
+  const int goldAfter = Gold();
+  for (int press = 0; press < 3; ++press) {
+    Press(attack);
+    Frames(0.35);
+  }
+  EXPECT_EQ(player->ExpCurrent(), expAfter);
+  EXPECT_EQ(Gold(), goldAfter);
+  EXPECT_EQ(player->killCount, 1);
+
+  // Put away, then back at its spawn point 5 s later, whole and on patrol.
+  ASSERT_TRUE(FramesUntil([&] { return !enemy->GetGameObject().ActiveSelf(); }, 2.0));
+  const int respawns = spawner->respawnCount;
+  Frames(4.9);
+  EXPECT_TRUE(enemy->IsDeath);
+  EXPECT_EQ(spawner->respawnCount, respawns);
+  ASSERT_TRUE(FramesUntil([&] { return !enemy->IsDeath; }, 0.3));
+  EXPECT_EQ(spawner->respawnCount, respawns + 1);
+  EXPECT_TRUE(enemy->GetGameObject().ActiveSelf());
+  EXPECT_EQ(enemy->CurrentHP(), enemy->MaxHP());
+  EXPECT_LT(Flat(enemy->GetTransform().GetPosition(), spawnPoint), 0.5f);
+  Frames(0.5);
+  EXPECT_TRUE(enemy->behaviorTree->IsRunning());
+  EXPECT_TRUE(enemy->Entity_navmeshAgent->IsOnNavMesh());
+}
+
+}  // namespace
