@@ -290,7 +290,8 @@ TEST_F(IslandEnemiesPlayTest, AnEnemySpotsChasesAndHitsThePlayerDiesToBareHandsA
     if (toEnemy.Magnitude() > 1e-3f) {
       const Vector3 towards = toEnemy.Normalized();
       player->GetTransform().SetForward(towards);
-      if (toEnemy.Magnitude() > 1.3f) player->GetTransform().SetPosition(enemy->GetTransform().GetPosition() - towards * 1.2f);
+      if (toEnemy.Magnitude() > 1.3f)
+        player->GetTransform().SetPosition(enemy->GetTransform().GetPosition() - towards * 1.2f);
     }
     Press(attack);
     Frames(0.35);
