@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/core/serialization/TypeBuilder.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -32,14 +33,6 @@ float Wrap360(float degrees) {
   float d = std::fmod(degrees, 360.0f);
   if (d < 0.0f) d += 360.0f;
   return d >= 360.0f ? 0.0f : d;
-}
-
-// Signed smallest turn from `from` to `to`, in (-180, 180].
-float DeltaAngle(float from, float to) {
-  float d = std::fmod(to - from, 360.0f);
-  if (d > 180.0f) d -= 360.0f;
-  if (d <= -180.0f) d += 360.0f;
-  return d;
 }
 
 float YawOf(const engine::Vector3& direction) {
@@ -229,7 +222,7 @@ void BoatController::RotateToDirection(float h, const engine::Vector3& direction
   const float s = std::sin((goal - current) * kDegToRad);
   // The slider names a side: the boat turns that way round, whichever way is shorter.
   if ((s > 0.0f && h < 0.0f) || (s <= 0.0f && h > 0.0f)) goal = Wrap360(YawOf(direction * -1.0f) - start_localEuler_y);
-  const float delta = DeltaAngle(current, goal);
+  const float delta = engine::Mathf::DeltaAngle(current, goal);
   float yaw = goal;
   if (std::fabs(delta) > current_turnSmoothing)
     yaw = current + (delta > 0.0f ? current_turnSmoothing : -current_turnSmoothing);

@@ -263,4 +263,24 @@ engine::CoroutineHandle SkillBaseObjectPart::CallAfterInUse(float seconds, std::
   });
 }
 
+void SkillBaseObjectPart::AnchorFirstParticle() {
+  engine::GameObject* particle = skill_particle_array.empty() ? nullptr : skill_particle_array[0].Get();
+  engine::Transform* anchor = skill_parent_array.empty() ? nullptr : skill_parent_array[0].Get();
+  if (!particle || !anchor) return;
+  particle->GetTransform().SetParent(anchor, false);
+  particle->GetTransform().SetLocalPosition({0, 0, 0});
+}
+
+void SkillBaseObjectPart::SetFirstParticleActive(bool on) {
+  if (!skill_particle_array.empty() && skill_particle_array[0]) skill_particle_array[0]->SetActive(on);
+}
+
+void SkillBaseObjectPart::ShowFirstParticleAfter(float seconds) {
+  engine::Ref<engine::GameObject> particle = skill_particle_array.empty() ? nullptr : skill_particle_array[0];
+  if (!particle) return;
+  CallAfterInUse(seconds, [particle] {
+    if (particle) particle->SetActive(true);
+  });
+}
+
 }  // namespace game

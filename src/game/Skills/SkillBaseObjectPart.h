@@ -183,6 +183,12 @@ class SkillBaseObjectPart : public engine::Component {
  protected:
   // The seconds a cooldown starts from for this user.
   float CooldownSeconds() const;
+  // Skill sets whose first particle rides on their first particle anchor:
+  // parent it there at the anchor's origin (nothing when either is missing).
+  void AnchorFirstParticle();
+  void SetFirstParticleActive(bool on);
+  // Shows the first particle `seconds` into this use; a use that ends first shows nothing.
+  void ShowFirstParticleAfter(float seconds);
 
  private:
   engine::Routine CooldownRoutine();

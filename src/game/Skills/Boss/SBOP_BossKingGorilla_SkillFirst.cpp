@@ -24,26 +24,9 @@ void SBOP_BossKingGorilla_SkillFirst::SetUniqueSkillBase() {
   current_damage_side = DamageSide::Left;
 }
 
-void SBOP_BossKingGorilla_SkillFirst::InitParticle() {
-  if (skill_particle_array.empty() || !skill_particle_array[0] || skill_parent_array.empty() ||
-      !skill_parent_array[0]) {
-    return;
-  }
-  engine::Transform& particle = skill_particle_array[0]->GetTransform();
-  particle.SetParent(skill_parent_array[0].Get(), false);
-  particle.SetLocalPosition(engine::Vector3{0, 0, 0});
-}
+void SBOP_BossKingGorilla_SkillFirst::InitParticle() { AnchorFirstParticle(); }
 
-void SBOP_BossKingGorilla_SkillFirst::SetFirstParticle(bool on) {
-  if (!skill_particle_array.empty() && skill_particle_array[0]) skill_particle_array[0]->SetActive(on);
-}
-
-void SBOP_BossKingGorilla_SkillFirst::PlayParticle() { StartCoroutine(DelayParticle(CurrentUse())); }
-
-engine::Routine SBOP_BossKingGorilla_SkillFirst::DelayParticle(SkillUseToken use) {
-  co_await WFS_DelayParticle;
-  if (IsCurrentUse(use)) SetFirstParticle(true);
-}
+void SBOP_BossKingGorilla_SkillFirst::PlayParticle() { ShowFirstParticleAfter(WFS_DelayParticle.seconds); }
 
 void SBOP_BossKingGorilla_SkillFirst::PlayAnimation(bool /*isCrossfade*/) {
   if (entityBase && weapon && weapon->weaponBase) {
@@ -109,7 +92,7 @@ void SBOP_BossKingGorilla_SkillFirst::ReleaseTargets() {
     }
   }
   _targets_after_hit.clear();
-  SetFirstParticle(false);
+  SetFirstParticleActive(false);
 }
 
 void SBOP_BossKingGorilla_SkillFirst::FullEndSkill() {

@@ -41,8 +41,6 @@ class SBOP_BossKingGorilla_SkillFirst final : public SkillBaseObjectPart {
   void FullEndSkill() override;
 
  private:
-  engine::Routine DelayParticle(SkillUseToken use);
-  void SetFirstParticle(bool on);
   void ReleaseTargets();
 };
 

@@ -19,26 +19,9 @@ void SBOP_BossQuarro_SkillFirst::SetUniqueSkillBase() {
   current_damage_side = DamageSide::Left;
 }
 
-void SBOP_BossQuarro_SkillFirst::InitParticle() {
-  if (skill_particle_array.empty() || !skill_particle_array[0] || skill_parent_array.empty() ||
-      !skill_parent_array[0]) {
-    return;
-  }
-  engine::Transform& particle = skill_particle_array[0]->GetTransform();
-  particle.SetParent(skill_parent_array[0].Get(), false);
-  particle.SetLocalPosition(engine::Vector3{0, 0, 0});
-}
+void SBOP_BossQuarro_SkillFirst::InitParticle() { AnchorFirstParticle(); }
 
-void SBOP_BossQuarro_SkillFirst::SetFirstParticle(bool on) {
-  if (!skill_particle_array.empty() && skill_particle_array[0]) skill_particle_array[0]->SetActive(on);
-}
-
-void SBOP_BossQuarro_SkillFirst::PlayParticle() { StartCoroutine(DelayParticle(CurrentUse())); }
-
-engine::Routine SBOP_BossQuarro_SkillFirst::DelayParticle(SkillUseToken use) {
-  co_await WFS_DelayParticle;
-  if (IsCurrentUse(use)) SetFirstParticle(true);
-}
+void SBOP_BossQuarro_SkillFirst::PlayParticle() { ShowFirstParticleAfter(WFS_DelayParticle.seconds); }
 
 void SBOP_BossQuarro_SkillFirst::PlayAnimation(bool /*isCrossfade*/) {
   if (entityBase && weapon && weapon->weaponBase) {
@@ -100,7 +83,7 @@ void SBOP_BossQuarro_SkillFirst::FullEndMoreTimeDuring() {
       GetTransform().SetLocalPosition(engine::Vector3{0, 0, 0});
     }
   }
-  SetFirstParticle(false);
+  SetFirstParticleActive(false);
 }
 
 bool SBOP_BossQuarro_SkillFirst::SkillCall(EntityBase* target, const engine::Vector3& hit_pos, bool isEnterCollision,

@@ -44,10 +44,8 @@ class SBOP_BossQuarro_SkillFirst final : public SkillBaseObjectPart {
   bool IsThrown() const { return thrown_; }
 
  private:
-  engine::Routine DelayParticle(SkillUseToken use);
   engine::Routine WaitDelayDuringSkill(SkillUseToken use);
   void FlightStep();
-  void SetFirstParticle(bool on);
 
   bool thrown_ = false;
 };

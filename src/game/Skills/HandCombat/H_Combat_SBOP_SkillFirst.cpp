@@ -27,20 +27,10 @@ void H_Combat_SBOP_SkillFirst::SetUniqueSkillBase() {
 
 void H_Combat_SBOP_SkillFirst::InitParticle() {
   SkillBaseObjectPart::InitParticle();
-  engine::GameObject* particle = skill_particle_array.empty() ? nullptr : skill_particle_array[0].Get();
-  engine::Transform* anchor = skill_parent_array.empty() ? nullptr : skill_parent_array[0].Get();
-  if (!particle || !anchor) return;
-  particle->GetTransform().SetParent(anchor, false);
-  particle->GetTransform().SetLocalPosition({0, 0, 0});
+  AnchorFirstParticle();
 }
 
-void H_Combat_SBOP_SkillFirst::PlayParticle() {
-  engine::Ref<engine::GameObject> particle = skill_particle_array.empty() ? nullptr : skill_particle_array[0];
-  if (!particle) return;
-  CallAfterInUse(WFS_DelayParticle.seconds, [particle] {
-    if (particle) particle->SetActive(true);
-  });
-}
+void H_Combat_SBOP_SkillFirst::PlayParticle() { ShowFirstParticleAfter(WFS_DelayParticle.seconds); }
 
 void H_Combat_SBOP_SkillFirst::PlayAnimation(bool /*isCrossfade*/) {
   PlayerSkillFeedback::PlaySound(entityBase.Get(), SoundID::FS_Combat_Skill_1, GetTransform().GetPosition());
