@@ -2,7 +2,7 @@
 // player's head point, a finger drag on open ground turns it, and the props
 // near the spawn carry their fade keys.
 
-#include "support/GameContent.h"
+#include "support/MainMapFixture.h"
 
 #include "Camera/CameraTouchingRaycastUpdate.h"
 #include "Camera/FixedHeadPos.h"
@@ -14,55 +14,27 @@
 #include "_Global/GlobalVariables.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
 #include "engine/input/InputDriver.h"
-#include "engine/persistence/PlayerPrefs.h"
 #include "engine/render/Material.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
 
 namespace {
 
-class OrbitContentTest : public ::testing::Test {
+class OrbitContentTest : public enginetest::MainMapFixture {
  protected:
-  static void SetUpTestSuite() { enginetest::UseGameContent(); }
-
   void SetUp() override {
-    data = std::filesystem::temp_directory_path() / ("orbit-content-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    engine::PlayerPrefs::Open(data / "prefs.json");
-    engine::SaveFile::Open(data / "shared_values.json");
-    world = std::make_unique<engine::World>();
-    world->MakeCurrent();
-    engine::Camera::SetScreenSize(1280, 720);
+    MainMapFixture::SetUp();
+    UseCameraScreen(1280, 720);
   }
-  void TearDown() override {
-    world.reset();
-    engine::PlayerPrefs::Close();
-    engine::SaveFile::Close();
-    std::filesystem::remove_all(data);
-  }
-
-  std::filesystem::path data;
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_F(OrbitContentTest, MainMapsPivotFollowsThePlayersHeadAndTurnsUnderADrag) {
-  ASSERT_FALSE(world->GetSceneManager().LoadScene("Loading", engine::LoadSceneMode::Single)->Failed());
+  ASSERT_NO_FATAL_FAILURE(LoadFromLoading());
   game::RotateHeadPos* pivot = nullptr;
-  for (int i = 0; i < 600 && !pivot; ++i) {
-    world->Frame(1.0f / 60.0f);
-    pivot = engine::FindObjectOfType<game::RotateHeadPos>();
-  }
+  FramesUntil([&] { return (pivot = engine::FindObjectOfType<game::RotateHeadPos>()) != nullptr; }, 10.0);
   ASSERT_NE(pivot, nullptr) << "MainMap never showed the camera pivot";
-  world->Simulate(0.5f, 1.0f / 60.0f);
+  Simulate(0.5f, kFrame);
 
   auto* player = engine::FindObjectOfType<game::PlayerCharacter>();
   ASSERT_NE(player, nullptr);
@@ -85,14 +57,14 @@ TEST_F(OrbitContentTest, MainMapsPivotFollowsThePlayersHeadAndTurnsUnderADrag) {
   engine::InputDriver input(*world);
   engine::Vector2 at{900, 650};
   input.PressFinger(0, at);
-  world->Frame(1.0f / 60.0f);
+  Step(kFrame);
   for (int i = 0; i < 30; ++i) {
     at.x += 6.0f;
     input.MoveFinger(0, at);
-    world->Frame(1.0f / 60.0f);
+    Step(kFrame);
   }
   input.ReleaseFinger(0, at);
-  world->Simulate(1.0f, 1.0f / 60.0f);
+  Simulate(1.0f, kFrame);
   EXPECT_NEAR(pivot->angleH, 90.0f, 0.1f) << "half a second of full-speed drag";
 }
 

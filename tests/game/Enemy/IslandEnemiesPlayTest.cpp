@@ -5,157 +5,44 @@
 // hands, is paid its experience and gold once, and the enemy comes back at
 // its spawn point 5 s after it was put away.
 
-#include "support/GameContent.h"
+#include "support/MainMapFixture.h"
 
 #include "HUD/DynamicSkill.h"
-#include "HUD/JoystickBase.h"
 #include "HUD/PlayerSkillButtonManager.h"
-#include "HUD/WeaponSlotUI.h"
-#include "HUD/WeaponSlotUIManager.h"
 #include "Human/Enemy/EditorStatsManager.h"
 #include "Human/Enemy/EnemyBase.h"
 #include "Human/Enemy/EnemySpawner.h"
 #include "Human/Enemy/PatrolPointRandom.h"
-#include "Human/Player/DontDestroyPlayerWeaponBag.h"
 #include "Human/Player/PlayerCharacter.h"
 #include "Money/PlayerGoldManager.h"
 #include "Sound/EnemySoundController.h"
 #include "Skills/SkillBaseObjectPart.h"
-#include "Weapons/HandCombat_SO.h"
-#include "Weapons/WeaponObjectPart.h"
 #include "engine/ai/BehaviorTree.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/core/serialization/AssetDatabase.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
-#include "engine/persistence/PlayerPrefs.h"
-#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
 using engine::Vector3;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 float Flat(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-class IslandEnemiesPlayTest : public ::testing::Test {
+class IslandEnemiesPlayTest : public enginetest::MainMapFixture {
  protected:
-  static void SetUpTestSuite() { enginetest::UseGameContent(); }
-
-  void SetUp() override {
-    data = std::filesystem::temp_directory_path() / ("island-enemies-play-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    engine::PlayerPrefs::Open(data / "prefs.json");
-    engine::SaveFile::Open(data / "shared_values.json");
-    world = std::make_unique<engine::World>();
-    world->MakeCurrent();
-  }
-  void TearDown() override {
-    world.reset();
-    engine::PlayerPrefs::Close();
-    engine::SaveFile::Close();
-    std::filesystem::remove_all(data);
-  }
-
-  void Frames(double seconds) {
-    const long frames = std::lround(seconds / kFrame);
-    for (long i = 0; i < frames; ++i) world->Frame(kFrame);
-  }
-  template <class F>
-  bool FramesUntil(F done, double limit) {
-    const long frames = std::lround(limit / kFrame);
-    for (long i = 0; i < frames; ++i) {
-      world->Frame(kFrame);
-      if (done()) return true;
-    }
-    return false;
-  }
-
   void StartMainMap() {
-    ASSERT_FALSE(world->GetSceneManager().LoadScene("Loading", engine::LoadSceneMode::Single)->Failed());
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-          player = engine::FindObjectOfType<game::PlayerCharacter>();
-          return player && player->basicBehavior && player->basicBehavior->isGrounded;
-        },
-        3.0));
-    Frames(0.5);
+    MainMapFixture::StartMainMap(0.5);
     spawners = engine::FindObjectsOfType<game::EnemySpawner>(true);
-  }
-
-  engine::GameObject* Make(const std::string& name, engine::GameObject* parent = nullptr) {
-    engine::GameObject* go = world->CreateGameObject(name);
-    if (parent) go->GetTransform().SetParent(&parent->GetTransform(), false);
-    return go;
-  }
-
-  game::DynamicSkill* MakeButton(const std::string& name) {
-    engine::GameObject* go = Make(name);
-    auto* button = go->AddComponent<game::DynamicSkill>();
-    button->entityUsingSkill = player.Get();
-    button->skill_cd_uiText = Make(name + " Cooldown", go)->AddComponent<engine::Text>();
-    button->cooldownCover = Make(name + " Cover", go);
-    button->childHud_joystick = Make(name + " Stick", go)->AddComponent<game::JoystickBase>();
-    button->button_function = button->childHud_joystick;
-    return button;
-  }
-
-  // Bare hands in weapon slot 0, taken in hand with a tap on the slot, the
-  // way the HUD wires them.
-  void EquipBareHands() {
-    auto* hands = engine::AssetDatabase::Current().Find<game::HandCombat_SO>("weapons/fighting_0001");
-    ASSERT_NE(hands, nullptr);
-    hud = Make("Skill Buttons")->AddComponent<game::PlayerSkillButtonManager>();
-    hud->attack_btn = MakeButton("Attack");
-    hud->attack_btn->IsNormalAttack = true;
-    hud->first_skill_btn = MakeButton("First Skill");
-    hud->second_skill_btn = MakeButton("Second Skill");
-    hud->ultimate_skill_btn = MakeButton("Ultimate Skill");
-    engine::GameObject* object = Make("Bare Hands", &player->GetGameObject());
-    weapon = object->AddComponent<game::WeaponObjectPart>();
-    weapon->weaponBase = hands;
-    weapon->entity = player.Get();
-    weapon->is_player_weapon = true;
-    weapon->skillbtns = hud;
-    weapon->weaponBaseDamage = 10;
-    ASSERT_TRUE(game::DontDestroyPlayerWeaponBag::instance);
-    game::DontDestroyPlayerWeaponBag::instance->PlayerWeaponDict["fighting_0001"] = weapon.Get();
-    Frames(2 * kFrame);
-    auto* slots = Make("Weapon Slots")->AddComponent<game::WeaponSlotUIManager>();
-    auto* slot = Make("Slot Hands")->AddComponent<game::WeaponSlotUI>();
-    slot->weaponSlotUIManager = slots;
-    slot->slot_number = 0;
-    slot->playerCharacter = player.Get();
-    slot->normalAttack = hud->attack_btn;
-    slot->skillFirst = hud->first_skill_btn;
-    slot->skillSecond = hud->second_skill_btn;
-    slot->skillUltimate = hud->ultimate_skill_btn;
-    slots->slotFirst = slot;
-    Frames(kFrame);
-    ASSERT_TRUE(slot->CanEquipWeapon(weapon.Get()));
-    slot->WeaponUIClick();
-    Frames(kFrame);
-    ASSERT_EQ(player->Entity_weaponHolding.Get(), weapon.Get());
-  }
-
-  void Press(game::DynamicSkill& button) {
-    button.StartCoroutine(button.skill_base->UseSkill(button.skill_SKOP, true, button.IsNormalAttack, &button));
   }
 
   int Gold() const {
@@ -173,12 +60,7 @@ class IslandEnemiesPlayTest : public ::testing::Test {
     return {nullptr, 0};
   }
 
-  std::filesystem::path data;
-  std::unique_ptr<engine::World> world;
-  engine::Ref<game::PlayerCharacter> player;
   std::vector<game::EnemySpawner*> spawners;
-  engine::Ref<game::PlayerSkillButtonManager> hud;
-  engine::Ref<game::WeaponObjectPart> weapon;
 };
 
 TEST_F(IslandEnemiesPlayTest, EverySpawnerIsFilledWithStatsTreesAndWalkingAgents) {
@@ -293,7 +175,7 @@ TEST_F(IslandEnemiesPlayTest, AnEnemySpotsChasesAndHitsThePlayerDiesToBareHandsA
       if (toEnemy.Magnitude() > 1.3f)
         player->GetTransform().SetPosition(enemy->GetTransform().GetPosition() - towards * 1.2f);
     }
-    Press(attack);
+    PressSkill(attack);
     Frames(0.35);
   }
   ASSERT_TRUE(enemy->IsDeath) << "HP " << enemy->CurrentHP();
@@ -310,7 +192,7 @@ TEST_F(IslandEnemiesPlayTest, AnEnemySpotsChasesAndHitsThePlayerDiesToBareHandsA
   const int expAfter = player->ExpCurrent();
   const int goldAfter = Gold();
   for (int press = 0; press < 3; ++press) {
-    Press(attack);
+    PressSkill(attack);
     Frames(0.35);
   }
   EXPECT_EQ(player->ExpCurrent(), expAfter);

@@ -4,7 +4,7 @@
 // jungle island becomes the active one, the starter island's objects go, the
 // jungle island unlocks, and the unlock reads back from the saved record.
 
-#include "support/GameContent.h"
+#include "support/MainMapFixture.h"
 
 #include "Boat/BoatController.h"
 #include "Boat/BoatUIManager.h"
@@ -15,13 +15,7 @@
 #include "HUD/PlayerAttackJoystick.h"
 #include "Environment/DontDestroyLoadManager.h"
 #include "Human/Player/PlayerCharacter.h"
-#include "engine/core/AppPaths.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/InputSystem.h"
-#include "engine/persistence/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
@@ -29,11 +23,8 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,42 +41,21 @@ struct Sample {
   float boatSpeed;
 };
 
-class SailingScenarioTest : public ::testing::Test {
+class SailingScenarioTest : public enginetest::MainMapFixture {
  protected:
-  static void SetUpTestSuite() { enginetest::UseGameContent(); }
-
-  void SetUp() override {
-    data = std::filesystem::temp_directory_path() / ("mainmap-sail-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    engine::PlayerPrefs::Open(data / "prefs.json");
-    engine::SaveFile::Open(data / "shared_values.json");
-    world = std::make_unique<engine::World>();
-    world->MakeCurrent();
-  }
-  void TearDown() override {
-    world.reset();
-    engine::PlayerPrefs::Close();
-    engine::SaveFile::Close();
-    std::filesystem::remove_all(data);
-  }
-
   std::vector<Sample> Play(float dt, double seconds) {
-    auto script = engine::InputScript::LoadFromFile(engine::AppPaths::ContentPath("input/MainMapSail.jsonl"));
-    EXPECT_TRUE(script.Ok()) << script.Error();
-    if (!script.Ok()) return {};
-    world->GetOrAddSystem<engine::InputSystem>().PlayScript(std::move(*script));
-    EXPECT_FALSE(world->GetSceneManager().LoadScene("Loading", engine::LoadSceneMode::Single)->Failed());
+    PlayInputScript("MainMapSail.jsonl");
+    if (HasFatalFailure()) return {};
+    LoadFromLoading();
+    if (HasFatalFailure()) return {};
     std::vector<Sample> samples;
-    const long frames = std::lround(seconds / dt);
-    for (long i = 0; i < frames; ++i) {
-      world->Frame(dt);
-      if (!player) player = engine::FindObjectOfType<game::PlayerCharacter>();
+    EachFrame(seconds, dt, [&](double t) {
+      FindPlayer();
       if (!locations) locations = engine::FindObjectOfType<game::AllLocations>();
       if (!boat) boat = engine::FindObjectOfType<game::BoatController>();
       const game::DontDestroyLoadManager* streaming = game::DontDestroyLoadManager::instance.Get();
-      if (!player || !locations || !streaming || !boat) continue;
-      Sample s{static_cast<double>(i + 1) * dt,
+      if (!player || !locations || !streaming || !boat) return;
+      Sample s{t,
                player->GetTransform().GetPosition(),
                static_cast<bool>(player->mouting_entity),
                streaming->last_island_order,
@@ -98,13 +68,10 @@ class SailingScenarioTest : public ::testing::Test {
       }
       s.jungleUnlocked = locations->island_collider_detectors[1]->isUnlocked;
       samples.push_back(s);
-    }
+    });
     return samples;
   }
 
-  std::filesystem::path data;
-  std::unique_ptr<engine::World> world;
-  engine::Ref<game::PlayerCharacter> player;
   engine::Ref<game::AllLocations> locations;
   engine::Ref<game::BoatController> boat;
 };
@@ -158,12 +125,7 @@ TEST_F(SailingScenarioTest, SailsFromTheStarterIslandToTheJungleIslandWhichActiv
   EXPECT_EQ(last.boatSpeed, 0.0f);
 
   // Quit saves the unlock; a store opened anew reads it back.
-  world->RaiseApplicationQuit();
-  ASSERT_TRUE(engine::PlayerPrefs::Store()->SaveIfDirty());
-  engine::PlayerPrefs::Close();
-  engine::PlayerPrefs::Open(data / "prefs.json");
-  std::optional<game::PlayerData> saved = game::PlayerDataManager::ReadData(
-      game::PlayerDataManager::DataType::PlayerData, static_cast<const game::PlayerData*>(nullptr));
+  std::optional<game::PlayerData> saved = QuitAndReadPlayerRecord();
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->island_unlock_order, (std::vector<bool>{true, true, false}));
 }
@@ -173,14 +135,11 @@ TEST_F(SailingScenarioTest, SailsFromTheStarterIslandToTheJungleIslandWhichActiv
 // the attack button on foot, and aboard the slider in the movement stick's
 // place (the stick hides) and the throttle and leave button over the rest.
 TEST_F(SailingScenarioTest, EveryShownBoatControlTakesTheTouchAtItsCentreOverTheCombatHud) {
-  ASSERT_FALSE(world->GetSceneManager().LoadScene("Loading", engine::LoadSceneMode::Single)->Failed());
+  ASSERT_NO_FATAL_FAILURE(LoadFromLoading());
   engine::Ref<game::BoatUIManager> ui;
-  for (int i = 0; i < 120 && !ui; ++i) {
-    world->Frame(1.0f / 60.0f);
-    ui = engine::FindObjectOfType<game::BoatUIManager>();
-  }
+  FramesUntil([&] { return static_cast<bool>(ui = engine::FindObjectOfType<game::BoatUIManager>()); }, 2.0);
   ASSERT_TRUE(ui);
-  for (int i = 0; i < 10; ++i) world->Frame(1.0f / 60.0f);
+  Frames(10 * kFrame);
   ASSERT_TRUE(ui->buttonMove);
   engine::GameObject* stick = ui->buttonMove->moveJoyStickGameobject.Get();
   ASSERT_NE(stick, nullptr) << "the slider names the stick it stands in for";
@@ -191,7 +150,7 @@ TEST_F(SailingScenarioTest, EveryShownBoatControlTakesTheTouchAtItsCentreOverThe
   auto hitsAt = [&](const std::string& name) -> std::vector<std::string> {
     engine::GameObject* control = engine::GameObject::Find(name);
     if (!control) return {"(" + name + " not shown)"};
-    world->Frame(1.0f / 60.0f);
+    Step(kFrame);
     engine::PointerEventData pointer;
     pointer.position =
         engine::RectTransformUtility::PivotToScreenPoint(*control->GetComponent<engine::RectTransform>());

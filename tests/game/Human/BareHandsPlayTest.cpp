@@ -9,15 +9,13 @@
 // content; here they are made beside the scene the way that content will
 // wire them.
 
-#include "support/GameContent.h"
+#include "support/MainMapFixture.h"
 
 #include "Camera/MainVirtualCamera.h"
 #include "Camera/SelectAndLockTarget.h"
 #include "Camera/VirtualCameraShake.h"
 #include "DataSaving/PlayerDataManager.h"
 #include "HUD/DynamicSkill.h"
-#include "Hitbox/HitboxCollider.h"
-#include "HUD/JoystickBase.h"
 #include "HUD/PlayerSkillButtonManager.h"
 #include "HUD/WeaponSlotUI.h"
 #include "HUD/WeaponSlotUIManager.h"
@@ -29,25 +27,14 @@
 #include "Human/Player/PlayerCharacter.h"
 #include "Skills/Dash/SBOP_Dash.h"
 #include "Skills/HandCombat/H_Combat_SBOP_NormalAttack.h"
-#include "Weapons/HandCombat_SO.h"
 #include "Weapons/WeaponObjectPart.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioOutput.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "engine/core/serialization/AssetDatabase.h"
 #include "engine/input/InputSystem.h"
-#include "engine/persistence/PlayerPrefs.h"
-#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -55,121 +42,13 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class BareHandsPlayTest : public ::testing::Test {
+class BareHandsPlayTest : public enginetest::MainMapFixture {
  protected:
-  static void SetUpTestSuite() { enginetest::UseGameContent(); }
-
-  void SetUp() override {
-    data = std::filesystem::temp_directory_path() / ("bare-hands-play-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    engine::PlayerPrefs::Open(data / "prefs.json");
-    engine::SaveFile::Open(data / "shared_values.json");
-    world = std::make_unique<engine::World>();
-    world->MakeCurrent();
-  }
-  void TearDown() override {
-    world.reset();
-    engine::PlayerPrefs::Close();
-    engine::SaveFile::Close();
-    std::filesystem::remove_all(data);
-  }
-
-  void Frames(double seconds) {
-    const long frames = std::lround(seconds / kFrame);
-    for (long i = 0; i < frames; ++i) world->Frame(kFrame);
-  }
-  template <class F>
-  bool FramesUntil(F done, double limit) {
-    const long frames = std::lround(limit / kFrame);
-    for (long i = 0; i < frames; ++i) {
-      world->Frame(kFrame);
-      if (done()) return true;
-    }
-    return false;
-  }
-
   // The main map live with the player and the target on the starter island.
   void StartMainMap() {
-    ASSERT_FALSE(world->GetSceneManager().LoadScene("Loading", engine::LoadSceneMode::Single)->Failed());
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-          player = engine::FindObjectOfType<game::PlayerCharacter>();
-          target = engine::FindObjectOfType<game::TrainingTarget>();
-          return player && target && player->basicBehavior && player->basicBehavior->isGrounded;
-        },
-        3.0));
-    Frames(0.2);
-  }
-
-  engine::GameObject* Make(const std::string& name, engine::GameObject* parent = nullptr) {
-    engine::GameObject* go = world->CreateGameObject(name);
-    if (parent) go->GetTransform().SetParent(&parent->GetTransform(), false);
-    return go;
-  }
-
-  game::DynamicSkill* MakeButton(const std::string& name) {
-    engine::GameObject* go = Make(name);
-    auto* button = go->AddComponent<game::DynamicSkill>();
-    button->entityUsingSkill = player.Get();
-    button->skill_cd_uiText = Make(name + " Cooldown", go)->AddComponent<engine::Text>();
-    button->cooldownCover = Make(name + " Cover", go);
-    button->childHud_joystick = Make(name + " Stick", go)->AddComponent<game::JoystickBase>();
-    button->button_function = button->childHud_joystick;
-    return button;
-  }
-
-  // Bare hands for the player, in the bag under their item id, equipped into
-  // weapon slot 0 and taken in hand with a tap on the slot.
-  void EquipBareHands() {
-    auto* hands = engine::AssetDatabase::Current().Find<game::HandCombat_SO>("weapons/fighting_0001");
-    ASSERT_NE(hands, nullptr);
-    hud = Make("Skill Buttons")->AddComponent<game::PlayerSkillButtonManager>();
-    hud->attack_btn = MakeButton("Attack");
-    hud->attack_btn->IsNormalAttack = true;
-    hud->first_skill_btn = MakeButton("First Skill");
-    hud->second_skill_btn = MakeButton("Second Skill");
-    hud->ultimate_skill_btn = MakeButton("Ultimate Skill");
-
-    engine::GameObject* object = Make("Bare Hands", &player->GetGameObject());
-    weapon = object->AddComponent<game::WeaponObjectPart>();
-    weapon->weaponBase = hands;
-    weapon->entity = player.Get();
-    weapon->is_player_weapon = true;
-    weapon->skillbtns = hud;
-    weapon->weaponBaseDamage = 10;
-    ASSERT_TRUE(game::DontDestroyPlayerWeaponBag::instance);
-    game::DontDestroyPlayerWeaponBag::instance->PlayerWeaponDict["fighting_0001"] = weapon.Get();
-    Frames(2 * kFrame);
-
-    auto* slots = Make("Weapon Slots")->AddComponent<game::WeaponSlotUIManager>();
-    slot = Make("Slot Hands")->AddComponent<game::WeaponSlotUI>();
-    slot->weaponSlotUIManager = slots;
-    slot->slot_number = 0;
-    slot->playerCharacter = player.Get();
-    slot->normalAttack = hud->attack_btn;
-    slot->skillFirst = hud->first_skill_btn;
-    slot->skillSecond = hud->second_skill_btn;
-    slot->skillUltimate = hud->ultimate_skill_btn;
-    slots->slotFirst = slot;
-    Frames(kFrame);
-    ASSERT_TRUE(slot->CanEquipWeapon(weapon.Get()));
-    slot->WeaponUIClick();
-    Frames(kFrame);
-    ASSERT_EQ(player->Entity_weaponHolding.Get(), weapon.Get());
-  }
-
-  // One press of the attack button as the HUD makes it.
-  void Press(game::DynamicSkill& button) {
-    button.StartCoroutine(button.skill_base->UseSkill(button.skill_SKOP, true, button.IsNormalAttack, &button));
-  }
-
-  long Heard(const std::string& clip) {
-    auto& output = dynamic_cast<engine::NullAudioOutput&>(world->GetOrAddSystem<engine::AudioSystem>().GetOutput());
-    return std::count_if(output.Events().begin(), output.Events().end(), [&](const engine::AudioVoiceEvent& e) {
-      return e.kind == engine::AudioVoiceEventKind::Started && e.clipName.find(clip) != std::string::npos;
+    MainMapFixture::StartMainMap(0.2, [&] {
+      target = engine::FindObjectOfType<game::TrainingTarget>();
+      return static_cast<bool>(target);
     });
   }
 
@@ -180,13 +59,7 @@ class BareHandsPlayTest : public ::testing::Test {
     world->GetOrAddSystem<engine::InputSystem>().Queue(event);
   }
 
-  std::filesystem::path data;
-  std::unique_ptr<engine::World> world;
-  engine::Ref<game::PlayerCharacter> player;
   engine::Ref<game::TrainingTarget> target;
-  engine::Ref<game::PlayerSkillButtonManager> hud;
-  engine::Ref<game::WeaponObjectPart> weapon;
-  engine::Ref<game::WeaponSlotUI> slot;
 };
 
 TEST_F(BareHandsPlayTest, TheComboKillsTheTargetMasteryComesOnceAndSurvivesTheSavedRecord) {
@@ -218,7 +91,7 @@ TEST_F(BareHandsPlayTest, TheComboKillsTheTargetMasteryComesOnceAndSurvivesTheSa
   int punches = 0;
   for (int press = 0; press < 12 && !target->IsDeath; ++press) {
     const game::SkillUseToken before = combo->CurrentUse();
-    Press(attack);
+    PressSkill(attack);
     if (FramesUntil([&] { return combo->CurrentUse() != before; }, 0.7)) ++punches;
     EXPECT_FLOAT_EQ(shake->starting_intensity, 2.0f);
     EXPECT_FLOAT_EQ(shake->shake_timer_total, 0.2f);
@@ -234,7 +107,7 @@ TEST_F(BareHandsPlayTest, TheComboKillsTheTargetMasteryComesOnceAndSurvivesTheSa
   // Punches on the corpse before it hides give nothing more.
   Frames(0.5);
   for (int press = 0; press < 2; ++press) {
-    Press(attack);
+    PressSkill(attack);
     Frames(0.6);
   }
   EXPECT_EQ(weapon->WeaponExpCurrent(), 20);
@@ -244,12 +117,7 @@ TEST_F(BareHandsPlayTest, TheComboKillsTheTargetMasteryComesOnceAndSurvivesTheSa
 
   // Quit saves the records; the mastery reads back and is given to the bag's
   // weapon again as at the next start.
-  world->RaiseApplicationQuit();
-  ASSERT_TRUE(engine::PlayerPrefs::Store()->SaveIfDirty());
-  engine::PlayerPrefs::Close();
-  engine::PlayerPrefs::Open(data / "prefs.json");
-  std::optional<game::PlayerData> saved = game::PlayerDataManager::ReadData(
-      game::PlayerDataManager::DataType::PlayerData, static_cast<const game::PlayerData*>(nullptr));
+  std::optional<game::PlayerData> saved = QuitAndReadPlayerRecord();
   ASSERT_TRUE(saved.has_value());
   auto at = std::find(saved->weaponsMastery_unique_id.begin(), saved->weaponsMastery_unique_id.end(), "fighting_0001");
   ASSERT_NE(at, saved->weaponsMastery_unique_id.end());
@@ -267,7 +135,7 @@ TEST_F(BareHandsPlayTest, ThePlayerDashesAlongItsFacingOrItsWalkAndAJumpCarriesT
   ASSERT_TRUE(player && player->dash_skill);
   EquipBareHands();
   // The dash button as the player's start binds it (the HUD brings its own).
-  game::DynamicSkill* button = MakeButton("Dash");
+  game::DynamicSkill* button = MakeSkillButton("Dash");
   button->skill_base = player->dash_skill;
   button->skill_SKOP = player->dash_skill->InitSkillObject(player.Get(), button->childHud_joystick.Get(),
                                                            button->skill_cd_uiText.Get(), nullptr, nullptr);
@@ -280,7 +148,7 @@ TEST_F(BareHandsPlayTest, ThePlayerDashesAlongItsFacingOrItsWalkAndAJumpCarriesT
   auto position = [&] { return player->GetTransform().GetPosition(); };
   auto dashOnce = [&] {
     const game::SkillUseToken before = dash->CurrentUse();
-    Press(*button);
+    PressSkill(*button);
     return FramesUntil([&] { return dash->CurrentUse() != before; }, 0.2);
   };
   auto settle = [&] {

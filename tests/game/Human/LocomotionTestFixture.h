@@ -10,6 +10,8 @@
 #include "Human/BasicBehaviour.h"
 #include "Human/MoveBehaviour.h"
 #include "Human/Player/PlayerCharacter.h"
+#include "Skills/SBOP_PracticeSkill.h"
+#include "Skills/SO_PracticeSkill.h"
 #include "Sound/PlayerLandTypeDetector.h"
 #include "Sound/PlayerSoundPlayer.h"
 #include "engine/animation/Animator.h"
@@ -128,6 +130,21 @@ class LocomotionFixture : public enginetest::WorldFixture {
     p->startLifetime = 0.05f;
     go->SetActive(true);
     return p;
+  }
+
+  // The player's playing skill over `definition`, whose phases end at these
+  // times: started, and in its recovery already when `fullyEnded`.
+  game::SBOP_PracticeSkill* MakePlayingSkill(game::SO_PracticeSkill& definition, float end, float fullEnd,
+                                             float delayFullEnd, bool fullyEnded) {
+    definition.animation_end_time = end;
+    definition.animation_fullEnd_time = fullEnd;
+    definition.animation_delayFullEnd_time = delayFullEnd;
+    auto* skill = Make("skill")->AddComponent<game::SBOP_PracticeSkill>();
+    skill->shared_skill_base = &definition;
+    skill->isSkillStart = true;
+    skill->isSkillFullEnd = fullyEnded;
+    player->Entity_SBOP_Playing = skill;
+    return skill;
   }
 
   void Frames(int n, float dt = kDt) {

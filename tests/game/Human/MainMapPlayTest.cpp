@@ -3,27 +3,16 @@
 // the sea, swims to the jungle island, jumps out onto it, and its record is
 // saved at quit and reads back.
 
-#include "support/GameContent.h"
+#include "support/MainMapFixture.h"
 
-#include "DataSaving/PlayerDataManager.h"
 #include "Human/BasicBehaviour.h"
 #include "Human/Player/PlayerCharacter.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioOutput.h"
-#include "engine/core/AppPaths.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/InputSystem.h"
-#include "engine/persistence/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,51 +28,23 @@ struct Sample {
   Where where;
 };
 
-class MainMapPlayTest : public ::testing::Test {
+class MainMapPlayTest : public enginetest::MainMapFixture {
  protected:
-  static void SetUpTestSuite() { enginetest::UseGameContent(); }
-
-  void SetUp() override {
-    data = std::filesystem::temp_directory_path() / ("mainmap-play-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    engine::PlayerPrefs::Open(data / "prefs.json");
-    engine::SaveFile::Open(data / "shared_values.json");
-    world = std::make_unique<engine::World>();
-    world->MakeCurrent();
-  }
-  void TearDown() override {
-    world.reset();
-    engine::PlayerPrefs::Close();
-    engine::SaveFile::Close();
-    std::filesystem::remove_all(data);
-  }
-
   // Plays the sample script for `seconds` at frames of `dt`, sampling the player every frame.
   std::vector<Sample> Play(float dt, double seconds) {
-    engine::Result<engine::InputScript> script =
-        engine::InputScript::LoadFromFile(engine::AppPaths::ContentPath("input/MainMapWalkJumpSwim.jsonl"));
-    EXPECT_TRUE(script.Ok()) << script.Error();
-    if (!script.Ok()) return {};
-    world->GetOrAddSystem<engine::InputSystem>().PlayScript(std::move(*script));
-    engine::SceneManager& scenes = world->GetSceneManager();
-    EXPECT_FALSE(scenes.LoadScene("Loading", engine::LoadSceneMode::Single)->Failed());
+    PlayInputScript("MainMapWalkJumpSwim.jsonl");
+    if (HasFatalFailure()) return {};
+    LoadFromLoading();
+    if (HasFatalFailure()) return {};
     std::vector<Sample> samples;
-    const long frames = std::lround(seconds / dt);
-    for (long i = 0; i < frames; ++i) {
-      world->Frame(dt);
-      if (!player) player = engine::FindObjectOfType<game::PlayerCharacter>();
-      game::PlayerCharacter* p = player.Get();
-      if (!p || !p->basicBehavior) continue;
+    EachFrame(seconds, dt, [&](double t) {
+      game::PlayerCharacter* p = FindPlayer();
+      if (!p || !p->basicBehavior) return;
       const Where where = p->InWater ? Where::Water : (p->basicBehavior->isGrounded ? Where::Ground : Where::Air);
-      samples.push_back({static_cast<double>(i + 1) * dt, p->GetTransform().GetPosition(), where});
-    }
+      samples.push_back({t, p->GetTransform().GetPosition(), where});
+    });
     return samples;
   }
-
-  std::filesystem::path data;
-  std::unique_ptr<engine::World> world;
-  engine::Ref<game::PlayerCharacter> player;
 };
 
 TEST_F(MainMapPlayTest, WalksJumpsSwimsAndClimbsOutThenItsRecordSavesAndLoads) {
@@ -133,25 +94,14 @@ TEST_F(MainMapPlayTest, WalksJumpsSwimsAndClimbsOutThenItsRecordSavesAndLoads) {
 
   // The walk and the swim are heard through the scene's sound banks: grass
   // footsteps on the starter island, water footsteps in the sea, the jumps.
-  auto& output = dynamic_cast<engine::NullAudioOutput&>(world->GetOrAddSystem<engine::AudioSystem>().GetOutput());
-  auto heard = [&](const std::string& prefix) {
-    return std::count_if(output.Events().begin(), output.Events().end(), [&](const engine::AudioVoiceEvent& e) {
-      return e.kind == engine::AudioVoiceEventKind::Started && e.clipName.find(prefix) != std::string::npos;
-    });
-  };
-  EXPECT_GT(heard("footstep_land_grass"), 0);
-  EXPECT_GT(heard("footstep_water"), 0);
-  EXPECT_GT(heard("jump_start"), 0);
+  EXPECT_GT(Heard("footstep_land_grass"), 0);
+  EXPECT_GT(Heard("footstep_water"), 0);
+  EXPECT_GT(Heard("jump_start"), 0);
 
   // Quit saves the player record; it reads back from a store opened anew.
-  world->RaiseApplicationQuit();
-  ASSERT_TRUE(engine::PlayerPrefs::Store()->SaveIfDirty());
   const Vector3 at = player->GetTransform().GetPosition();
   const int level = player->LevelCurrent();
-  engine::PlayerPrefs::Close();
-  engine::PlayerPrefs::Open(data / "prefs.json");
-  std::optional<game::PlayerData> saved = game::PlayerDataManager::ReadData(
-      game::PlayerDataManager::DataType::PlayerData, static_cast<const game::PlayerData*>(nullptr));
+  std::optional<game::PlayerData> saved = QuitAndReadPlayerRecord();
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->level, level);
   EXPECT_NEAR(saved->last_island_spawn.x, at.x, 1e-4f);
@@ -163,7 +113,6 @@ TEST_F(MainMapPlayTest, ThirtyFramesPerSecondEndsWhereSixtyDoes) {
   const std::vector<Sample> at60 = Play(1.0f / 60.0f, 9.0);
   ASSERT_FALSE(at60.empty());
   TearDown();
-  player = {};
   SetUp();
   const std::vector<Sample> at30 = Play(1.0f / 30.0f, 9.0);
   ASSERT_FALSE(at30.empty());

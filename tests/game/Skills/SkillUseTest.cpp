@@ -10,7 +10,33 @@ using namespace skilltest;
 
 namespace {
 
-class SkillUseTest : public SkillFixture {};
+class SkillUseTest : public SkillFixture {
+ protected:
+  // A skill "hold" of the user's, started and in a custom phase that only
+  // the test ends; its full end is due at 0.3 s and its release at `release`.
+  JournalSkill* StartInCustomPhase(Fighter& user, float release) {
+    JournalDef* d = MakeDefinition("hold", 0.2f, 0.3f, release);
+    d->is_custom_end_skill_time = true;
+    JournalSkill* skill = MakeSkill(user, *d, "hold");
+    Use(*skill, user);
+    Step();
+    skill->StartCustomTime();
+    return skill;
+  }
+
+  // Skill "a" playing, and skill "b" with a button for the presses tried during it.
+  struct PlayingAndB {
+    JournalSkill* a;
+    JournalSkill* b;
+    game::DynamicSkill* buttonB;
+  };
+  PlayingAndB UseAWithBReady(Fighter& user, JournalDef& a, JournalDef& b, bool normalAttackB = false) {
+    PlayingAndB two{MakeSkill(user, a, "a"), MakeSkill(user, b, "b"), nullptr};
+    two.buttonB = MakeButton(b, *two.b, normalAttackB);
+    Use(*two.a, user);
+    return two;
+  }
+};
 
 constexpr float kFrameLengths[] = {1.0f / 30.0f, 1.0f / 60.0f};
 
@@ -157,12 +183,7 @@ TEST_F(SkillUseTest, AnInterruptedMovingSkillKeepsNoAfterPhaseEither) {
 
 TEST_F(SkillUseTest, ACustomPhaseHoldsTheFullEndUntilItEnds) {
   Fighter* user = MakeFighter("user", false);
-  JournalDef* d = MakeDefinition("hold", 0.2f, 0.3f, 2.0f);
-  d->is_custom_end_skill_time = true;
-  JournalSkill* skill = MakeSkill(*user, *d, "hold");
-  Use(*skill, *user);
-  Step();
-  skill->StartCustomTime();
+  JournalSkill* skill = StartInCustomPhase(*user, 2.0f);
   skill->customFramesToRun = 30;  // 0.6 s, past the full-end time
   const int frames = StepUntil([&] { return skill->isSkillFullEnd; });
   EXPECT_EQ(frames, 31) << "takes effect on the frame after the phase ends";
@@ -172,12 +193,7 @@ TEST_F(SkillUseTest, ACustomPhaseHoldsTheFullEndUntilItEnds) {
 
 TEST_F(SkillUseTest, ACancelDuringACustomPhaseStillFullyEndsTheSkill) {
   Fighter* user = MakeFighter("user", false);
-  JournalDef* d = MakeDefinition("hold", 0.2f, 0.3f, 0.5f);
-  d->is_custom_end_skill_time = true;
-  JournalSkill* skill = MakeSkill(*user, *d, "hold");
-  Use(*skill, *user);
-  Step();
-  skill->StartCustomTime();  // never ended by the skill
+  JournalSkill* skill = StartInCustomPhase(*user, 0.5f);  // never ended by the skill
   Steps(3);
   skill->CancelOrDoneSkill();
   EXPECT_TRUE(skill->isSkillFullEnd);
@@ -204,21 +220,18 @@ TEST_F(SkillUseTest, APressQueuesOnlyInTheLastMomentsOfThePlayingSkill) {
     // free again and B would start at once instead of queueing.
     JournalDef* a = MakeDefinition("a", 0.9f, 1.0f, 1.2f);
     JournalDef* b = MakeDefinition("b");
-    JournalSkill* skillA = MakeSkill(*user, *a, "a");
-    JournalSkill* skillB = MakeSkill(*user, *b, "b");
-    game::DynamicSkill* buttonB = MakeButton(*b, *skillB, true);
-    Use(*skillA, *user);
+    const PlayingAndB two = UseAWithBReady(*user, *a, *b, true);
     Step();
-    StepUntil([&] { return skillA->GetRemainingFullEndTime() <= c.remainingWhenPressed + 1e-4f; });
-    Press(*buttonB);
-    EXPECT_EQ(user->Queue_Next_Skill_Play.Get() == buttonB, c.queued) << c.name;
-    StepUntil([&] { return skillA->isSkillFullEnd; });
+    StepUntil([&] { return two.a->GetRemainingFullEndTime() <= c.remainingWhenPressed + 1e-4f; });
+    Press(*two.buttonB);
+    EXPECT_EQ(user->Queue_Next_Skill_Play.Get() == two.buttonB, c.queued) << c.name;
+    StepUntil([&] { return two.a->isSkillFullEnd; });
     Step();
-    EXPECT_EQ(skillB->isSkillStart, c.queued) << c.name;
+    EXPECT_EQ(two.b->isSkillStart, c.queued) << c.name;
     if (c.queued) {
-      EXPECT_TRUE(skillB->lastCrossfade) << "a queued use from the attack button cross-fades";
+      EXPECT_TRUE(two.b->lastCrossfade) << "a queued use from the attack button cross-fades";
       EXPECT_EQ(user->Queue_Next_Skill_Play.Get(), nullptr);
-      EXPECT_EQ(skillB->starts, 1);
+      EXPECT_EQ(two.b->starts, 1);
     }
   }
 }
@@ -228,24 +241,21 @@ TEST_F(SkillUseTest, BlendOutTimeQueuesOnlyOnTheSkillsOwnTimer) {
   JournalDef* a = MakeDefinition("a", 3.1f, 3.2f, 3.4f);
   JournalDef* b = MakeDefinition("b", 3.0f, 3.2f, 3.4f);
   b->blend_out_time = 2.0f;
-  JournalSkill* skillA = MakeSkill(*user, *a, "a");
-  JournalSkill* skillB = MakeSkill(*user, *b, "b");
-  game::DynamicSkill* buttonB = MakeButton(*b, *skillB);
-  Use(*skillA, *user);
-  StepUntil([&] { return skillA->GetRemainingFullEndTime() < 0.2f; });
-  Press(*buttonB);
+  const PlayingAndB two = UseAWithBReady(*user, *a, *b);
+  StepUntil([&] { return two.a->GetRemainingFullEndTime() < 0.2f; });
+  Press(*two.buttonB);
   EXPECT_EQ(user->Queue_Next_Skill_Play.Get(), nullptr) << "an idle B never qualifies";
-  StepUntil([&] { return !skillA->isSkillStart; });
+  StepUntil([&] { return !two.a->isSkillStart; });
 
-  Press(*buttonB);
+  Press(*two.buttonB);
   Step();
-  ASSERT_TRUE(skillB->isSkillStart);
+  ASSERT_TRUE(two.b->isSkillStart);
   Simulate(1.0f);
-  Press(*buttonB);
+  Press(*two.buttonB);
   EXPECT_EQ(user->Queue_Next_Skill_Play.Get(), nullptr) << "B's own timer is below 2 s";
   Simulate(1.1f);
-  Press(*buttonB);
-  EXPECT_EQ(user->Queue_Next_Skill_Play.Get(), buttonB);
+  Press(*two.buttonB);
+  EXPECT_EQ(user->Queue_Next_Skill_Play.Get(), two.buttonB);
 }
 
 TEST_F(SkillUseTest, RefusedForCooldownOrManaQueuesNothing) {
@@ -253,46 +263,40 @@ TEST_F(SkillUseTest, RefusedForCooldownOrManaQueuesNothing) {
   JournalDef* a = MakeDefinition("a", 0.95f, 1.0f, 1.2f);
   JournalDef* b = MakeDefinition("b");
   b->skill_mana_cost = 20;
-  JournalSkill* skillA = MakeSkill(*user, *a, "a");
-  JournalSkill* skillB = MakeSkill(*user, *b, "b");
-  game::DynamicSkill* buttonB = MakeButton(*b, *skillB);
-  Use(*skillA, *user);
-  StepUntil([&] { return skillA->GetRemainingFullEndTime() < 0.2f; });
-  Press(*buttonB);
+  const PlayingAndB two = UseAWithBReady(*user, *a, *b);
+  StepUntil([&] { return two.a->GetRemainingFullEndTime() < 0.2f; });
+  Press(*two.buttonB);
   EXPECT_EQ(user->Queue_Next_Skill_Play.Get(), nullptr) << "too little mana";
   b->skill_mana_cost = 0;
-  skillB->mana_cost = 0;
-  skillB->cooldown_timer = 3.0f;
-  Press(*buttonB);
+  two.b->mana_cost = 0;
+  two.b->cooldown_timer = 3.0f;
+  Press(*two.buttonB);
   EXPECT_EQ(user->Queue_Next_Skill_Play.Get(), nullptr) << "cooling down";
-  skillB->cooldown_timer = 0.0f;
-  Press(*buttonB);
-  EXPECT_EQ(user->Queue_Next_Skill_Play.Get(), buttonB);
-  Press(*buttonB);  // the button already queued: nothing changes
-  EXPECT_EQ(user->Queue_Next_Skill_Play.Get(), buttonB);
+  two.b->cooldown_timer = 0.0f;
+  Press(*two.buttonB);
+  EXPECT_EQ(user->Queue_Next_Skill_Play.Get(), two.buttonB);
+  Press(*two.buttonB);  // the button already queued: nothing changes
+  EXPECT_EQ(user->Queue_Next_Skill_Play.Get(), two.buttonB);
 }
 
 TEST_F(SkillUseTest, AQueuedPressStartsOneUseEvenWhenTheSkillFullyEndsTwice) {
   Fighter* user = MakeFighter("user", false);
   JournalDef* a = MakeDefinition("a", 0.95f, 1.0f, 1.4f);
   JournalDef* b = MakeDefinition("b");
-  JournalSkill* skillA = MakeSkill(*user, *a, "a");
-  JournalSkill* skillB = MakeSkill(*user, *b, "b");
-  game::DynamicSkill* buttonB = MakeButton(*b, *skillB);
-  Use(*skillA, *user);
-  StepUntil([&] { return skillA->GetRemainingFullEndTime() < 0.3f; });
-  Press(*buttonB);
-  ASSERT_EQ(user->Queue_Next_Skill_Play.Get(), buttonB);
-  StepUntil([&] { return skillA->isSkillFullEnd; });
+  const PlayingAndB two = UseAWithBReady(*user, *a, *b);
+  StepUntil([&] { return two.a->GetRemainingFullEndTime() < 0.3f; });
+  Press(*two.buttonB);
+  ASSERT_EQ(user->Queue_Next_Skill_Play.Get(), two.buttonB);
+  StepUntil([&] { return two.a->isSkillFullEnd; });
   // An AI task or a knock-back module ends A again during its recovery.
-  skillA->CancelOrDoneSkill();
-  EXPECT_EQ(skillA->fullEnds, 2);
+  two.a->CancelOrDoneSkill();
+  EXPECT_EQ(two.a->fullEnds, 2);
   Steps(3);
-  EXPECT_EQ(skillB->starts, 1);
+  EXPECT_EQ(two.b->starts, 1);
   // And once B runs, a later second full end of A fires nothing.
-  skillA->CancelOrDoneSkill();
+  two.a->CancelOrDoneSkill();
   Steps(3);
-  EXPECT_EQ(skillB->starts, 1);
+  EXPECT_EQ(two.b->starts, 1);
 }
 
 TEST_F(SkillUseTest, TwoStartsInOneFrameMakeOneUse) {

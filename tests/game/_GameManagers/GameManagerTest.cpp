@@ -27,8 +27,10 @@ using DataType = PlayerDataManager::DataType;
 
 namespace {
 
-// An interstitial whose readiness the test sets; a shown advert closes when the test says.
-class TestInter final : public TAdInter {
+// A full-screen format (interstitial or app-open) whose readiness the test
+// sets; a shown advert closes when the test says.
+template <class Format>
+class TestFullScreen final : public Format {
  public:
   bool ready = false;
   int shows = 0;
@@ -37,25 +39,13 @@ class TestInter final : public TAdInter {
   void Load() override {}
   bool IsReady() const override { return ready; }
   void OnAdRemoved() override {}
-  void Close() { ReportFullScreenClosed("unit", "test"); }
+  void Close() { this->ReportFullScreenClosed("unit", "test"); }
 
  protected:
   void ShowOnNetwork() override { ++shows; }
 };
-
-class TestAppOpen final : public TAdAppOpen {
- public:
-  bool ready = false;
-  int shows = 0;
-  AdvertiserType _advertiserType() const override { return AdvertiserType::None; }
-  void Init(const std::string&) override {}
-  void Load() override {}
-  bool IsReady() const override { return ready; }
-  void OnAdRemoved() override {}
-
- protected:
-  void ShowOnNetwork() override { ++shows; }
-};
+using TestInter = TestFullScreen<TAdInter>;
+using TestAppOpen = TestFullScreen<TAdAppOpen>;
 
 class GameManagerTest : public enginetest::StorageFixture {
  protected:
