@@ -25,6 +25,13 @@ void Rigidbody::SetKinematic(bool kinematic) {
   if (world_) world_->BodiesChanged(GetGameObject());
 }
 
+void Rigidbody::SetFreezeRotation(bool freeze) {
+  const auto rest = static_cast<uint8_t>(static_cast<uint8_t>(constraints_) &
+                                         ~static_cast<uint8_t>(RigidbodyConstraints::FreezeRotation));
+  constraints_ = static_cast<RigidbodyConstraints>(rest) |
+                 (freeze ? RigidbodyConstraints::FreezeRotation : RigidbodyConstraints::None);
+}
+
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   if (isKinematic_) return;
   switch (mode) {
@@ -92,7 +99,8 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& type) {
       .Property("drag", &Rigidbody::GetDrag, &Rigidbody::SetDrag)
       .Property("angularDrag", &Rigidbody::GetAngularDrag, &Rigidbody::SetAngularDrag)
       .Field("useGravity", &Rigidbody::useGravity_)
-      .Field("isKinematic", &Rigidbody::isKinematic_);
+      .Field("isKinematic", &Rigidbody::isKinematic_)
+      .Property("freezeRotation", &Rigidbody::GetFreezeRotation, &Rigidbody::SetFreezeRotation);
 }
 
 }  // namespace engine

@@ -4,6 +4,11 @@
 // with everything solid. Kinematic bodies move only when told (transform or
 // MovePosition) and make their colliders report collision messages.
 // A dynamic body uses the first enabled collider of its object as its shape.
+// Constraints freeze world axes of its motion: the step neither moves nor
+// turns it along them (contacts included), while poses the game sets on its
+// transform still apply.
+
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/serialization/TypeBuilderFwd.h"
@@ -14,6 +19,25 @@
 namespace engine {
 
 class TypeRegistry;
+
+enum class RigidbodyConstraints : uint8_t {
+  None = 0,
+  FreezePositionX = 1,
+  FreezePositionY = 2,
+  FreezePositionZ = 4,
+  FreezeRotationX = 8,
+  FreezeRotationY = 16,
+  FreezeRotationZ = 32,
+  FreezePosition = 7,
+  FreezeRotation = 56,
+  FreezeAll = 63,
+};
+constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
+  return static_cast<RigidbodyConstraints>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
+}
+constexpr bool HasFlag(RigidbodyConstraints flags, RigidbodyConstraints bit) {
+  return (static_cast<uint8_t>(flags) & static_cast<uint8_t>(bit)) == static_cast<uint8_t>(bit);
+}
 
 class PhysicsWorld;
 
@@ -31,6 +55,12 @@ class Rigidbody final : public Component {
   void SetDrag(float drag) { drag_ = drag < 0.0f ? 0.0f : drag; }
   float GetAngularDrag() const { return angularDrag_; }
   void SetAngularDrag(float drag) { angularDrag_ = drag < 0.0f ? 0.0f : drag; }
+
+  RigidbodyConstraints GetConstraints() const { return constraints_; }
+  void SetConstraints(RigidbodyConstraints constraints) { constraints_ = constraints; }
+  // All three rotation axes at once (scene data: "freezeRotation").
+  bool GetFreezeRotation() const { return HasFlag(constraints_, RigidbodyConstraints::FreezeRotation); }
+  void SetFreezeRotation(bool freeze);
 
   const Vector3& GetVelocity() const { return velocity_; }
   void SetVelocity(const Vector3& velocity) { velocity_ = velocity; }
@@ -61,6 +91,7 @@ class Rigidbody final : public Component {
   float mass_ = 1.0f;
   bool isKinematic_ = false;
   bool useGravity_ = true;
+  RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
   Vector3 velocity_;

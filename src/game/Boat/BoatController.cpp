@@ -269,8 +269,6 @@ bool BoatController::RotateBoatModelZ(float horizontal, float speed, float max_z
 }
 
 void BoatController::StepOnce(float dt) {
-  // The heading is the boat's own: contacts of the physics step do not turn it.
-  if (selfRigid && !selfRigid->IsKinematic()) Self().SetLocalEulerAngles(localRotBoat);
   if (BoatButtonPress && _isFirstPress) {
     _isFirstPress = false;
     if (boat_effect_controller) boat_effect_controller->StartEffect();

@@ -304,3 +304,33 @@ TEST_F(BoatFixture, ThrottleTurnAndCoastAreTheSameAtAnyFrameLength) {
 }
 
 }  // namespace
+
+// Driven into a pier post off its bow's centre line, the boat stops against it
+// or slides along; the contact never turns it when its body's rotation is
+// frozen, as in the boat prefabs. Unfrozen, the same contact turns it: the
+// freeze is what keeps the heading the steering's alone.
+class BoatContactTest : public BoatFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BoatContactTest, APierPostTurnsTheDrivenBoatOnlyWhenItsRotationIsFree) {
+  const bool frozen = GetParam();
+  rigid->SetFreezeRotation(frozen);
+  engine::GameObject* post = Make("post");
+  post->GetTransform().SetPosition({3.9f, 0.5f, 8.0f});
+  post->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 3.0f, 0.6f});
+  Board();
+  PressThrottle();
+  Frames(300);
+  ASSERT_FALSE(rigid->IsKinematic());
+  EXPECT_LT(boat->GetTransform().GetPosition().z, 8.0f) << "the post stops the boat";
+  const float yaw = BoatYaw() > 180.0f ? BoatYaw() - 360.0f : BoatYaw();
+  if (frozen) {
+    EXPECT_EQ(yaw, 0.0f);
+    EXPECT_EQ(rigid->GetAngularVelocity(), engine::Vector3::zero);
+    EXPECT_EQ(boat->GetTransform().GetLocalEulerAngles().x, 0.0f);
+    EXPECT_EQ(boat->GetTransform().GetLocalEulerAngles().z, 0.0f);
+  } else {
+    EXPECT_GT(std::fabs(yaw), 0.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Freeze, BoatContactTest, ::testing::Bool());

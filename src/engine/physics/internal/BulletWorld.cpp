@@ -372,11 +372,14 @@ bool BulletWorld::ContactPair(const btCollisionObject* a, const btCollisionObjec
 }
 
 void BulletWorld::WriteBody(btCollisionObject* object, const BodyState& state, const Vector3& force,
-                            const Vector3& gravity, float linearDamping, float angularDamping) {
+                            const Vector3& gravity, float linearDamping, float angularDamping,
+                            const Vector3& linearFactor, const Vector3& angularFactor) {
   auto* body = btRigidBody::upcast(object);
   if (!body) return;
-  body->setLinearVelocity(ToBt(state.velocity));
-  body->setAngularVelocity(ToBt(state.angularVelocity));
+  body->setLinearFactor(ToBt(linearFactor));
+  body->setAngularFactor(ToBt(angularFactor));
+  body->setLinearVelocity(ToBt(Vector3::Scale(state.velocity, linearFactor)));
+  body->setAngularVelocity(ToBt(Vector3::Scale(state.angularVelocity, angularFactor)));
   body->clearForces();
   const float inverseMass = body->getInvMass();
   body->applyCentralForce(ToBt(force + (inverseMass > 0.0f ? gravity / inverseMass : Vector3::zero)));

@@ -72,8 +72,10 @@ class BulletWorld {
 
   // Dynamics.
   int DynamicCount() const { return dynamicCount_; }
+  // `linearFactor` and `angularFactor` are 1 on the world axes the body may
+  // move and turn along, 0 on the frozen ones.
   void WriteBody(btCollisionObject* object, const BodyState& state, const Vector3& force, const Vector3& gravity,
-                 float linearDamping, float angularDamping);
+                 float linearDamping, float angularDamping, const Vector3& linearFactor, const Vector3& angularFactor);
   BodyState ReadBody(const btCollisionObject* object) const;
   void Step(float dt);
   // Keeps the broadphase tree balanced while nothing calls the dynamics step.

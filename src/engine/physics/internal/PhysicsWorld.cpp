@@ -29,6 +29,10 @@ Vector3 HeightFieldFrameOffset(const HeightField& field) {
   return {field.size.x * 0.5f, (*lo + *hi) * 0.5f * field.size.y, field.size.z * 0.5f};
 }
 
+bool SamePose(const Vector3& p, const Quaternion& q, const Vector3& p0, const Quaternion& q0) {
+  return p.x == p0.x && p.y == p0.y && p.z == p0.z && q.x == q0.x && q.y == q0.y && q.z == q0.z && q.w == q0.w;
+}
+
 }  // namespace
 
 int detail::ColliderProxy::Layer() const { return collider->GetGameObject().GetLayer(); }
@@ -84,6 +88,11 @@ void PhysicsWorld::Add(Collider& collider) {
   p.rotation = t.GetRotation();
   p.scale = t.GetLossyScale();
   RebuildObject(index);
+  // A collider joining a body's object may take over as the body's shape.
+  if (p.trigger || p.controller) return;
+  if (const Rigidbody* body = collider.GetGameObject().GetComponent<Rigidbody>();
+      body && body->IsActiveAndEnabled() && !body->IsKinematic())
+    BodiesChanged(collider.GetGameObject());
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -91,6 +100,8 @@ void PhysicsWorld::Remove(Collider& collider) {
   if (index < 0 || collider.world_ != this) return;
   DropPairsOf(index, true);
   ColliderProxy& p = proxies_[static_cast<size_t>(index)];
+  // The body's next collider takes over as its shape, from the pose it has now.
+  const bool drove = p.dynamic;
   bullet_->Destroy(p.object);
   solidGrid_.Remove(index);
   triggerGrid_.Remove(index);
@@ -106,6 +117,7 @@ void PhysicsWorld::Remove(Collider& collider) {
   freeProxies_.push_back(index);
   collider.proxy_ = -1;
   collider.world_ = nullptr;
+  if (drove) BodiesChanged(collider.GetGameObject());
   if (dispatchDepth_ == 0 && !pendingExits_.empty() && !world_.IsQuitting()) {
     std::vector<Event> exits;
     exits.swap(pendingExits_);
@@ -157,6 +169,18 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
   BodiesChanged(body.GetGameObject());
 }
 
+// The first collider of the object, in component order, that is in the world
+// and solid: decided by order, not by which proxy happened to be rebuilt first.
+bool PhysicsWorld::DrivesItsBody(const Collider& collider) const {
+  for (const auto& component : collider.GetGameObject().Components()) {
+    const auto* other = dynamic_cast<const Collider*>(component.get());
+    if (!other || other->world_ != this || other->proxy_ < 0) continue;
+    if (other->IsTrigger() || dynamic_cast<const CharacterController*>(other)) continue;
+    return other == &collider;
+  }
+  return false;
+}
+
 void PhysicsWorld::RebuildObject(int index) {
   ColliderProxy& p = proxies_[static_cast<size_t>(index)];
   p.desc = detail::ShapeDesc{};
@@ -169,13 +193,8 @@ void PhysicsWorld::RebuildObject(int index) {
   // children follow their transforms and report as part of the body.
   bool dynamic =
       p.hasBody && &body->GetGameObject() == &p.Object() && !body->IsKinematic() && !p.trigger && !p.controller;
-  if (dynamic) {
-    // One shape per dynamic body: the first collider of the object drives it.
-    for (int other : live_) {
-      const ColliderProxy& q = proxies_[static_cast<size_t>(other)];
-      if (other != index && q.dynamic && &q.Object() == &p.Object()) dynamic = false;
-    }
-  }
+  // One shape per dynamic body: the first collider of the object drives it.
+  if (dynamic) dynamic = DrivesItsBody(*p.collider);
   p.dynamic = dynamic;
   bullet_->Destroy(p.object);
   p.object = bullet_->Create(index, p.desc, p.scale, dynamic ? body->GetMass() : 0.0f, p.trigger);
@@ -302,7 +321,10 @@ void PhysicsWorld::SyncOne(int index) {
   // Moved under another parent: it may belong to another body now.
   if ((t.GetParent() || p.bodyOnParent) && !(p.body == Ref<Rigidbody>(p.collider->GetAttachedRigidbody())))
     p.shapeDirty = true;
-  if (!p.shapeDirty && position == p.position && rotation == p.rotation) return;
+  // Exact: the engine's == forgives about 0.16 degrees and 0.01 mm, and a
+  // dynamic body skipped here would have the game's small turn or nudge
+  // overwritten by its own older pose at the next step.
+  if (!p.shapeDirty && SamePose(position, rotation, p.position, p.rotation)) return;
   p.position = position;
   p.rotation = rotation;
   p.scale = scale;
@@ -363,9 +385,17 @@ void PhysicsWorld::StepBodies(float dt) {
     body->velocityBeforeStep_ = body->GetVelocity();
     state.velocity = body->GetVelocity();
     state.angularVelocity = body->GetAngularVelocity();
+    const RigidbodyConstraints frozen = body->GetConstraints();
+    const auto factor = [frozen](RigidbodyConstraints bit) { return HasFlag(frozen, bit) ? 0.0f : 1.0f; };
+    const Vector3 linearFactor{factor(RigidbodyConstraints::FreezePositionX),
+                               factor(RigidbodyConstraints::FreezePositionY),
+                               factor(RigidbodyConstraints::FreezePositionZ)};
+    const Vector3 angularFactor{factor(RigidbodyConstraints::FreezeRotationX),
+                                factor(RigidbodyConstraints::FreezeRotationY),
+                                factor(RigidbodyConstraints::FreezeRotationZ)};
     bullet_->WriteBody(p.object, state, body->TakePendingForce(),
                        body->GetUseGravity() ? settings.gravity : Vector3::zero, body->GetDrag(),
-                       body->GetAngularDrag());
+                       body->GetAngularDrag(), linearFactor, angularFactor);
   }
   bullet_->Step(dt);
   for (int index : live_) {
@@ -383,6 +413,9 @@ void PhysicsWorld::StepBodies(float dt) {
     // Re-read what the transform made of it (a parent may scale or turn it).
     p.position = p.transform->GetPosition();
     p.rotation = p.transform->GetRotation();
+    // Our own write is synced: the next sync passes over this body unless the
+    // game moves it (or a parent) before then.
+    p.seenVersion = p.transform->WorldChangeVersion();
     UpdateProxy(index);
     MarkChanged(index);
   }

@@ -183,6 +183,8 @@ class PhysicsWorld {
   }
   void UpdateProxy(int index, bool deferBullet = false);
   void RebuildObject(int index);
+  // Whether this collider gives its object's dynamic body its shape.
+  bool DrivesItsBody(const Collider& collider) const;
   void MarkChanged(int index);
   void StepBodies(float dt);
   void ComputePairs();
