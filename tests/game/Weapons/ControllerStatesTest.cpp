@@ -33,8 +33,7 @@ class ControllerStatesTest : public weapontest::WeaponFixture {
     const engine::AnimatorController* animator = controller.GetAnimatorController();
     if (!animator || animator->Layers().empty()) return {"(no controller)"};
     for (std::string_view state : states) {
-      if (animator->Layers()[0].FindState(engine::AnimatorHash::StringToHash(state)) < 0)
-        missing.emplace_back(state);
+      if (animator->Layers()[0].FindState(engine::AnimatorHash::StringToHash(state)) < 0) missing.emplace_back(state);
     }
     return missing;
   }
@@ -67,7 +66,8 @@ TEST_F(ControllerStatesTest, EveryWeaponsControllerHasTheStatesOfItsKindAndOfThe
   }
   EXPECT_GE(checked, 16u) << "the thirteen player weapons and the island enemies' three";
 
-  auto* normal = engine::AssetDatabase::Current().Find<game::CharacterControllerScriptBase>("characters/CC_NormalHuman");
+  auto* normal =
+      engine::AssetDatabase::Current().Find<game::CharacterControllerScriptBase>("characters/CC_NormalHuman");
   ASSERT_NE(normal, nullptr);
   EXPECT_TRUE(Missing(*normal, kDashStates).empty()) << ::testing::PrintToString(Missing(*normal, kDashStates));
 }
