@@ -75,32 +75,49 @@ class PlayerEnemyPlayTest : public ::testing::TestWithParam<int> {
     FramesUntil([] { return false; }, seconds);
   }
 
+  // MainMap from "Loading", the player grounded at its spawn; the rival seen through the scene.
+  void StartMainMap() {
+    ASSERT_FALSE(world->GetSceneManager().LoadScene("Loading", engine::LoadSceneMode::Single)->Failed());
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+          player = engine::FindObjectOfType<game::PlayerCharacter>();
+          return player && player->basicBehavior && player->basicBehavior->isGrounded;
+        },
+        3.0));
+    Frames(0.5);
+    rival = engine::FindObjectOfType<game::PlayerEnemyEntityBase>();
+    ASSERT_TRUE(rival);
+    ASSERT_TRUE(rival->behaviorTree);
+  }
+
+  // The player 11 m in front of the rival, until the rival has it as its target.
+  void ComeIntoView() {
+    const Vector3 facing = rival->GetTransform().Forward();
+    player->GetTransform().SetPosition(rival->GetTransform().GetPosition() +
+                                       Vector3{facing.x, 0, facing.z}.Normalized() * 11.0f + Vector3{0, 0.1f, 0});
+    ASSERT_TRUE(FramesUntil([&] { return Target() == player.Get(); }, 1.0)) << "it sees the player";
+  }
+
+  game::EntityBase* Target() const {
+    return rival->behaviorTree->GetVariable<engine::Ref<game::EntityBase>>("Target")->value.Get();
+  }
+
   std::filesystem::path data;
   std::unique_ptr<engine::World> world;
   float frame = 1.0f / 60.0f;
+  engine::Ref<game::PlayerCharacter> player;
+  engine::Ref<game::PlayerEnemyEntityBase> rival;
 };
 
 TEST_P(PlayerEnemyPlayTest, ItDashesInRunsUpPunchesDiesOncePaidAndComesBackAtItsPost) {
   engine::LogCapture capture(engine::LogLevel::Warning);
-  ASSERT_FALSE(world->GetSceneManager().LoadScene("Loading", engine::LoadSceneMode::Single)->Failed());
-  engine::Ref<game::PlayerCharacter> player;
-  ASSERT_TRUE(FramesUntil(
-      [&] {
-        player = engine::FindObjectOfType<game::PlayerCharacter>();
-        return player && player->basicBehavior && player->basicBehavior->isGrounded;
-      },
-      3.0));
-  Frames(0.5);
-
-  engine::Ref<game::PlayerEnemyEntityBase> rival = engine::FindObjectOfType<game::PlayerEnemyEntityBase>();
-  ASSERT_TRUE(rival);
+  StartMainMap();
   EXPECT_EQ(rival->player.Get(), player.Get()) << "its opponent is set in the scene";
   game::EnemySpawner* spawner = rival->enemySpawner.Get();
   ASSERT_NE(spawner, nullptr);
   ASSERT_EQ(spawner->enemies.size(), 1u);
   ASSERT_TRUE(spawner->spawn_pos[0]);
   const Vector3 post = spawner->spawn_pos[0]->GetPosition();
-  ASSERT_TRUE(rival->behaviorTree);
   EXPECT_TRUE(rival->behaviorTree->IsRunning());
   EXPECT_FALSE(rival->skill_list.empty()) << "the bare hands' skills are registered";
   EXPECT_LT(Flat(rival->GetTransform().GetPosition(), post), 0.5f) << "it stands at its post until it sees someone";
@@ -124,13 +141,7 @@ TEST_P(PlayerEnemyPlayTest, ItDashesInRunsUpPunchesDiesOncePaidAndComesBackAtIts
 
   // The player comes to stand 11 m in front of it.
   const Vector3 start = rival->GetTransform().GetPosition();
-  const Vector3 facing = rival->GetTransform().Forward();
-  player->GetTransform().SetPosition(start + Vector3{facing.x, 0, facing.z}.Normalized() * 11.0f +
-                                     Vector3{0, 0.1f, 0});
-  ASSERT_TRUE(FramesUntil(
-      [&] { return rival->behaviorTree->GetVariable<engine::Ref<game::EntityBase>>("Target")->value.Get() == player.Get(); },
-      1.0))
-      << "it sees the player";
+  ComeIntoView();
   EXPECT_TRUE(rival->IsTargetingPlayer);
 
   // It closes in with dashes; each time the player steps back 6 m it
@@ -149,11 +160,23 @@ TEST_P(PlayerEnemyPlayTest, ItDashesInRunsUpPunchesDiesOncePaidAndComesBackAtIts
     away.y = 0;
     player->GetTransform().SetPosition(player->GetTransform().GetPosition() + away.Normalized() * 6.0f);
   };
-  ASSERT_TRUE(FramesUntil([&] { countDashes(); return near(); }, 3.0)) << "it dashes up to the player";
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        countDashes();
+        return near();
+      },
+      3.0))
+      << "it dashes up to the player";
   EXPECT_EQ(dashes, 2) << "11 m in two dashes";
   EXPECT_GT(Flat(rival->GetTransform().GetPosition(), start), 9.0f);
   stepBack();
-  ASSERT_TRUE(FramesUntil([&] { countDashes(); return near(); }, 3.0)) << "it dashes after the player";
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        countDashes();
+        return near();
+      },
+      3.0))
+      << "it dashes after the player";
   EXPECT_EQ(dashes, 3) << "the third dash of its burst";
   stepBack();
   const int hp = player->CurrentHP();
@@ -161,7 +184,8 @@ TEST_P(PlayerEnemyPlayTest, ItDashesInRunsUpPunchesDiesOncePaidAndComesBackAtIts
   const bool hit = FramesUntil(
       [&] {
         countDashes();
-        if (!rival->isDashing && rival->animator && rival->animator->GetFloat(game::GlobalAnimIDs::GetParamIDSpeed) > 4.0f)
+        if (!rival->isDashing && rival->animator &&
+            rival->animator->GetFloat(game::GlobalAnimIDs::GetParamIDSpeed) > 4.0f)
           ran = true;
         return player->CurrentHP() < hp;
       },
@@ -229,7 +253,39 @@ TEST_P(PlayerEnemyPlayTest, ItDashesInRunsUpPunchesDiesOncePaidAndComesBackAtIts
     EXPECT_EQ(line.text.find("no state"), std::string::npos) << line.text;
 }
 
+// Past the chase distance it lets go: no target, the leash flag off, and it
+// stands. Dragged more than 50 m from its post while chasing, its group's
+// leash puts it back there.
+TEST_P(PlayerEnemyPlayTest, ItLetsGoPastTheChaseDistanceAndItsLeashBringsItBackToItsPost) {
+  StartMainMap();
+  const Vector3 post = rival->enemySpawner->spawn_pos[0]->GetPosition();
+  ComeIntoView();
+  Frames(0.2);
+  const Vector3 toPlayer = player->GetTransform().GetPosition() - rival->GetTransform().GetPosition();
+  player->GetTransform().SetPosition(rival->GetTransform().GetPosition() +
+                                     Vector3{toPlayer.x, 0, toPlayer.z}.Normalized() * 25.0f + Vector3{0, 0.1f, 0});
+  ASSERT_TRUE(FramesUntil([&] { return Target() == nullptr; }, 0.5)) << "let go";
+  EXPECT_FALSE(rival->IsTargetingPlayer);
+  Frames(0.6);  // a dash under way at the let-go ends
+  const Vector3 stood = rival->GetTransform().GetPosition();
+  Frames(1.0);
+  EXPECT_LT(Flat(rival->GetTransform().GetPosition(), stood), 0.05f) << "it stands";
+  EXPECT_EQ(rival->animator->GetFloat(game::GlobalAnimIDs::GetParamIDSpeed), 0.0f);
+
+  // Seen again, it chases; 51 m from its post it is put back there.
+  ComeIntoView();
+  EXPECT_TRUE(rival->IsTargetingPlayer);
+  rival->GetTransform().SetPosition(post + Vector3{0, 0.05f, 51.0f});
+  player->GetTransform().SetPosition(post + Vector3{0, 0.1f, 56.0f});
+  ASSERT_TRUE(FramesUntil([&] { return Flat(rival->GetTransform().GetPosition(), post) < 0.5f; }, 0.5))
+      << "leashed back";
+  Frames(0.3);
+  EXPECT_FALSE(rival->IsTargetingPlayer);
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, PlayerEnemyPlayTest, ::testing::Values(60, 30),
-                         [](const ::testing::TestParamInfo<int>& param) { return std::to_string(param.param) + "fps"; });
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return std::to_string(param.param) + "fps";
+                         });
 
 }  // namespace
