@@ -12,6 +12,11 @@ The block replaces the one written before (the root named "Island Enemies").
 Spawn points keep clear of the player's spawn and the training target, the
 piers and docks, the walking and sailing routes of the MainMap input scripts,
 the quest givers' islands' respawn points and the trees.
+
+The block also holds the player-like enemy: one on the pirate village's open
+east ground, with its own spawner and its patrol group (the group's leash
+brings it back to its post when a chase drags it 50 m away); its `player` is
+the scene's player. No MainMap input script goes to that island.
 """
 
 import copy
@@ -62,6 +67,11 @@ ISLANDS = [
         "boss": ("BossQuarro", "ai/BossQuarro", (-76, 14)),
     },
 ]
+
+# The player-like enemy: prefab, unique id and post (world x, z). Its post
+# keeps 13 m from the village's landing spot (-52, 0) and 20 m from the
+# village enemies, so a fight with it draws no one else in.
+RIVAL = ("PlayerEnemy", "player_enemy_0001", (-48.0, -14.0))
 
 STAT_ARRAYS = {
     "pirate_starter_1": "enemies_pirate_0001",
@@ -212,6 +222,24 @@ def island_block(island, stat_arrays):
     }
 
 
+def rival_block():
+    prefab_name, uid, post = RIVAL
+    spawner_id = "player_enemy_spawner"
+    group = enemy_group(load_prefab(prefab_name), uid, "Player-like Enemy", post, spawner_id)
+    body = group["children"][0]["children"][0]
+    enemy_component(body)["fields"]["player"] = {"ref": "player"}
+    return {
+        "id": "player_enemy", "name": "Player-like Enemy",
+        "children": [
+            {"id": spawner_id + "_object", "name": "Player-like Enemy Spawner",
+             "components": [{"type": "EnemySpawner", "id": spawner_id, "fields": {
+                 "enemySoundController": {"ref": "islandEnemySounds"}, "spawn_pos": [{"ref": uid + "_spawn"}],
+                 "enemies": [{"ref": uid}]}}]},
+            group,
+        ],
+    }
+
+
 def block():
     stat_arrays = {}
     islands = [island_block(island, stat_arrays) for island in ISLANDS]
@@ -231,7 +259,7 @@ def block():
         "id": "islandEnemies",
         "name": BLOCK_NAME,
         "components": [{"type": "EditorStatsManager", "fields": stats}],
-        "children": [controller, rewards] + islands,
+        "children": [controller, rewards] + islands + [rival_block()],
     }
 
 

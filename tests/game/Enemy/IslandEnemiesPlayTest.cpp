@@ -66,6 +66,10 @@ class IslandEnemiesPlayTest : public enginetest::MainMapFixture {
 TEST_F(IslandEnemiesPlayTest, EverySpawnerIsFilledWithStatsTreesAndWalkingAgents) {
   engine::LogCapture capture(engine::LogLevel::Warning);
   StartMainMap();
+  // The player-like enemy has a spawner of its own and no agent (PlayerEnemyPlayTest).
+  std::erase_if(spawners, [](const game::EnemySpawner* s) {
+    return s->GetGameObject().GetName() == "Player-like Enemy Spawner";
+  });
   ASSERT_EQ(spawners.size(), 3u) << "one spawner per island";
   ASSERT_EQ(engine::FindObjectsOfType<game::EditorStatsManager>().size(), 1u);
   EXPECT_EQ(engine::FindObjectsOfType<engine::NavMeshSurface>().size(), 3u);

@@ -506,5 +506,51 @@ TEST_F(PlayerEnemyTest, ATriggerBoxListsEachEntryAndDropsOneEntryPerExit) {
   EXPECT_EQ(box->colliders[0].Get(), a);
 }
 
+// The island stat table holds only the island kinds: this enemy's HP, damage
+// and rewards come from its own fields. Without them it would start with no
+// maximum HP (any hit kills it), punch for nothing and pay nothing.
+TEST_F(PlayerEnemyTest, ItsOwnStatsLandAtItsStartAndZeroHPKeepsTheEntitysOwn) {
+  const struct {
+    const char* name;
+    int hp, damage, expMin, expMax, goldMin, goldMax;
+    int wantMaxHP, wantDamage, wantExpMax, wantGoldMax;
+  } cases[] = {
+      {"the prefab's", -1, -1, -1, -1, -1, -1, 240, 8, 60, 50},
+      {"a range upside down", 300, 12, 50, 20, 9, 3, 300, 12, 50, 9},
+      {"none: what the entity starts with", 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+  };
+  engine::GameObject* prefab = engine::PrefabLibrary::Current().Get("enemies/PlayerEnemy");
+  ASSERT_NE(prefab, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* arena = Make(std::string("stats-") + c.name);
+    arena->SetActive(false);
+    engine::GameObject* made = engine::Instantiate(*prefab, &arena->GetTransform(), false);
+    auto* foe = made->GetComponent<PlayerEnemyEntityBase>();
+    ASSERT_NE(foe, nullptr);
+    foe->player = player;
+    if (c.hp >= 0) {
+      foe->hp = c.hp;
+      foe->damage = c.damage;
+      foe->exp_min = c.expMin;
+      foe->exp_max = c.expMax;
+      foe->gold_min = c.goldMin;
+      foe->gold_max = c.goldMax;
+    }
+    made->GetTransform().SetPosition({20.0f * static_cast<float>(&c - cases), 0.05f, -20});
+    arena->SetActive(true);
+    Steps(3, 0.02f);
+    EXPECT_EQ(foe->MaxHP(), c.wantMaxHP);
+    if (c.wantMaxHP > 0) {
+      EXPECT_EQ(foe->CurrentHP(), c.wantMaxHP);
+    }
+    EXPECT_EQ(foe->weapon_object->WeaponDamage(), c.wantDamage);
+    EXPECT_EQ(foe->entityExpMax, c.wantExpMax);
+    EXPECT_EQ(foe->entityGoldMax, c.wantGoldMax);
+    EXPECT_LE(foe->entityExpMin, foe->entityExpMax);
+    EXPECT_LE(foe->entityGoldMin, foe->entityGoldMax);
+  }
+}
+
 }  // namespace
 }  // namespace enemytest

@@ -65,13 +65,43 @@ void PlayerEnemyEntityBase::Describe(engine::TypeBuilder<PlayerEnemyEntityBase>&
       .Field("styleFight", &PlayerEnemyEntityBase::styleFight)
       .Field("box_front", &PlayerEnemyEntityBase::box_front)
       .Field("box_left", &PlayerEnemyEntityBase::box_left)
-      .Field("box_right", &PlayerEnemyEntityBase::box_right);
+      .Field("box_right", &PlayerEnemyEntityBase::box_right)
+      .Field("hp", &PlayerEnemyEntityBase::hp)
+      .AtLeast(0.0)
+      .Field("damage", &PlayerEnemyEntityBase::damage)
+      .AtLeast(0.0)
+      .Field("exp_min", &PlayerEnemyEntityBase::exp_min)
+      .AtLeast(0.0)
+      .Field("exp_max", &PlayerEnemyEntityBase::exp_max)
+      .AtLeast(0.0)
+      .Field("gold_min", &PlayerEnemyEntityBase::gold_min)
+      .AtLeast(0.0)
+      .Field("gold_max", &PlayerEnemyEntityBase::gold_max)
+      .AtLeast(0.0);
 }
 
 void PlayerEnemyEntityBase::EntityStart() {
   EnemyBase::EntityStart();
+  if (hp > 0) {
+    entityCurrentMaxHP = hp;
+    _currentHP = hp;
+    // A range written upside down still rolls within what was written.
+    entityExpMin = exp_min;
+    entityExpMax = std::max(exp_min, exp_max);
+    entityGoldMin = gold_min;
+    entityGoldMax = std::max(gold_min, gold_max);
+    ChangeCurrentHP(this, 0, false, DamageSide::None, engine::Vector3{0, 0, 0}, 10.0f);
+  }
   enemyMoveBehaviour = dynamic_cast<EnemyPlayerMoveBehaviour*>(moveBehaviour.Get());
-  if (EnemySkillPool* pool = enemySkillPool.Get(); pool && pool->enemy_weapon) weapon_object = pool->enemy_weapon;
+  if (EnemySkillPool* pool = enemySkillPool.Get()) {
+    if (pool->enemy_weapon) weapon_object = pool->enemy_weapon;
+    if (damage > 0) {
+      for (WeaponObjectPart* weapon :
+           {pool->enemy_weapon.Get(), pool->enemy_weapon_2.Get(), pool->enemy_weapon_3.Get()}) {
+        if (weapon) weapon->SetEnemyWeaponDamage(damage);
+      }
+    }
+  }
   if (!player) {
     engine::Log::Warning("{}: PlayerEnemyEntityBase, field 'player': no player; the enemy stands still",
                          GetGameObject().GetName());

@@ -61,6 +61,17 @@ class PlayerEnemyEntityBase : public EnemyBase {
   engine::Ref<RaycastFront> box_front;
   engine::Ref<RaycastLeft> box_left;
   engine::Ref<RaycastRight> box_right;
+  // Its own stats, set in its prefab: the island stat table is per quest
+  // area and holds only the island kinds, and applying stats through
+  // SetEnemyStat would rewrite the attack times of the player's own weapon
+  // definitions, which this enemy shares. hp 0 keeps what the entity has.
+  int hp = 0;
+  // The damage of every weapon of its pool; 0 keeps what the weapons have.
+  int damage = 0;
+  int exp_min = 0;
+  int exp_max = 0;
+  int gold_min = 0;
+  int gold_max = 0;
 
   void EntityStart() override;
 
