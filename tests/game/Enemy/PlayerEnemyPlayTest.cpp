@@ -4,7 +4,7 @@
 // player's bare hands paying its experience and gold once, and is back at its
 // post 5 s after it was put away. The same at 60 and at 30 frames a second.
 
-#include "support/GameContent.h"
+#include "support/MainMapFixture.h"
 
 #include "HUD/DynamicSkill.h"
 #include "HUD/PlayerSkillButtonManager.h"
@@ -24,14 +24,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/persistence/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 namespace {
@@ -40,51 +36,16 @@ using engine::Vector3;
 
 float Flat(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-class PlayerEnemyPlayTest : public ::testing::TestWithParam<int> {
+class PlayerEnemyPlayTest : public enginetest::MainMapFixture, public ::testing::WithParamInterface<int> {
  protected:
-  static void SetUpTestSuite() { enginetest::UseGameContent(); }
-
   void SetUp() override {
+    MainMapFixture::SetUp();
     frame = 1.0f / static_cast<float>(GetParam());
-    data = std::filesystem::temp_directory_path() /
-           ("player-enemy-play-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    engine::PlayerPrefs::Open(data / "prefs.json");
-    engine::SaveFile::Open(data / "shared_values.json");
-    world = std::make_unique<engine::World>();
-    world->MakeCurrent();
-  }
-  void TearDown() override {
-    world.reset();
-    engine::PlayerPrefs::Close();
-    engine::SaveFile::Close();
-    std::filesystem::remove_all(data);
-  }
-
-  template <class F>
-  bool FramesUntil(F done, double limit) {
-    const long frames = std::lround(limit / frame);
-    for (long i = 0; i < frames; ++i) {
-      world->Frame(frame);
-      if (done()) return true;
-    }
-    return false;
-  }
-  void Frames(double seconds) {
-    FramesUntil([] { return false; }, seconds);
   }
 
   // MainMap from "Loading", the player grounded at its spawn; the rival seen through the scene.
   void StartMainMap() {
-    ASSERT_FALSE(world->GetSceneManager().LoadScene("Loading", engine::LoadSceneMode::Single)->Failed());
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-          player = engine::FindObjectOfType<game::PlayerCharacter>();
-          return player && player->basicBehavior && player->basicBehavior->isGrounded;
-        },
-        3.0));
-    Frames(0.5);
+    ASSERT_NO_FATAL_FAILURE(MainMapFixture::StartMainMap(0.5));
     rival = engine::FindObjectOfType<game::PlayerEnemyEntityBase>();
     ASSERT_TRUE(rival);
     ASSERT_TRUE(rival->behaviorTree);
@@ -102,10 +63,6 @@ class PlayerEnemyPlayTest : public ::testing::TestWithParam<int> {
     return rival->behaviorTree->GetVariable<engine::Ref<game::EntityBase>>("Target")->value.Get();
   }
 
-  std::filesystem::path data;
-  std::unique_ptr<engine::World> world;
-  float frame = 1.0f / 60.0f;
-  engine::Ref<game::PlayerCharacter> player;
   engine::Ref<game::PlayerEnemyEntityBase> rival;
 };
 
@@ -125,18 +82,18 @@ TEST_P(PlayerEnemyPlayTest, ItDashesInRunsUpPunchesDiesOncePaidAndComesBackAtIts
     EXPECT_GT(Flat(post, keepClear), 13.0f);
 
   // Bare hands in hand through the first weapon slot, as a tap on it does.
-  game::WeaponSlotUI* slot = nullptr;
+  game::WeaponSlotUI* firstSlot = nullptr;
   for (game::WeaponSlotUI* candidate : engine::FindObjectsOfType<game::WeaponSlotUI>())
-    if (candidate->slot_number == 0) slot = candidate;
-  ASSERT_NE(slot, nullptr);
-  slot->WeaponUIClick();
+    if (candidate->slot_number == 0) firstSlot = candidate;
+  ASSERT_NE(firstSlot, nullptr);
+  firstSlot->WeaponUIClick();
   Frames(0.1);
   engine::Ref<game::WeaponObjectPart> hands = player->Entity_weaponHolding;
   ASSERT_TRUE(hands) << "bare hands in hand";
   // A hard-hitting player, so the fight is short.
   hands->weaponBaseDamage = 60;
   hands->UpdateCurrentValue();
-  game::DynamicSkill* attack = slot->normalAttack.Get();
+  game::DynamicSkill* attack = firstSlot->normalAttack.Get();
   ASSERT_NE(attack, nullptr);
 
   // The player comes to stand 11 m in front of it.
