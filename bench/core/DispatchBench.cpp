@@ -54,6 +54,23 @@ class Blinker : public engine::Component {
   }
 };
 
+void AddOneOfFourTypes(engine::GameObject& go, uint32_t pick) {
+  switch (pick) {
+    case 0:
+      go.AddComponent<Ticker>();
+      break;
+    case 1:
+      go.AddComponent<Mover>();
+      break;
+    case 2:
+      go.AddComponent<Counter>();
+      break;
+    default:
+      go.AddComponent<Blinker>();
+      break;
+  }
+}
+
 void ReportPerCall(benchmark::State& state, int64_t count) {
   state.SetItemsProcessed(state.iterations() * count);
   state.counters["ns_per_update"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
@@ -85,20 +102,7 @@ void BM_UpdateDispatchMixed(benchmark::State& state) {
   for (int i = 0; i < count; ++i) {
     engine::GameObject* go = world.CreateGameObject("m");
     go->SetActive(false);
-    switch (random() % 4) {
-      case 0:
-        go->AddComponent<Ticker>();
-        break;
-      case 1:
-        go->AddComponent<Mover>();
-        break;
-      case 2:
-        go->AddComponent<Counter>();
-        break;
-      default:
-        go->AddComponent<Blinker>();
-        break;
-    }
+    AddOneOfFourTypes(*go, random() % 4);
     objects.push_back(go);
   }
   std::shuffle(objects.begin(), objects.end(), random);
@@ -119,20 +123,7 @@ void BM_UpdateDispatchMixedInOrder(benchmark::State& state) {
   std::mt19937 random(12345);
   for (int i = 0; i < count; ++i) {
     engine::GameObject* go = world.CreateGameObject("m");
-    switch (random() % 4) {
-      case 0:
-        go->AddComponent<Ticker>();
-        break;
-      case 1:
-        go->AddComponent<Mover>();
-        break;
-      case 2:
-        go->AddComponent<Counter>();
-        break;
-      default:
-        go->AddComponent<Blinker>();
-        break;
-    }
+    AddOneOfFourTypes(*go, random() % 4);
   }
   world.Frame(0.0f);  // start pass
   for (auto _ : state) world.Frame(0.0f);

@@ -131,13 +131,35 @@ bool WarmAllocator(benchmark::State& state) {
 constexpr int kPasses = 5;
 constexpr int kRepetitions = 9;
 
-// range(0): objects; range(1): 0 flat roots, 1 deep trees.
+// One case's scene on disk, loaded and torn down once untimed. range(0): objects; range(1): 0 flat roots, 1 deep trees.
+struct SceneCase {
+  int objects;
+  BenchContent content;
+  bool ready;
+  explicit SceneCase(benchmark::State& state)
+      : objects(Prepare(state)), content(objects, state.range(1) != 0), ready(WarmAllocator(state)) {}
+
+ private:
+  static int Prepare(benchmark::State& state) {
+    engine::Log::SetLevel(engine::LogLevel::Warning);
+    RegisterOnce();
+    return static_cast<int>(state.range(0));
+  }
+};
+
+// Both sizes and both shapes, each a fixed number of passes nine times over.
+void SceneCases(benchmark::internal::Benchmark* bench) {
+  bench->ArgsProduct({{1000, 10000}, {0, 1}})
+      ->ArgNames({"objects", "deep"})
+      ->Iterations(kPasses)
+      ->Repetitions(kRepetitions)
+      ->ReportAggregatesOnly(true)
+      ->Unit(benchmark::kMillisecond);
+}
+
 void BM_SceneLoad(benchmark::State& state) {
-  engine::Log::SetLevel(engine::LogLevel::Warning);
-  RegisterOnce();
-  const int objects = static_cast<int>(state.range(0));
-  BenchContent content(objects, state.range(1) != 0);
-  if (!WarmAllocator(state)) return;
+  const SceneCase prepared(state);
+  if (!prepared.ready) return;
   for (auto _ : state) {
     state.PauseTiming();
     EvictCaches();
@@ -148,22 +170,13 @@ void BM_SceneLoad(benchmark::State& state) {
     world.reset();
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations() * objects);
+  state.SetItemsProcessed(state.iterations() * prepared.objects);
 }
-BENCHMARK(BM_SceneLoad)
-    ->ArgsProduct({{1000, 10000}, {0, 1}})
-    ->ArgNames({"objects", "deep"})
-    ->Iterations(kPasses)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneLoad)->Apply(SceneCases);
 
 void BM_SceneTeardown(benchmark::State& state) {
-  engine::Log::SetLevel(engine::LogLevel::Warning);
-  RegisterOnce();
-  const int objects = static_cast<int>(state.range(0));
-  BenchContent content(objects, state.range(1) != 0);
-  if (!WarmAllocator(state)) return;
+  const SceneCase prepared(state);
+  if (!prepared.ready) return;
   for (auto _ : state) {
     state.PauseTiming();
     auto world = LoadBenchScene(state);
@@ -177,15 +190,9 @@ void BM_SceneTeardown(benchmark::State& state) {
     world.reset();
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations() * objects);
+  state.SetItemsProcessed(state.iterations() * prepared.objects);
 }
-BENCHMARK(BM_SceneTeardown)
-    ->ArgsProduct({{1000, 10000}, {0, 1}})
-    ->ArgNames({"objects", "deep"})
-    ->Iterations(kPasses)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneTeardown)->Apply(SceneCases);
 
 }  // namespace
 

@@ -2,36 +2,18 @@
 // an enemy each, starting damage over time on the hit (ticks every 0.2 s
 // through the damage entry) and knocking it back.
 
-#include "EntityBase.h"
-#include "Hitbox/HitboxCollider.h"
+#include "SkillBenchArena.h"
 #include "Hitbox/SphereSkill.h"
 #include "Skills/SO_SkillType/DamagePerSecondSkill_SO.h"
 #include "Skills/SO_SkillType/DamageSkill_SO.h"
 #include "Skills/SO_SkillType/KnockbackSkill_SO.h"
 #include "Skills/SkillBase.h"
-#include "Skills/SkillBaseObjectPart.h"
-#include "_Global/UpdateTimedeltatime.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/SphereCollider.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace {
-
-class BenchFighter final : public game::EntityBase {
- public:
-  bool player = false;
-  bool IsDeathObject() const override { return false; }
-  void EntityStart() override { IsPlayer = player; }
-};
 
 // A 1.2 s sweep whose window stays open from 0.1 s to its full end.
 class BenchSweepDefinition final : public game::SkillBase {
@@ -56,19 +38,10 @@ class BenchSweepDefinition final : public game::SkillBase {
   game::SphereSkill shape{{0, 0, 0}, 1.0f};
 };
 
-class BenchSweep final : public game::SkillBaseObjectPart {
+class BenchSweep final : public benchgame::BenchSkillPart {
  public:
   BenchSweepDefinition* definition = nullptr;
   int hits = 0;
-  float SkillRange() const override { return 2.0f; }
-  void SetUniqueSkillBase() override {}
-  void PlayParticle() override {}
-  void PlayAnimation(bool) override {}
-  void UseSkill() override {}
-  void DuringSkill(float) override {}
-  void EndingSkill(float) override {}
-  void DoMoretimeAnimation(float) override {}
-  void EndSkill() override {}
   bool SkillCall(game::EntityBase* target, const engine::Vector3& hit_pos, bool enter, int order) override {
     if (!SkillBaseObjectPart::SkillCall(target, hit_pos, enter, order)) return false;
     ++hits;
@@ -84,47 +57,14 @@ class BenchSweep final : public game::SkillBaseObjectPart {
   }
 };
 
-struct Arena {
-  std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
-  BenchSweepDefinition definition;
-  std::vector<BenchFighter*> fighters;
-  std::vector<BenchFighter*> enemies;
-  std::vector<BenchSweep*> skills;
-
-  explicit Arena(int count) {
-    engine::Log::SetLevel(engine::LogLevel::Error);
-    world->MakeCurrent();
-    world->CreateGameObject("clock")->AddComponent<game::UpdateTimedeltatime>();
+// Harm reaches enemies only from the player, so the fighters are players.
+struct Arena : benchgame::SkillArena<BenchSweep, BenchSweepDefinition> {
+  explicit Arena(int count) : SkillArena(count, true) {
     for (int i = 0; i < count; ++i) {
-      const engine::Vector3 at{static_cast<float>(i) * 10.0f, 0, 0};
-      engine::GameObject* go = world->CreateGameObject("fighter" + std::to_string(i));
-      go->GetTransform().SetPosition(at);
-      auto* fighter = go->AddComponent<BenchFighter>();
-      fighter->player = true;  // harm reaches enemies only from the player
-      fighter->Entity_Unique_ID = go->GetName();
-      engine::GameObject* weapon = world->CreateGameObject("weapon");
-      weapon->GetTransform().SetParent(&go->GetTransform(), false);
-      auto* skill = weapon->AddComponent<BenchSweep>();
-      skill->definition = &definition;
-      weapon->AddComponent<game::HitboxCollider>();
-      weapon->AddComponent<engine::SphereCollider>()->SetTrigger(true);
-      engine::GameObject* enemyObject = world->CreateGameObject("enemy" + std::to_string(i));
-      auto* enemy = enemyObject->AddComponent<BenchFighter>();
-      enemy->Entity_Unique_ID = enemyObject->GetName();
-      enemyObject->AddComponent<engine::BoxCollider>();
-      fighters.push_back(fighter);
-      enemies.push_back(enemy);
-      skills.push_back(skill);
-    }
-    world->Frame(0.02f);
-    for (int i = 0; i < count; ++i) {
-      fighters[i]->entityCurrentMaxMana = fighters[i]->_currentMana = 100;
+      skills[i]->definition = &definition;
       enemies[i]->entityCurrentMaxHP = enemies[i]->_currentHP = 1 << 30;
-      skills[i]->Init(&definition, nullptr, fighters[i], nullptr, nullptr, nullptr);
-      Place(i);
     }
   }
-  ~Arena() { world.reset(); }
 
   // The enemy back in reach: the pushes of the last use moved it away.
   void Place(int i) {
@@ -132,7 +72,7 @@ struct Arena {
   }
   void Press(int i) {
     Place(i);
-    fighters[i]->StartCoroutine(definition.UseSkill(skills[i], true, false, nullptr));
+    SkillArena::Press(i);
   }
 };
 

@@ -3,32 +3,15 @@
 // world, the phases, full end and recovery), and one frame of 20 fighters
 // each running a skill use with an open hitbox near an enemy.
 
-#include "EntityBase.h"
-#include "Hitbox/HitboxCollider.h"
+#include "SkillBenchArena.h"
 #include "Hitbox/SphereSkill.h"
 #include "Skills/SkillBase.h"
-#include "Skills/SkillBaseObjectPart.h"
-#include "_Global/UpdateTimedeltatime.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/SphereCollider.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace {
-
-class BenchFighter final : public game::EntityBase {
- public:
-  bool IsDeathObject() const override { return false; }
-  void EntityStart() override {}
-};
 
 // A strike of 0.8 s with a sphere window from 0.1 s to 0.4 s.
 class BenchStrikeDefinition final : public game::SkillBase {
@@ -49,18 +32,9 @@ class BenchStrikeDefinition final : public game::SkillBase {
   game::SphereSkill shape{{0, 0, 0}, 1.0f};
 };
 
-class BenchStrike final : public game::SkillBaseObjectPart {
+class BenchStrike final : public benchgame::BenchSkillPart {
  public:
   int hits = 0;
-  float SkillRange() const override { return 2.0f; }
-  void SetUniqueSkillBase() override {}
-  void PlayParticle() override {}
-  void PlayAnimation(bool) override {}
-  void UseSkill() override {}
-  void DuringSkill(float) override {}
-  void EndingSkill(float) override {}
-  void DoMoretimeAnimation(float) override {}
-  void EndSkill() override {}
   bool SkillCall(game::EntityBase* target, const engine::Vector3& hit_pos, bool enter, int order) override {
     if (!SkillBaseObjectPart::SkillCall(target, hit_pos, enter, order)) return false;
     ++hits;
@@ -68,43 +42,8 @@ class BenchStrike final : public game::SkillBaseObjectPart {
   }
 };
 
-struct Arena {
-  std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
-  BenchStrikeDefinition definition;
-  std::vector<BenchFighter*> fighters;
-  std::vector<BenchStrike*> skills;
-
-  explicit Arena(int count) {
-    engine::Log::SetLevel(engine::LogLevel::Error);
-    world->MakeCurrent();
-    world->CreateGameObject("clock")->AddComponent<game::UpdateTimedeltatime>();
-    for (int i = 0; i < count; ++i) {
-      const engine::Vector3 at{static_cast<float>(i) * 10.0f, 0, 0};
-      engine::GameObject* go = world->CreateGameObject("fighter" + std::to_string(i));
-      go->GetTransform().SetPosition(at);
-      auto* fighter = go->AddComponent<BenchFighter>();
-      fighter->Entity_Unique_ID = go->GetName();
-      engine::GameObject* weapon = world->CreateGameObject("weapon");
-      weapon->GetTransform().SetParent(&go->GetTransform(), false);
-      auto* skill = weapon->AddComponent<BenchStrike>();
-      weapon->AddComponent<game::HitboxCollider>();
-      weapon->AddComponent<engine::SphereCollider>()->SetTrigger(true);
-      engine::GameObject* enemy = world->CreateGameObject("enemy" + std::to_string(i));
-      enemy->GetTransform().SetPosition(at + engine::Vector3{0.5f, 0, 0});
-      enemy->AddComponent<BenchFighter>()->Entity_Unique_ID = enemy->GetName();
-      enemy->AddComponent<engine::BoxCollider>();
-      fighters.push_back(fighter);
-      skills.push_back(skill);
-    }
-    world->Frame(0.02f);
-    for (int i = 0; i < count; ++i) {
-      fighters[i]->entityCurrentMaxMana = fighters[i]->_currentMana = 100;
-      skills[i]->Init(&definition, nullptr, fighters[i], nullptr, nullptr, nullptr);
-    }
-  }
-  ~Arena() { world.reset(); }
-
-  void Press(int i) { fighters[i]->StartCoroutine(definition.UseSkill(skills[i], true, false, nullptr)); }
+struct Arena : benchgame::SkillArena<BenchStrike, BenchStrikeDefinition> {
+  explicit Arena(int count) : SkillArena(count, false) {}
 };
 
 // Press to release of one use: 41 frames of 0.02 s.

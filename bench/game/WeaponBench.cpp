@@ -3,7 +3,7 @@
 // skills bound, its blade placed) with the frame after it, and one mastery gain that levels up and
 // re-evaluates the four buttons' locks.
 
-#include "EntityBase.h"
+#include "SkillBenchArena.h"
 #include "HUD/DynamicSkill.h"
 #include "HUD/JoystickBase.h"
 #include "HUD/PlayerSkillButtonManager.h"
@@ -27,28 +27,9 @@
 
 namespace {
 
-class BenchPlayer final : public game::EntityBase {
- public:
-  bool IsDeathObject() const override { return false; }
-  void EntityStart() override { IsPlayer = true; }
-};
-
-class BenchSkill final : public game::SkillBaseObjectPart {
- public:
-  float SkillRange() const override { return 2.0f; }
-  void SetUniqueSkillBase() override {}
-  void PlayParticle() override {}
-  void PlayAnimation(bool) override {}
-  void UseSkill() override {}
-  void DuringSkill(float) override {}
-  void EndingSkill(float) override {}
-  void DoMoretimeAnimation(float) override {}
-  void EndSkill() override {}
-};
-
 struct WeaponScene {
   std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
-  BenchPlayer* player = nullptr;
+  benchgame::BenchFighter* player = nullptr;
   game::PlayerSkillButtonManager* hud = nullptr;
   game::WeaponSlotUIManager* manager = nullptr;
   game::WeaponSlotUI* slots[2] = {};
@@ -60,7 +41,8 @@ struct WeaponScene {
     world->MakeCurrent();
     world->CreateGameObject("clock")->AddComponent<game::UpdateTimedeltatime>();
     engine::GameObject* body = world->CreateGameObject("player");
-    player = body->AddComponent<BenchPlayer>();
+    player = body->AddComponent<benchgame::BenchFighter>();
+    player->player = true;
     player->Entity_Unique_ID = "player";
     for (auto* point : {&player->holdingRoot, &player->holdingChest, &player->holdingLeftHand,
                         &player->holdingRightHand, &player->holdingHead}) {
@@ -108,7 +90,7 @@ struct WeaponScene {
     // Runtime objects as the skills would make them (the bench needs no templates).
     for (game::WeaponObjectPart* w : weapons) {
       for (int s = 0; s < 3; ++s) {
-        w->Weapon_Skill_SKOP_List[s] = world->CreateGameObject("skill")->AddComponent<BenchSkill>();
+        w->Weapon_Skill_SKOP_List[s] = world->CreateGameObject("skill")->AddComponent<benchgame::BenchSkillPart>();
       }
       slots[w == weapons[0] ? 0 : 1]->CanEquipWeapon(w);
     }

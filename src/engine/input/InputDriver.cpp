@@ -20,6 +20,20 @@ InputEvent Finger(InputEventType type, int fingerId, const Vector2& position) {
   return e;
 }
 
+InputEvent Key(InputEventType type, KeyCode key) {
+  InputEvent e;
+  e.type = type;
+  e.key = key;
+  return e;
+}
+
+InputEvent MouseButton(InputEventType type, int button) {
+  InputEvent e;
+  e.type = type;
+  e.button = button;
+  return e;
+}
+
 }  // namespace
 
 InputDriver::InputDriver(World& world) : system_(world.GetOrAddSystem<InputSystem>()) {}
@@ -36,18 +50,8 @@ void InputDriver::ReleaseFinger(int fingerId, const Vector2& position) {
 }
 void InputDriver::CancelFinger(int fingerId) { system_.Queue(Finger(InputEventType::FingerCancel, fingerId)); }
 
-void InputDriver::KeyDown(KeyCode key) {
-  InputEvent e;
-  e.type = InputEventType::KeyDown;
-  e.key = key;
-  system_.Queue(e);
-}
-void InputDriver::KeyUp(KeyCode key) {
-  InputEvent e;
-  e.type = InputEventType::KeyUp;
-  e.key = key;
-  system_.Queue(e);
-}
+void InputDriver::KeyDown(KeyCode key) { system_.Queue(Key(InputEventType::KeyDown, key)); }
+void InputDriver::KeyUp(KeyCode key) { system_.Queue(Key(InputEventType::KeyUp, key)); }
 
 void InputDriver::MoveMouse(const Vector2& position) {
   InputEvent e;
@@ -56,17 +60,7 @@ void InputDriver::MoveMouse(const Vector2& position) {
   e.hasPosition = true;
   system_.Queue(e);
 }
-void InputDriver::MouseDown(int button) {
-  InputEvent e;
-  e.type = InputEventType::MouseDown;
-  e.button = button;
-  system_.Queue(e);
-}
-void InputDriver::MouseUp(int button) {
-  InputEvent e;
-  e.type = InputEventType::MouseUp;
-  e.button = button;
-  system_.Queue(e);
-}
+void InputDriver::MouseDown(int button) { system_.Queue(MouseButton(InputEventType::MouseDown, button)); }
+void InputDriver::MouseUp(int button) { system_.Queue(MouseButton(InputEventType::MouseUp, button)); }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/serialization/JsonText.h"
-#include "engine/persistence/Crc32.h"
+#include "engine/core/Crc32.h"
 #include "engine/persistence/RecordSerializer.h"
 
 #include <algorithm>

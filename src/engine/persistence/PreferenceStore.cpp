@@ -12,17 +12,9 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : document_(std::mo
   Reload();
 }
 
-const DocumentLoadReport& PreferenceStore::Reload() {
-  lastLoad_ = document_.Load(entries_);
-  backup_.reset();
-  dirty_ = false;
-  return lastLoad_;
-}
+const DocumentLoadReport& PreferenceStore::Reload() { return document_.Load(); }
 
-const OrderedJson* PreferenceStore::Find(std::string_view key) const {
-  auto found = entries_.find(key);
-  return found == entries_.end() ? nullptr : &found->second;
-}
+const OrderedJson* PreferenceStore::Find(std::string_view key) const { return document_.Find(key); }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
   const OrderedJson* value = Find(key);
@@ -48,21 +40,10 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const 
 }
 
 bool PreferenceStore::Set(std::string_view key, OrderedJson value) {
-  if (JsonDocumentFile::IsReservedKey(key)) {
-    Log::Error("PreferenceStore '{}': key '{}' is reserved (keys may not start with '$'); not stored", Path().string(),
-               key);
-    return false;
-  }
-  auto found = entries_.find(key);
-  if (found == entries_.end()) {
-    entries_.emplace(std::string(key), std::move(value));
-  } else if (found->second == value && found->second.type() == value.type()) {
-    return true;
-  } else {
-    found->second = std::move(value);
-  }
-  dirty_ = true;
-  return true;
+  // Each key holds one kind: an equal value of another kind (1 after 1.0) is a change.
+  return document_.Put(key, std::move(value), [](const OrderedJson& stored, const OrderedJson& json) {
+    return stored == json && stored.type() == json.type();
+  }) != JsonEntryDocument::PutResult::Refused;
 }
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) { return Set(key, OrderedJson(value)); }
@@ -91,48 +72,20 @@ std::string PreferenceStore::GetJsonText(std::string_view key) const {
   return value == nullptr ? std::string() : RecordSerializer::Dump(*value);
 }
 
-void PreferenceStore::DeleteKey(std::string_view key) {
-  auto found = entries_.find(key);
-  if (found == entries_.end()) return;
-  entries_.erase(found);
-  dirty_ = true;
-}
+void PreferenceStore::DeleteKey(std::string_view key) { document_.Erase(key); }
 
-void PreferenceStore::DeleteAll() {
-  if (entries_.empty()) return;
-  entries_.clear();
-  dirty_ = true;
-}
+void PreferenceStore::DeleteAll() { document_.Clear(); }
 
-bool PreferenceStore::Save() {
-  FileWriteResult written = document_.Save(entries_);
-  if (!written.ok) {
-    lastSaveError_ = std::move(written.error);
-    return false;
-  }
-  lastSaveError_.clear();
-  ++writeCount_;
-  dirty_ = false;
-  return true;
-}
+bool PreferenceStore::Save() { return document_.Write(); }
 
-bool PreferenceStore::SaveIfDirty() { return dirty_ ? Save() : true; }
+bool PreferenceStore::SaveIfDirty() { return document_.IsDirty() ? Save() : true; }
 
 std::optional<std::string> PreferenceStore::BackupString(std::string_view key) const {
-  if (lastLoad_.source != FileSource::Primary) return std::nullopt;
-  if (!backup_) backup_ = document_.LoadBackup();
-  if (!*backup_) return std::nullopt;
-  auto found = (*backup_)->find(key);
-  if (found == (*backup_)->end() || !found->second.is_string()) return std::nullopt;
-  return found->second.get<std::string>();
+  const OrderedJson* found = document_.BackupEntry(key);
+  if (found == nullptr || !found->is_string()) return std::nullopt;
+  return found->get<std::string>();
 }
 
-void PreferenceStore::ReportDamage(const std::string& what) {
-  std::string error;
-  error.append("'").append(Path().string()).append("': ").append(what);
-  lastLoad_.errors.push_back(std::move(error));
-  const std::filesystem::path aside = document_.ReportContentDamage(what);
-  if (!aside.empty()) lastLoad_.setAside.push_back(aside);
-}
+void PreferenceStore::ReportDamage(const std::string& what) { document_.ReportDamage(what); }
 
 }  // namespace engine

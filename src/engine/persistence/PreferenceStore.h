@@ -5,7 +5,7 @@
 // default. Keys starting with '$' are reserved for the file format. Main thread only.
 
 #include "engine/persistence/AtomicFile.h"
-#include "engine/persistence/JsonDocumentFile.h"
+#include "engine/persistence/JsonEntryDocument.h"
 
 #include <filesystem>
 #include <optional>
@@ -41,11 +41,11 @@ class PreferenceStore {
   bool Save();
   // Writes only when something changed since the last load or save.
   bool SaveIfDirty();
-  bool IsDirty() const { return dirty_; }
+  bool IsDirty() const { return document_.IsDirty(); }
   // Successful writes since construction, and the error of the last failed one
   // (empty once a later write succeeded).
-  int WriteCount() const { return writeCount_; }
-  const std::string& LastSaveError() const { return lastSaveError_; }
+  int WriteCount() const { return document_.WriteCount(); }
+  const std::string& LastSaveError() const { return document_.LastSaveError(); }
 
   // The text under `key` in the backup copy, when the loaded copy was the
   // primary and the backup reads back valid and holds a text there. For callers
@@ -57,7 +57,7 @@ class PreferenceStore {
 
   // Drops unsaved changes and reads the file again.
   const DocumentLoadReport& Reload();
-  const DocumentLoadReport& LastLoad() const { return lastLoad_; }
+  const DocumentLoadReport& LastLoad() const { return document_.LastLoad(); }
 
   const std::filesystem::path& Path() const { return document_.Path(); }
   AtomicFile& File() { return document_.File(); }
@@ -66,13 +66,7 @@ class PreferenceStore {
   const OrderedJson* Find(std::string_view key) const;
   bool Set(std::string_view key, OrderedJson value);
 
-  JsonDocumentFile document_;
-  JsonEntries entries_;  // sorted, so the file reads the same whatever order keys were set in
-  mutable std::optional<std::optional<JsonEntries>> backup_;  // loaded on first use
-  DocumentLoadReport lastLoad_;
-  std::string lastSaveError_;
-  int writeCount_ = 0;
-  bool dirty_ = false;
+  JsonEntryDocument document_;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 // Main thread only.
 
 #include "engine/persistence/JsonCodec.h"
-#include "engine/persistence/JsonDocumentFile.h"
+#include "engine/persistence/JsonEntryDocument.h"
 
 #include <filesystem>
 #include <functional>
@@ -81,14 +81,14 @@ class SaveFileStore {
 
   // Writes pending changes now; true when nothing is pending afterwards.
   bool Flush();
-  bool HasPendingChanges() const { return dirty_; }
+  bool HasPendingChanges() const { return document_.IsDirty(); }
   // Successful writes since construction, and the error of the last failed one.
-  int WriteCount() const { return writeCount_; }
-  const std::string& LastSaveError() const { return lastSaveError_; }
+  int WriteCount() const { return document_.WriteCount(); }
+  const std::string& LastSaveError() const { return document_.LastSaveError(); }
 
   // Drops pending changes and reads the file again.
   const DocumentLoadReport& Load();
-  const DocumentLoadReport& LastLoad() const { return lastLoad_; }
+  const DocumentLoadReport& LastLoad() const { return document_.LastLoad(); }
 
   const std::filesystem::path& Path() const { return document_.Path(); }
   AtomicFile& File() { return document_.File(); }
@@ -111,20 +111,14 @@ class SaveFileStore {
   }
 
   const OrderedJson* Find(std::string_view key) const;
-  const OrderedJson* BackupEntry(std::string_view key);
+  const OrderedJson* BackupEntry(std::string_view key) const;
   // Logs the damage, keeps the loaded bytes aside and replaces the entry with
   // `replacement` (or removes it), writing the file unless a batch is open.
   void RepairEntry(std::string_view key, const std::string& why, const OrderedJson* replacement);
   bool Store(std::string_view key, OrderedJson&& json);
 
-  JsonDocumentFile document_;
-  JsonEntries entries_;
-  std::optional<std::optional<JsonEntries>> backup_;  // loaded on first use
-  DocumentLoadReport lastLoad_;
-  std::string lastSaveError_;
-  int writeCount_ = 0;
+  JsonEntryDocument document_;
   int batchDepth_ = 0;
-  bool dirty_ = false;
 };
 
 }  // namespace engine

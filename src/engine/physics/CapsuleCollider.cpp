@@ -1,28 +1,11 @@
 #include "engine/physics/CapsuleCollider.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/serialization/TypeBuilder.h"
 #include "engine/physics/internal/ShapeDesc.h"
 
 namespace engine {
-
-void CapsuleCollider::SetCenter(const Vector3& center) {
-  center_ = center;
-  ShapeChanged();
-}
-
-void CapsuleCollider::SetRadius(float radius) {
-  radius_ = std::max(0.0f, radius);
-  ShapeChanged();
-}
-
-void CapsuleCollider::SetHeight(float height) {
-  height_ = std::max(0.0f, height);
-  ShapeChanged();
-}
 
 void CapsuleCollider::SetDirection(int direction) {
   if (direction < 0 || direction > 2) {
@@ -35,10 +18,7 @@ void CapsuleCollider::SetDirection(int direction) {
 }
 
 void CapsuleCollider::DescribeShape(detail::ShapeDesc& desc) const {
-  desc.kind = detail::DescKind::Capsule;
-  desc.center = center_;
-  desc.radius = radius_;
-  desc.height = height_;
+  DescribeCapsule(desc);
   desc.direction = direction_;
 }
 

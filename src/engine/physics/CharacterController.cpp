@@ -261,28 +261,13 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   return flags;
 }
 
-void CharacterController::SetCenter(const Vector3& center) {
-  center_ = center;
-  ShapeChanged();
-}
-void CharacterController::SetRadius(float radius) {
-  radius_ = std::max(0.0f, radius);
-  ShapeChanged();
-}
-void CharacterController::SetHeight(float height) {
-  height_ = std::max(0.0f, height);
-  ShapeChanged();
-}
 void CharacterController::SetStepOffset(float offset) { stepOffset_ = std::max(0.0f, offset); }
 void CharacterController::SetSlopeLimit(float degrees) { slopeLimit_ = std::clamp(degrees, 0.0f, 180.0f); }
 void CharacterController::SetSkinWidth(float width) { skinWidth_ = std::max(1e-3f, width); }
 void CharacterController::SetMinMoveDistance(float distance) { minMoveDistance_ = std::max(0.0f, distance); }
 
 void CharacterController::DescribeShape(detail::ShapeDesc& desc) const {
-  desc.kind = detail::DescKind::Capsule;
-  desc.center = center_;
-  desc.radius = radius_;
-  desc.height = height_;
+  DescribeCapsule(desc);
   desc.direction = 1;
   desc.upright = true;
 }

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "engine/core/serialization/TypeBuilderFwd.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleShapedCollider.h"
 #include "engine/physics/PhysicsRecords.h"
 
 namespace engine {
 
 class TypeRegistry;
 
-class CharacterController final : public Collider {
+class CharacterController final : public CapsuleShapedCollider {
  public:
   static void Describe(TypeBuilder<CharacterController>& type);
   CollisionFlags Move(const Vector3& motion);
@@ -30,13 +30,6 @@ class CharacterController final : public Collider {
   // Actual displacement of the last Move divided by the frame's delta time.
   const Vector3& GetVelocity() const { return velocity_; }
 
-  const Vector3& GetCenter() const { return center_; }
-  void SetCenter(const Vector3& center);
-  float GetRadius() const { return radius_; }
-  void SetRadius(float radius);
-  // End to end; a height below twice the radius gives a sphere.
-  float GetHeight() const { return height_; }
-  void SetHeight(float height);
   float GetStepOffset() const { return stepOffset_; }
   void SetStepOffset(float offset);
   float GetSlopeLimit() const { return slopeLimit_; }
@@ -56,9 +49,6 @@ class CharacterController final : public Collider {
   Vector3 SlidePass(Pass& pass, const Vector3& motion, int iterations, bool downPass, CollisionFlags& flags);
   void Depenetrate(Pass& pass);
 
-  Vector3 center_ = Vector3::zero;
-  float radius_ = 0.5f;
-  float height_ = 2.0f;
   float stepOffset_ = 0.3f;
   float slopeLimit_ = 45.0f;
   float skinWidth_ = 0.08f;

@@ -1,29 +1,11 @@
 #include "engine/render/Checksum.h"
 
-#include <array>
+#include "engine/core/Crc32.h"
 
 namespace engine {
 
-namespace {
-
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t n = 0; n < 256; ++n) {
-    std::uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}
-
-constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
-
-}  // namespace
-
 std::uint32_t Checksum::Crc32(const std::uint8_t* data, size_t size, std::uint32_t previous) {
-  std::uint32_t c = previous ^ 0xFFFFFFFFu;
-  for (size_t i = 0; i < size; ++i) c = kCrcTable[(c ^ data[i]) & 0xFFu] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
+  return engine::Crc32(data, size, previous);
 }
 
 std::uint32_t Checksum::Adler32(const std::uint8_t* data, size_t size, std::uint32_t previous) {

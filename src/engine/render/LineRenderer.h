@@ -1,18 +1,19 @@
 #pragma once
-// A polyline with widths and colours from start to end; state only.
+// A polyline drawn as a strip (StripRenderer: widths and colours from start to
+// end); state only.
 
 #include "engine/core/serialization/TypeBuilderFwd.h"
-#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/StripRenderer.h"
 
 #include <vector>
 
 namespace engine {
 
-class LineRenderer final : public Renderer {
+class LineRenderer final : public StripRenderer {
  public:
   static void Describe(TypeBuilder<LineRenderer>& type);
+  LineRenderer() : StripRenderer(1.0f) {}
   int GetPositionCount() const { return static_cast<int>(positions_.size()); }
   // Growing adds points at the origin; shrinking drops the last ones.
   void SetPositionCount(int count) { positions_.resize(count < 0 ? 0u : static_cast<size_t>(count)); }
@@ -26,15 +27,7 @@ class LineRenderer final : public Renderer {
   }
   void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
   const std::vector<Vector3>& GetPositions() const { return positions_; }
-  // Width at fraction t (0 start .. 1 end) of the line.
-  float WidthAt(float t) const { return Mathf::Lerp(startWidth, endWidth, t) * widthMultiplier; }
-  Color ColorAt(float t) const { return Color::Lerp(startColor, endColor, t); }
 
-  float startWidth = 1.0f;
-  float endWidth = 1.0f;
-  float widthMultiplier = 1.0f;
-  Color startColor = Color::white;
-  Color endColor = Color::white;
   bool useWorldSpace = true;
   bool loop = false;
 

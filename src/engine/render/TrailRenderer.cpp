@@ -47,17 +47,8 @@ void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& type) {
       .Field("time", &TrailRenderer::time)
       .AtLeast(0.0)
       .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
-      .AtLeast(0.0)
-      .Field("startWidth", &TrailRenderer::startWidth)
-      .AtLeast(0.0)
-      .Field("endWidth", &TrailRenderer::endWidth)
-      .AtLeast(0.0)
-      .Field("widthMultiplier", &TrailRenderer::widthMultiplier)
-      .AtLeast(0.0)
-      .Field("startColor", &TrailRenderer::startColor)
-      .Field("endColor", &TrailRenderer::endColor)
-      .Field("emitting", &TrailRenderer::emitting)
-      .Field("autodestruct", &TrailRenderer::autodestruct);
+      .AtLeast(0.0);
+  DescribeStrip(type).Field("emitting", &TrailRenderer::emitting).Field("autodestruct", &TrailRenderer::autodestruct);
 }
 
 }  // namespace engine

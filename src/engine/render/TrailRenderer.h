@@ -5,17 +5,18 @@
 // particles by RenderStateSystem.
 
 #include "engine/core/serialization/TypeBuilderFwd.h"
-#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/StripRenderer.h"
 
 #include <vector>
 
 namespace engine {
 
-class TrailRenderer final : public Renderer {
+// Drawn as a strip from its oldest point (start) to its newest (end).
+class TrailRenderer final : public StripRenderer {
  public:
   static void Describe(TypeBuilder<TrailRenderer>& type);
+  TrailRenderer() : StripRenderer(0.0f) {}
   void OnEnable() override;
 
   int GetPositionCount() const { return static_cast<int>(points_.size()); }
@@ -24,19 +25,12 @@ class TrailRenderer final : public Renderer {
   std::vector<Vector3> GetPositions() const;
   void AddPosition(const Vector3& position);
   void Clear() { points_.clear(); }
-  float WidthAt(float t) const { return Mathf::Lerp(startWidth, endWidth, t) * widthMultiplier; }
-  Color ColorAt(float t) const { return Color::Lerp(startColor, endColor, t); }
 
   // Advances the trail's clock; called by RenderStateSystem.
   void Step(float deltaTime);
 
   float time = 5.0f;
   float minVertexDistance = 0.1f;
-  float startWidth = 1.0f;
-  float endWidth = 0.0f;
-  float widthMultiplier = 1.0f;
-  Color startColor = Color::white;
-  Color endColor = Color::white;
   bool emitting = true;
   // Destroys the object once the trail has emptied after having points.
   bool autodestruct = false;

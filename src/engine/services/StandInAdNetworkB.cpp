@@ -28,6 +28,11 @@ const std::string* FindExtra(const NetworkBRequest& request, const std::string& 
   }
   return nullptr;
 }
+
+// The network's words for a load it did not fill or could not make.
+std::string LoadErrorText(int code) {
+  return code == static_cast<int>(NetworkBErrorCode::NoFill) ? "No fill." : "Request failed.";
+}
 }  // namespace
 
 StandInAdNetworkB::StandInAdNetworkB(ServiceClock& clock, const ScreenMetrics& screen, AdRequestJournal& journal,
@@ -137,9 +142,7 @@ AdCallResult StandInAdNetworkB::LoadFullScreen(AdFormat format, const std::strin
             if (onComplete) onComplete(ad, std::nullopt);
           });
         } else {
-          const NetworkBError error{
-              decision.errorCode,
-              decision.errorCode == static_cast<int>(NetworkBErrorCode::NoFill) ? "No fill." : "Request failed."};
+          const NetworkBError error{decision.errorCode, LoadErrorText(decision.errorCode)};
           journal_.Record(kNetwork, "load_failed", AdFormatKey(format), unitId, std::to_string(error.code));
           Deliver([&] {
             if (onComplete) onComplete(NetworkBAdId{}, error);
@@ -232,17 +235,9 @@ AdCallResult StandInAdNetworkB::Show(NetworkBAdId ad, std::function<void(const N
           if (found == adverts_.end()) return;  // destroyed while opening
           listener = found->second.listener;
         }
-        const NetworkBAdValue value = Value(settings);
         journal_.Record(kNetwork, "displayed", AdFormatKey(format), unitId);
         Deliver(listener.onImpression);
-        journal_.Record(kNetwork, "revenue_paid", AdFormatKey(format), unitId, std::to_string(value.valueMicros));
-        Deliver([&] {
-          if (listener.onPaid) listener.onPaid(value);
-        });
-        if (settings.clickThrough) {
-          journal_.Record(kNetwork, "clicked", AdFormatKey(format), unitId);
-          Deliver(listener.onClicked);
-        }
+        PayForImpression(format, unitId, settings, listener.onPaid, listener.onClicked);
       },
       this);
   clock_.ScheduleAfter(
@@ -397,11 +392,9 @@ AdCallResult StandInAdNetworkB::LoadBanner(NetworkBViewId view, const NetworkBRe
           }
           return;
         }
-        const NetworkBError error{decision.errorCode,
-                                  !edgeFits ? "Collapsible banners anchor at the top or bottom edge."
-                                  : decision.errorCode == static_cast<int>(NetworkBErrorCode::NoFill)
-                                      ? "No fill."
-                                      : "Request failed."};
+        const NetworkBError error{decision.errorCode, !edgeFits
+                                                          ? "Collapsible banners anchor at the top or bottom edge."
+                                                          : LoadErrorText(decision.errorCode)};
         journal_.Record(kNetwork, "load_failed", AdFormatKey(format), unitId, std::to_string(error.code));
         Deliver([&] {
           if (listener.onLoadFailed) listener.onLoadFailed(error);
@@ -409,6 +402,20 @@ AdCallResult StandInAdNetworkB::LoadBanner(NetworkBViewId view, const NetworkBRe
       },
       this);
   return {};
+}
+
+void StandInAdNetworkB::PayForImpression(AdFormat format, const std::string& unitId, const AdFormatSettings& settings,
+                                         const std::function<void(const NetworkBAdValue&)>& onPaid,
+                                         const std::function<void()>& onClicked) {
+  const NetworkBAdValue value = Value(settings);
+  journal_.Record(kNetwork, "revenue_paid", AdFormatKey(format), unitId, std::to_string(value.valueMicros));
+  Deliver([&] {
+    if (onPaid) onPaid(value);
+  });
+  if (settings.clickThrough) {
+    journal_.Record(kNetwork, "clicked", AdFormatKey(format), unitId);
+    Deliver(onClicked);
+  }
 }
 
 void StandInAdNetworkB::ScheduleImpression(uint64_t viewId) {
@@ -434,15 +441,7 @@ void StandInAdNetworkB::ScheduleImpression(uint64_t viewId) {
           listener = found->second.listener;
           expands = found->second.collapsible || settings.clickThrough;
         }
-        const NetworkBAdValue value = Value(settings);
-        journal_.Record(kNetwork, "revenue_paid", AdFormatKey(format), unitId, std::to_string(value.valueMicros));
-        Deliver([&] {
-          if (listener.onPaid) listener.onPaid(value);
-        });
-        if (settings.clickThrough) {
-          journal_.Record(kNetwork, "clicked", AdFormatKey(format), unitId);
-          Deliver(listener.onClicked);
-        }
+        PayForImpression(format, unitId, settings, listener.onPaid, listener.onClicked);
         if (!expands) return;
         journal_.Record(kNetwork, "expanded", AdFormatKey(format), unitId);
         Deliver(listener.onExpanded);
@@ -464,30 +463,23 @@ void StandInAdNetworkB::ScheduleImpression(uint64_t viewId) {
       this);
 }
 
-AdCallResult StandInAdNetworkB::ShowBanner(NetworkBViewId view) {
-  std::string unitId;
-  {
-    std::lock_guard lock(mutex_);
-    auto found = views_.find(view.value);
-    if (found == views_.end()) return Refuse(AdCallStatus::NotFound, "show of no banner view");
-    found->second.visible = true;
-    unitId = found->second.unitId;
-    if (found->second.loaded && !found->second.impressionPaid) ScheduleImpression(view.value);
-  }
-  journal_.Record(kNetwork, "show_view", AdFormatKey(AdFormat::Banner), unitId);
-  return {};
-}
+AdCallResult StandInAdNetworkB::ShowBanner(NetworkBViewId view) { return SetBannerVisible(view, true); }
 
-AdCallResult StandInAdNetworkB::HideBanner(NetworkBViewId view) {
+AdCallResult StandInAdNetworkB::HideBanner(NetworkBViewId view) { return SetBannerVisible(view, false); }
+
+AdCallResult StandInAdNetworkB::SetBannerVisible(NetworkBViewId view, bool visible) {
   std::string unitId;
   {
     std::lock_guard lock(mutex_);
     auto found = views_.find(view.value);
-    if (found == views_.end()) return Refuse(AdCallStatus::NotFound, "hide of no banner view");
-    found->second.visible = false;
+    if (found == views_.end()) {
+      return Refuse(AdCallStatus::NotFound, visible ? "show of no banner view" : "hide of no banner view");
+    }
+    found->second.visible = visible;
     unitId = found->second.unitId;
+    if (visible && found->second.loaded && !found->second.impressionPaid) ScheduleImpression(view.value);
   }
-  journal_.Record(kNetwork, "hide_view", AdFormatKey(AdFormat::Banner), unitId);
+  journal_.Record(kNetwork, visible ? "show_view" : "hide_view", AdFormatKey(AdFormat::Banner), unitId);
   return {};
 }
 

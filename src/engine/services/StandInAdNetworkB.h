@@ -82,6 +82,11 @@ class StandInAdNetworkB final : public IAdNetworkB {
   // Main thread, no lock held: runs `callback` on the worker and waits for it.
   void Deliver(const std::function<void()>& callback);
   void ScheduleImpression(uint64_t viewId);  // lock held
+  // Main thread, no lock held: the revenue of one impression, then its click when the format clicks through.
+  void PayForImpression(AdFormat format, const std::string& unitId, const AdFormatSettings& settings,
+                        const std::function<void(const NetworkBAdValue&)>& onPaid,
+                        const std::function<void()>& onClicked);
+  AdCallResult SetBannerVisible(NetworkBViewId view, bool visible);
 
   ServiceClock& clock_;
   const ScreenMetrics& screen_;

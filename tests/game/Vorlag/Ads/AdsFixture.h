@@ -51,20 +51,22 @@ class AdsFixture : public enginetest::WorldFixture {
   static constexpr double kStartedAt = kFrame + kInitLatency;
   static constexpr double kLoadedAt = kStartedAt + kLoadLatency;
 
-  struct NetworkA {
-    TestAdvertiserA* advertiser = nullptr;
-    TestAppOpenA* appOpen = nullptr;
-    TestInterA* inter = nullptr;
-    TestRewardedA* rewarded = nullptr;
-    TestBannerA* banner = nullptr;
+  // One test network's advertiser and its four formats.
+  template <class Advertiser, class AppOpen, class Inter, class Rewarded, class Banner>
+  struct Network {
+    using AdvertiserType = Advertiser;
+    using AppOpenType = AppOpen;
+    using InterType = Inter;
+    using RewardedType = Rewarded;
+    using BannerType = Banner;
+    Advertiser* advertiser = nullptr;
+    AppOpen* appOpen = nullptr;
+    Inter* inter = nullptr;
+    Rewarded* rewarded = nullptr;
+    Banner* banner = nullptr;
   };
-  struct NetworkB {
-    TestAdvertiserB* advertiser = nullptr;
-    TestAppOpenB* appOpen = nullptr;
-    TestInterB* inter = nullptr;
-    TestRewardedB* rewarded = nullptr;
-    TestBannerB* banner = nullptr;
-  };
+  using NetworkA = Network<TestAdvertiserA, TestAppOpenA, TestInterA, TestRewardedA, TestBannerA>;
+  using NetworkB = Network<TestAdvertiserB, TestAppOpenB, TestInterB, TestRewardedB, TestBannerB>;
   struct Selection {
     engine::Ref<game::TAdAppOpen> appOpen;
     engine::Ref<game::TAdInter> interstitial;
@@ -167,15 +169,17 @@ class AdsFixture : public enginetest::WorldFixture {
     return ad;
   }
 
-  NetworkA MakeNetworkA() {
-    NetworkA n;
-    n.advertiser = Make("NetworkA")->AddComponent<TestAdvertiserA>();
-    n.advertiser->androidConfig = configA.get();
+  // The network's objects are named after `letter` ("NetworkA", "A.app_open", ...).
+  template <class N>
+  N MakeNetwork(const std::string& letter, game::SOAdConfig* config) {
+    N n;
+    n.advertiser = Make("Network" + letter)->AddComponent<typename N::AdvertiserType>();
+    n.advertiser->androidConfig = config;
     LinkFlags(n.advertiser);
-    n.appOpen = AddFormat<TestAppOpenA>("A.app_open", kAppOpenBlock);
-    n.inter = AddFormat<TestInterA>("A.inter", kInterBlock);
-    n.rewarded = AddFormat<TestRewardedA>("A.rewarded");
-    n.banner = AddFormat<TestBannerA>("A.banner");
+    n.appOpen = AddFormat<typename N::AppOpenType>(letter + ".app_open", kAppOpenBlock);
+    n.inter = AddFormat<typename N::InterType>(letter + ".inter", kInterBlock);
+    n.rewarded = AddFormat<typename N::RewardedType>(letter + ".rewarded");
+    n.banner = AddFormat<typename N::BannerType>(letter + ".banner");
     n.banner->bannerSize._variable = bannerSize.get();
     n.advertiser->appOpen = n.appOpen;
     n.advertiser->interstitial = n.inter;
@@ -183,26 +187,13 @@ class AdsFixture : public enginetest::WorldFixture {
     n.advertiser->banner = n.banner;
     return n;
   }
+  NetworkA MakeNetworkA() { return MakeNetwork<NetworkA>("A", configA.get()); }
+  NetworkB MakeNetworkB() { return MakeNetwork<NetworkB>("B", configB.get()); }
 
-  NetworkB MakeNetworkB() {
-    NetworkB n;
-    n.advertiser = Make("NetworkB")->AddComponent<TestAdvertiserB>();
-    n.advertiser->androidConfig = configB.get();
-    LinkFlags(n.advertiser);
-    n.appOpen = AddFormat<TestAppOpenB>("B.app_open", kAppOpenBlock);
-    n.inter = AddFormat<TestInterB>("B.inter", kInterBlock);
-    n.rewarded = AddFormat<TestRewardedB>("B.rewarded");
-    n.banner = AddFormat<TestBannerB>("B.banner");
-    n.banner->bannerSize._variable = bannerSize.get();
-    n.advertiser->appOpen = n.appOpen;
-    n.advertiser->interstitial = n.inter;
-    n.advertiser->rewardedVideo = n.rewarded;
-    n.advertiser->banner = n.banner;
-    return n;
+  template <class N>
+  static Selection SelectAll(const N& n) {
+    return {n.appOpen, n.inter, n.banner, nullptr, nullptr, n.rewarded};
   }
-
-  static Selection SelectAll(const NetworkA& n) { return {n.appOpen, n.inter, n.banner, nullptr, nullptr, n.rewarded}; }
-  static Selection SelectAll(const NetworkB& n) { return {n.appOpen, n.inter, n.banner, nullptr, nullptr, n.rewarded}; }
 
   game::VorlagAdManager* MakeManager(std::vector<engine::Ref<game::TAdvertiser>> advertisers,
                                      const Selection& selection) {

@@ -1,4 +1,4 @@
-#include "engine/persistence/Crc32.h"
+#include "engine/core/Crc32.h"
 
 #include <array>
 
@@ -19,10 +19,14 @@ constexpr std::array<std::uint32_t, 256> kTable = MakeTable();
 
 }  // namespace
 
-std::uint32_t Crc32(std::string_view bytes) {
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (const char ch : bytes) crc = kTable[(crc ^ static_cast<unsigned char>(ch)) & 0xFFu] ^ (crc >> 8);
+std::uint32_t Crc32(const std::uint8_t* data, size_t size, std::uint32_t previous) {
+  std::uint32_t crc = previous ^ 0xFFFFFFFFu;
+  for (size_t i = 0; i < size; ++i) crc = kTable[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
   return crc ^ 0xFFFFFFFFu;
+}
+
+std::uint32_t Crc32(std::string_view bytes) {
+  return Crc32(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 }  // namespace engine
