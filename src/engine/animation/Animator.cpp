@@ -10,7 +10,9 @@
 #include "engine/core/serialization/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace engine {
 
@@ -430,12 +432,27 @@ void Animator::AddStateBehaviour(std::string_view stateName, std::shared_ptr<Sta
 void Animator::CallHooks(Hook hook, int layer, int state, float time) {
   const AnimatorStateDefinition* s = StateDef(layer, state);
   if (!s || behaviours_.empty()) return;
-  // Copied: a hook may add hooks, play states or swap the controller.
-  std::vector<std::shared_ptr<StateMachineBehaviour>> targets;
+  // Copied: a hook may add hooks, play states or swap the controller. A state
+  // rarely has more than a few behaviours, and this runs for every animator
+  // every frame, so the copy lives on the stack unless there are more.
+  constexpr size_t kInline = 4;
+  std::array<std::shared_ptr<StateMachineBehaviour>, kInline> inlineTargets;
+  std::vector<std::shared_ptr<StateMachineBehaviour>> moreTargets;
+  size_t count = 0;
   for (const auto& a : behaviours_) {
-    if (a.stateHash == s->nameHash && (a.layer < 0 || a.layer == layer)) targets.push_back(a.behaviour);
+    if (a.stateHash != s->nameHash || (a.layer >= 0 && a.layer != layer)) continue;
+    if (count < kInline) {
+      inlineTargets[count] = a.behaviour;
+    } else {
+      if (moreTargets.empty()) moreTargets.assign(inlineTargets.begin(), inlineTargets.end());
+      moreTargets.push_back(a.behaviour);
+    }
+    ++count;
   }
-  if (targets.empty()) return;
+  if (count == 0) return;
+  const std::span<const std::shared_ptr<StateMachineBehaviour>> targets =
+      moreTargets.empty() ? std::span<const std::shared_ptr<StateMachineBehaviour>>(inlineTargets.data(), count)
+                          : std::span<const std::shared_ptr<StateMachineBehaviour>>(moreTargets);
   const AnimatorStateInfo info = MakeInfo(layer, state, time);
   for (const auto& b : targets) {
     switch (hook) {

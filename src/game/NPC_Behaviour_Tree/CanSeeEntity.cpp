@@ -2,6 +2,7 @@
 
 #include "EntityBase.h"
 #include "NPC_Behaviour_Tree/MovementUtility.h"
+#include "NPC_Behaviour_Tree/TreeTaskHelpers.h"
 #include "engine/ai/TaskRegistry.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
@@ -108,7 +109,8 @@ EntityBase* CanSeeEntity::Sense() {
   }
   if (HasDetectionMode(mode, DetectionMode::LayerMask)) {
     if (m_OverlapColliders.empty() && m_MaxCollisionCount > 0) {
-      m_OverlapColliders.assign(static_cast<size_t>(m_MaxCollisionCount), nullptr);
+      m_OverlapColliders.assign(TreeTaskHelpers::OverlapBufferSize(m_MaxCollisionCount, *this, "CanSeeEntity"),
+                                nullptr);
     }
     return MovementUtility::WithinSight(self, offset, fov, distance, m_OverlapColliders, m_TargetLayerMask.Value(),
                                         targetOffset, ignore);

@@ -23,9 +23,12 @@ engine::TaskStatus DropToGround::OnUpdate() {
     if (agent) agent->SetEnabled(true);
     return controller ? engine::TaskStatus::Success : engine::TaskStatus::Failure;
   }
+  // The exact fall over the frame (the mean of the velocities at its two
+  // ends), so 30 and 60 fps pass the same heights at the same times.
   const float dt = engine::Time::DeltaTime();
+  const engine::Vector3 before = velocity;
   velocity.y += gravity * dt;
-  controller->Move(velocity * dt);
+  controller->Move((before + velocity) * (0.5f * dt));
   return engine::TaskStatus::Running;
 }
 

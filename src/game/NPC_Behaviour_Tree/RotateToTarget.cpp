@@ -7,6 +7,12 @@
 #include "engine/math/Quaternion.h"
 
 namespace game {
+namespace {
+
+// So that a 1/30 s frame always makes exactly two steps.
+constexpr float kStepSlack = 1e-5f;
+
+}  // namespace
 
 void RotateToTarget::OnStart() { turnSpeed_ = m_rotateSpeed.Value(); }
 
@@ -24,8 +30,13 @@ engine::TaskStatus RotateToTarget::OnUpdate() {
     return engine::TaskStatus::Success;
   }
   const engine::Quaternion wanted = engine::Quaternion::LookRotation(look);
-  const engine::Quaternion turned =
-      engine::Quaternion::Lerp(self.GetLocalRotation(), wanted, turnSpeed_ * GlobalVariables::deltaTime);
+  engine::Quaternion turned = self.GetLocalRotation();
+  pending_ += GlobalVariables::deltaTime;
+  while (pending_ >= kStep - kStepSlack) {
+    pending_ -= kStep;
+    turned = engine::Quaternion::Lerp(turned, wanted, turnSpeed_ * kStep);
+  }
+  if (pending_ < 0.0f) pending_ = 0.0f;
   self.SetLocalRotation(turned);
   angleDifference = engine::Quaternion::Angle(turned, wanted);
   return angleDifference < angleThreshold ? engine::TaskStatus::Success : engine::TaskStatus::Running;

@@ -23,7 +23,12 @@ class RotateToTarget : public engine::Action {
   engine::TaskStatus OnUpdate() override;
 
  private:
+  // The blend runs in steps of 1/60 s of the cached frame time, so 30 and
+  // 60 fps turn alike; the part of a step left over carries to the next tick
+  // (also across runs, so a run restarted every tick still turns).
+  static constexpr float kStep = 1.0f / 60.0f;
   float turnSpeed_ = 0.0f;
+  float pending_ = 0.0f;
 };
 
 }  // namespace game

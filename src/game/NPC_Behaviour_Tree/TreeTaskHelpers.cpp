@@ -11,6 +11,7 @@
 #include "engine/ai/Task.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
 
 namespace game {
@@ -62,6 +63,16 @@ void TreeTaskHelpers::SetSpeed(engine::Animator* animator, float speed) {
   if (animator && animator->HasParameter(GlobalAnimIDs::GetParamIDSpeed)) {
     animator->SetFloat(GlobalAnimIDs::GetParamIDSpeed, speed);
   }
+}
+
+size_t TreeTaskHelpers::OverlapBufferSize(int requested, const engine::Task& task, const char* taskName) {
+  if (requested <= 0) return 0;
+  if (requested > kMaxOverlapBuffer) {
+    engine::Log::Warning("{}: {}, field 'm_MaxCollisionCount': {} is above {}; {} colliders are taken",
+                         task.GetGameObject().GetName(), taskName, requested, kMaxOverlapBuffer, kMaxOverlapBuffer);
+    return static_cast<size_t>(kMaxOverlapBuffer);
+  }
+  return static_cast<size_t>(requested);
 }
 
 bool TreeTaskHelpers::StartSkill(SkillBaseObjectPart& skill, bool crossfade) {

@@ -5,6 +5,8 @@
 
 #include "NPC_Behaviour_Tree/SharedTreeVariables.h"
 
+#include <cstddef>
+
 namespace engine {
 class Animator;
 class NavMeshAgent;
@@ -42,6 +44,12 @@ class TreeTaskHelpers {
   // Sets the animator parameter "Speed" when the entity's controller has it.
   static void SetSpeed(EntityBase* entity, float speed);
   static void SetSpeed(engine::Animator* animator, float speed);
+  // The size of an overlap buffer asked for by a task's m_MaxCollisionCount:
+  // 0 for none, at most kMaxOverlapBuffer (a larger one is warned about,
+  // naming the object, task and field).
+  static constexpr int kMaxOverlapBuffer = 4096;
+  static size_t OverlapBufferSize(int requested, const engine::Task& task, const char* taskName);
+
   // Starts a use of `skill` with its animation, hosted by the skill's user.
   // False without a definition.
   static bool StartSkill(SkillBaseObjectPart& skill, bool crossfade);

@@ -2,6 +2,7 @@
 
 #include "EntityBase.h"
 #include "NPC_Behaviour_Tree/MovementUtility.h"
+#include "NPC_Behaviour_Tree/TreeTaskHelpers.h"
 #include "engine/ai/TaskRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -77,7 +78,8 @@ EntityBase* WithinEntityDistance::Find() {
   }
   if (HasDetectionMode(mode, DetectionMode::LayerMask)) {
     if (m_OverlapColliders.empty() && m_MaxCollisionCount > 0) {
-      m_OverlapColliders.assign(static_cast<size_t>(m_MaxCollisionCount), nullptr);
+      m_OverlapColliders.assign(TreeTaskHelpers::OverlapBufferSize(m_MaxCollisionCount, *this, "WithinEntityDistance"),
+                                nullptr);
     }
     const int count = engine::Physics::OverlapSphereNonAlloc(GetTransform().GetPosition(), m_Magnitude.Value(),
                                                              m_OverlapColliders, m_TargetLayerMask.Value());

@@ -273,6 +273,33 @@ TEST_F(AnimatorTest, StateHooksRunEnterUpdateExitInOrder) {
   EXPECT_EQ(journal.lines, expected);
 }
 
+class NumberedHook : public StateMachineBehaviour {
+ public:
+  NumberedHook(Journal& j, int n) : journal(j), number(n) {}
+  Journal& journal;
+  int number;
+  void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { journal.Add(std::to_string(number)); }
+};
+
+TEST_F(AnimatorTest, EveryHookOfAStateRunsInOrderHoweverMany) {
+  for (int count : {1, 4, 5, 9}) {
+    SCOPED_TRACE(count);
+    Journal journal;
+    GameObject* go = Make("Hooked" + std::to_string(count));
+    auto* hooked = go->AddComponent<Animator>();
+    hooked->SetRuntimeAnimatorController(animator->GetRuntimeAnimatorController());
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i) {
+      hooked->AddStateBehaviour("Idle", std::make_shared<NumberedHook>(journal, i));
+      expected.push_back(std::to_string(i));
+    }
+    hooked->AddStateBehaviour("Run", std::make_shared<NumberedHook>(journal, 99));  // another state's: not run
+    Step(0.1f);
+    EXPECT_EQ(journal.lines, expected);
+    go->SetActive(false);  // its hooks write to this round's journal only
+  }
+}
+
 class JumpToIdle : public StateMachineBehaviour {
  public:
   void OnStateUpdate(Animator& animator, const AnimatorStateInfo&, int) override {

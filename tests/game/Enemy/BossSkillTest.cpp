@@ -180,6 +180,33 @@ TEST_F(BossSkillTest, TheAreaLiftsWhoeverItHoldsEveryFrame) {
   EXPECT_GT(player->GetTransform().GetPosition().y, y0);
 }
 
+// The lift comes on a 1/60 s grid of game time: at 30 fps a caught player
+// must rise as far as at 60 fps, not half as far.
+TEST_F(BossSkillTest, TheAreaLiftsAsFarAtAnyFrameLength) {
+  float rise[2] = {0.0f, 0.0f};
+  const float frames[2] = {1 / 60.0f, 1 / 30.0f};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(frames[i]);
+    SetUp();
+    auto* skill = MakeBoss<SBOP_BossKingGorilla_SkillFirst>("weapons/enemies/boss_king_gorilla");
+    ASSERT_NE(skill, nullptr);
+    skilltest::Target* player = MakeTarget("player", true);
+    player->isAntiKnockback = false;
+    player->mass = 1.0f;
+    player->characterController = player->GetGameObject().AddComponent<engine::CharacterController>();
+    const double start = engine::Time::GameTime();
+    Use(*skill, *boss);
+    RunTo(start, 0.2, frames[i]);
+    ASSERT_TRUE(skill->SkillCall(player, Vector3{0, 1, 1}, true, -1));
+    const float y0 = player->GetTransform().GetPosition().y;
+    RunTo(start, 1.2, frames[i]);
+    rise[i] = player->GetTransform().GetPosition().y - y0;
+    TearDown();
+  }
+  EXPECT_GT(rise[0], 0.0f);
+  EXPECT_NEAR(rise[1], rise[0], 0.1f * rise[0]);
+}
+
 TEST_F(BossSkillTest, ACutShortAreaStillReleasesEveryoneItHeld) {
   auto* skill = MakeBoss<SBOP_BossKingGorilla_SkillFirst>("weapons/enemies/boss_king_gorilla");
   skilltest::Target* player = MakeTarget("player", true);

@@ -198,6 +198,43 @@ TEST_F(EnemyBaseTest, AnAttackSpeedOfZeroOrLessIsRefusedAndTheDesignedTimesStay)
   }
 }
 
+// A broken stat row must not make an enemy that cannot die (no HP from the
+// start, so no hit ever kills it), heal the player with its blows or take
+// gold from the wallet on a kill: each such value is refused by name.
+TEST_F(EnemyBaseTest, StatsThatWouldBreakTheEnemyAreRefusedAndTheRestLand) {
+  struct Case {
+    const char* name;
+    int hp, damage, exp_min, exp_max, gold_min, gold_max;
+    const char* warning;
+    int wantHp, wantDamage, wantExpMin, wantExpMax, wantGoldMin, wantGoldMax;
+  } cases[] = {
+      {"no HP", 0, 9, 1, 2, 3, 4, "max HP 0 is not above 0", 500, 9, 1, 2, 3, 4},
+      {"negative HP", -40, 9, 1, 2, 3, 4, "max HP -40 is not above 0", 500, 9, 1, 2, 3, 4},
+      {"negative damage", 80, -9, 1, 2, 3, 4, "damage -9 is below 0", 80, 17, 1, 2, 3, 4},
+      {"negative gold", 80, 9, 1, 2, -5, -1, "gold range -5..-1 is below 0", 80, 9, 1, 2, 0, 0},
+      {"negative experience", 80, 9, -3, 2, 3, 4, "experience range -3..2 is below 0", 80, 9, 0, 2, 3, 4},
+      {"gold upside down", 80, 9, 1, 2, 7, 3, "gold range 7..3 is upside down", 80, 9, 1, 2, 7, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* enemy = MakeEnemy(c.name);
+    SetStats(*enemy, 500);
+    Weapon(*enemy).SetEnemyWeaponDamage(17);
+    engine::LogCapture capture;
+    enemy->SetEnemyStat(c.hp, c.damage, 1.0f, c.exp_min, c.exp_max, c.gold_min, c.gold_max);
+    EXPECT_TRUE(capture.Contains(c.warning)) << "the warning names the value";
+    EXPECT_TRUE(capture.Contains(std::string(c.name) + ": EnemyBase")) << "and the enemy";
+    EXPECT_EQ(enemy->MaxHP(), c.wantHp);
+    EXPECT_EQ(enemy->CurrentHP(), c.wantHp);
+    EXPECT_FALSE(enemy->IsDeath);
+    EXPECT_EQ(Weapon(*enemy).weaponCurrentDamage, c.wantDamage);
+    EXPECT_EQ(enemy->entityExpMin, c.wantExpMin);
+    EXPECT_EQ(enemy->entityExpMax, c.wantExpMax);
+    EXPECT_EQ(enemy->entityGoldMin, c.wantGoldMin);
+    EXPECT_EQ(enemy->entityGoldMax, c.wantGoldMax);
+  }
+}
+
 TEST_F(EnemyBaseTest, APlayerKillGivesTheStatRewardsOnceAndOtherDeathsNothing) {
   MakePlayer();
   auto* enemy = MakeEnemy("enemy");

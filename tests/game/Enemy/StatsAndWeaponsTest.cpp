@@ -110,6 +110,22 @@ TEST_F(StatsTest, UnknownKeysAreIgnoredAndARepeatedRowIsReportedWithTheFirstCoun
   EXPECT_EQ(j2->MaxHP(), 80);
 }
 
+TEST_F(StatsTest, ARowThatWouldBreakItsEnemiesIsReportedByFieldAtLoad) {
+  engine::LogCapture capture;
+  auto* table = engine::AssetDatabase::Current().Create<EnemyStatTable>("test/broken-stats");
+  table->entries = {{QuestID::jungle_1, EnemyStat(0, 3, 1.0f, 1, 2, 1, 2)},
+                    {QuestID::jungle_2, EnemyStat(70, -3, 1.0f, 1, 2, 1, 2)},
+                    {QuestID::jungle_3, EnemyStat(70, 3, 1.0f, -1, 2, 1, 2)},
+                    {QuestID::pirate_starter_1, EnemyStat(70, 3, 1.0f, 1, 2, 5, 2)},
+                    {QuestID::pirate_starter_2, EnemyStat(70, 3, 1.0f, 1, 2, 1, 2)}};
+  table->OnEnable();
+  EXPECT_TRUE(capture.Contains("broken-stats: EnemyStatTable, field 'entries[0].stat.hp': 0 is not above 0"));
+  EXPECT_TRUE(capture.Contains("field 'entries[1].stat.damage': -3 is below 0"));
+  EXPECT_TRUE(capture.Contains("field 'entries[2].stat.exp_min': -1 is below 0"));
+  EXPECT_TRUE(capture.Contains("field 'entries[3].stat.gold_max': 2 is below gold_min 5"));
+  EXPECT_FALSE(capture.Contains("entries[4]")) << "a sound row says nothing";
+}
+
 TEST_F(StatsTest, StatsAppliedBeforeAnEnemysFirstFrameAreNotLostToIt) {
   auto* table = engine::AssetDatabase::Current().Create<EnemyStatTable>("test/stats");
   table->entries = {{QuestID::pirate_starter_1, EnemyStat(64, 3, 1.0f, 1, 2, 1, 2)}};

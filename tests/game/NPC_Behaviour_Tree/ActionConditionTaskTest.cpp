@@ -7,6 +7,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CharacterController.h"
+
+#include <cmath>
 
 using engine::TaskStatus;
 using engine::Vector3;
@@ -309,6 +312,61 @@ TEST_F(ActionConditionTaskTest, BasicAnimationDrivesTheSpeedSwitch) {
   }
   EXPECT_FALSE(
       engine::BehaviorTreeAsset::LoadFromJson(OneTask("DoBasicAnimation", R"("action_to_do": "Fly")"), "t").Ok());
+}
+
+}  // namespace
+}  // namespace treetest
+
+namespace treetest {
+namespace {
+
+// The same second of game time, cut into 60 or 30 frames, must leave an enemy
+// turned as far and fallen as far.
+class FrameLengthTaskTest : public TreeTaskFixture {};
+
+TEST_F(FrameLengthTaskTest, TheTurnTowardsATargetIsTheSameAtThirtyAndSixtyFps) {
+  float heading[2] = {0.0f, 0.0f};
+  const int frames[2] = {60, 30};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(frames[i]);
+    SetUp();
+    TestEnemy* enemy = MakeEnemy("enemy", {0, 0, 0}, -1);
+    Target* target = MakeTarget("target", {5, 0, 0}, -1);
+    engine::BehaviorTree* turn =
+        Attach(enemy->GetGameObject(), OneTask("RotateToTarget", R"("m_TargetEntity": {"variable": "Target"},
+            "m_rotateSpeed": 4, "angleThreshold": 0.01)",
+                                               kVars));
+    ASSERT_NE(turn, nullptr);
+    SetVar(*turn, "Target", engine::Ref<game::EntityBase>(target));
+    game::GlobalVariables::deltaTime = 1.0f / static_cast<float>(frames[i]);
+    // A fifth of a second: well into the turn, far from its end.
+    for (int f = 0; f < frames[i] / 5; ++f) Tick(*turn);
+    const Vector3 forward = enemy->GetTransform().Forward();
+    heading[i] = std::atan2(forward.x, forward.z) * 57.29578f;
+    TearDown();
+  }
+  EXPECT_GT(heading[0], 10.0f);
+  EXPECT_LT(heading[0], 80.0f);
+  EXPECT_NEAR(heading[1], heading[0], 0.05f);
+}
+
+TEST_F(FrameLengthTaskTest, AFallToTheGroundIsTheSameAtThirtyAndSixtyFps) {
+  float fallen[2] = {0.0f, 0.0f};
+  const float frames[2] = {1 / 60.0f, 1 / 30.0f};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(frames[i]);
+    SetUp();
+    TestEnemy* enemy = MakeEnemy("enemy", {0, 20, 0}, -1);
+    enemy->characterController = enemy->GetGameObject().AddComponent<engine::CharacterController>();
+    engine::BehaviorTree* drop = Attach(enemy->GetGameObject(), OneTask("DropToGround", R"("gravity": -10)"));
+    ASSERT_NE(drop, nullptr);
+    const double start = engine::Time::GameTime();
+    while (engine::Time::GameTime() - start < 0.5 - 1e-6) Step(frames[i]);
+    fallen[i] = 20.0f - enemy->GetTransform().GetPosition().y;
+    TearDown();
+  }
+  EXPECT_GT(fallen[0], 0.5f) << "nothing below: it falls";
+  EXPECT_NEAR(fallen[1], fallen[0], 0.01f);
 }
 
 }  // namespace

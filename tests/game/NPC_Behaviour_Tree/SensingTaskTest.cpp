@@ -312,3 +312,32 @@ TEST_F(SensingTaskTest, BadDetectionModesAreRefusedNamingTheNode) {
 
 }  // namespace
 }  // namespace treetest
+
+namespace treetest {
+namespace {
+
+// A designer's typo in the buffer size must not ask for gigabytes: the size is
+// capped with a warning naming the object, task and field, and sensing goes on.
+TEST_F(SensingTaskTest, AnOverlapBufferSizeBeyondReasonIsCappedByName) {
+  MakeEnemy("enemy");
+  Target* straight = MakeTarget("straight", {1, 0, 8});
+  for (const char* type : {"CanSeeEntity", "WithinEntityDistance"}) {
+    SCOPED_TRACE(type);
+    engine::LogCapture capture(engine::LogLevel::Warning);
+    const std::string owner = std::string("eye-") + type;
+    engine::BehaviorTree* tree =
+        Attach(*Make(owner), OneTask(type,
+                                     R"("m_DetectionMode": ["LayerMask"], "m_TargetLayerMask": 64, "m_ViewDistance": 20,
+                                 "m_Magnitude": 20, "m_LineOfSight": false, "m_MaxCollisionCount": 100000000,
+                                 "m_ReturnedEntity": {"variable": "Seen"})",
+                                     kSeen));
+    ASSERT_NE(tree, nullptr);
+    Step();
+    EXPECT_EQ(Tick(*tree), TaskStatus::Success);
+    EXPECT_EQ(Entity(*tree, "Seen"), straight);
+    EXPECT_TRUE(capture.Contains(owner + ": " + type + ", field 'm_MaxCollisionCount': 100000000 is above 4096"));
+  }
+}
+
+}  // namespace
+}  // namespace treetest

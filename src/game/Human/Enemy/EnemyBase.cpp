@@ -20,6 +20,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -114,17 +115,46 @@ void EnemyBase::ResetWander() {
   UnholdWeapon();
 }
 
+void EnemyBase::CheckedRewardRange(const char* what, int& low, int& high) const {
+  if (low < 0 || high < 0) {
+    engine::Log::Warning("{}: EnemyBase: {} range {}..{} is below 0; taken as {}..{}", GetGameObject().GetName(), what,
+                         low, high, std::max(low, 0), std::max(high, 0));
+    low = std::max(low, 0);
+    high = std::max(high, 0);
+  }
+  if (high < low) {
+    engine::Log::Warning("{}: EnemyBase: {} range {}..{} is upside down; a kill gives {}", GetGameObject().GetName(),
+                         what, low, high, low);
+    high = low;
+  }
+}
+
 void EnemyBase::SetEnemyStat(int max_hp, int damage, float attack_speed, int exp_min, int exp_max, int gold_min,
                              int gold_max) {
-  entityCurrentMaxHP = max_hp;
-  _currentHP = max_hp;
+  // An enemy started with no HP could never die; one with negative damage
+  // would heal whoever it hits; a negative reward would take from the wallet.
+  if (max_hp > 0) {
+    entityCurrentMaxHP = max_hp;
+    _currentHP = max_hp;
+  } else {
+    engine::Log::Warning("{}: EnemyBase: max HP {} is not above 0; the enemy keeps its HP of {}",
+                         GetGameObject().GetName(), max_hp, MaxHP());
+    _currentHP = MaxHP();
+  }
+  CheckedRewardRange("experience", exp_min, exp_max);
+  CheckedRewardRange("gold", gold_min, gold_max);
   entityExpMin = exp_min;
   entityExpMax = exp_max;
   entityGoldMin = gold_min;
   entityGoldMax = gold_max;
   Entity_weaponHolding = weapon_object;
   if (WeaponObjectPart* weapon = weapon_object.Get()) {
-    weapon->SetEnemyWeaponDamage(damage);
+    if (damage >= 0) {
+      weapon->SetEnemyWeaponDamage(damage);
+    } else {
+      engine::Log::Warning("{}: EnemyBase: damage {} is below 0; the weapon keeps its damage of {}",
+                           GetGameObject().GetName(), damage, weapon->weaponCurrentDamage);
+    }
     if (!(attack_speed > 0.0f)) {
       engine::Log::Warning("{}: EnemyBase: attack speed {} is not above 0; the weapon keeps its designed attack times",
                            GetGameObject().GetName(), attack_speed);

@@ -41,8 +41,10 @@ class EnemyBase : public EntityBase {
   void EntityStart() override;
 
   virtual void ResetWander();
-  // Every value lands as given except an attack speed of 0 or less, which
-  // is refused with a warning: the weapon keeps its designed attack times.
+  // Every value lands as given except, each with a warning: an attack speed
+  // of 0 or less (the weapon keeps its designed attack times), a max HP of 0
+  // or less (the enemy keeps its HP, at full), a negative damage (the weapon
+  // keeps its damage), and reward ranges below 0 or upside down (mended).
   virtual void SetEnemyStat(int max_hp, int damage, float attack_speed, int exp_min, int exp_max, int gold_min,
                             int gold_max);
   virtual void HoldWeapon();
@@ -50,6 +52,9 @@ class EnemyBase : public EntityBase {
 
  private:
   void WarnMissingChild(int index, const char* what) const;
+  // Negative ends become 0 and a high end below the low one becomes the low
+  // one, each with a warning naming the range.
+  void CheckedRewardRange(const char* what, int& low, int& high) const;
 };
 
 }  // namespace game

@@ -12,6 +12,12 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+// So that a 1/30 s frame always makes exactly two lifts.
+constexpr float kLiftSlack = 1e-5f;
+
+}  // namespace
 
 void SBOP_BossKingGorilla_SkillFirst::Describe(engine::TypeBuilder<SBOP_BossKingGorilla_SkillFirst>& type) {
   type.Base<SkillBaseObjectPart>()
@@ -35,6 +41,7 @@ void SBOP_BossKingGorilla_SkillFirst::PlayAnimation(bool /*isCrossfade*/) {
 }
 
 void SBOP_BossKingGorilla_SkillFirst::UseSkill() {
+  pendingLift_ = 0.0f;
   EntityBase* boss = entityBase.Get();
   if (!boss || arrow_skill_direction.SqrMagnitude() < 1e-10f) return;
   if (MoveBehaviour* move = boss->moveBehaviour.Get()) move->InstantRotateToDirection(arrow_skill_direction);
@@ -63,7 +70,16 @@ bool SBOP_BossKingGorilla_SkillFirst::SkillCall(EntityBase* target, const engine
   return true;
 }
 
-void SBOP_BossKingGorilla_SkillFirst::DuringSkill(float /*deltaTime*/) {
+void SBOP_BossKingGorilla_SkillFirst::DuringSkill(float deltaTime) {
+  pendingLift_ += deltaTime;
+  while (pendingLift_ >= kLiftStep - kLiftSlack) {
+    pendingLift_ -= kLiftStep;
+    LiftAndTurn();
+  }
+  if (pendingLift_ < 0.0f) pendingLift_ = 0.0f;
+}
+
+void SBOP_BossKingGorilla_SkillFirst::LiftAndTurn() {
   const SO_BossKingGorilla_SkillFirst* d = unique_skill_base_so.Get();
   if (d && d->knockbackType) {
     for (const engine::Ref<EntityBase>& caught : _targets_after_hit) {

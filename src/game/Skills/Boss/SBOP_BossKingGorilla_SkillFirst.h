@@ -42,6 +42,12 @@ class SBOP_BossKingGorilla_SkillFirst final : public SkillBaseObjectPart {
 
  private:
   void ReleaseTargets();
+  void LiftAndTurn();
+
+  // The lift and the boss's turn come once per 1/60 s of game time, not once
+  // per frame, so a caught player rises as far at 30 fps as at 60.
+  static constexpr float kLiftStep = 1.0f / 60.0f;
+  float pendingLift_ = 0.0f;
 };
 
 }  // namespace game
