@@ -18,6 +18,12 @@ int SaturateToInt(float f) {
 
 float Mathf::Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
+float Mathf::Wrap360(float degrees) {
+  float d = std::fmod(degrees, 360.0f);
+  if (d < 0.0f) d += 360.0f;
+  return d >= 360.0f ? 0.0f : d;
+}
+
 float Mathf::PingPong(float t, float length) {
   t = Repeat(t, length * 2.0f);
   return length - std::fabs(t - length);

@@ -45,6 +45,10 @@ struct Mathf {
 
   // t wrapped into [0, length).
   static float Repeat(float t, float length);
+  // An angle in degrees wrapped into [0, 360) with fmod, so angles already in
+  // that range come back unchanged to the bit (Repeat may round them); a tiny
+  // negative angle that would round up to 360 gives 0. NaN and infinities give NaN.
+  static float Wrap360(float degrees);
   // t bounced between 0 and length.
   static float PingPong(float t, float length);
 

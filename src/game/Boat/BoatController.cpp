@@ -29,14 +29,8 @@ namespace {
 constexpr float kStepSlack = 1e-5f;
 constexpr float kDegToRad = 0.017453292519943295f;
 
-float Wrap360(float degrees) {
-  float d = std::fmod(degrees, 360.0f);
-  if (d < 0.0f) d += 360.0f;
-  return d >= 360.0f ? 0.0f : d;
-}
-
 float YawOf(const engine::Vector3& direction) {
-  return Wrap360(engine::Quaternion::LookRotation(direction).EulerAngles().y);
+  return engine::Mathf::Wrap360(engine::Quaternion::LookRotation(direction).EulerAngles().y);
 }
 
 engine::Vector3 Flat(const engine::Vector3& v) { return {v.x, 0.0f, v.z}; }
@@ -217,16 +211,17 @@ void BoatController::Rotating(float h, float v) {
 }
 
 void BoatController::RotateToDirection(float h, const engine::Vector3& direction) {
-  float goal = Wrap360(YawOf(direction) - start_localEuler_y);
-  const float current = Wrap360(Self().GetLocalEulerAngles().y);
+  float goal = engine::Mathf::Wrap360(YawOf(direction) - start_localEuler_y);
+  const float current = engine::Mathf::Wrap360(Self().GetLocalEulerAngles().y);
   const float s = std::sin((goal - current) * kDegToRad);
   // The slider names a side: the boat turns that way round, whichever way is shorter.
-  if ((s > 0.0f && h < 0.0f) || (s <= 0.0f && h > 0.0f)) goal = Wrap360(YawOf(direction * -1.0f) - start_localEuler_y);
+  if ((s > 0.0f && h < 0.0f) || (s <= 0.0f && h > 0.0f))
+    goal = engine::Mathf::Wrap360(YawOf(direction * -1.0f) - start_localEuler_y);
   const float delta = engine::Mathf::DeltaAngle(current, goal);
   float yaw = goal;
   if (std::fabs(delta) > current_turnSmoothing)
     yaw = current + (delta > 0.0f ? current_turnSmoothing : -current_turnSmoothing);
-  yaw = Wrap360(yaw);
+  yaw = engine::Mathf::Wrap360(yaw);
   targetBoat_Rot_Y = yaw;
   Self().SetLocalEulerAngles({localRotBoat.x, yaw, localRotBoat.z});
   localRotBoat.y = yaw;

@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/serialization/TypeBuilder.h"
+#include "engine/math/Mathf.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsRecords.h"
@@ -31,12 +32,6 @@ namespace {
 constexpr float kStepSlack = 1e-5f;
 
 float YawOf(const engine::Vector3& direction) { return engine::Quaternion::LookRotation(direction).EulerAngles().y; }
-
-float Wrap360(float degrees) {
-  float d = std::fmod(degrees, 360.0f);
-  if (d < 0.0f) d += 360.0f;
-  return d >= 360.0f ? 0.0f : d;
-}
 
 // Signed smallest turn from `from` to `to`, in (-180, 180].
 float DeltaAngle(float from, float to) {
@@ -202,7 +197,8 @@ void MoveBehaviour::RotateToDirection(const engine::Vector3& target) {
   const float delta = DeltaAngle(current, targetYaw);
   BasicBehaviour* manager = Manager();
   const float limit = manager ? manager->turnSmoothing : 0.5f;
-  const float yaw = std::fabs(delta) < limit ? targetYaw : Wrap360(current + (delta > 0.0f ? limit : -limit));
+  const float yaw =
+      std::fabs(delta) < limit ? targetYaw : engine::Mathf::Wrap360(current + (delta > 0.0f ? limit : -limit));
   t->SetLocalEulerAngles({localRotCharacter.x, yaw, localRotCharacter.z});
   localRotCharacter.y = yaw;
   if (manager) manager->SetLastDirection(target);
@@ -223,13 +219,18 @@ void MoveBehaviour::Jump() {
     mount->UnmountObject(*playerCharacter);
     return;
   }
-  const bool inWater = source_entity && source_entity->InWater;
-  max_jump_count = inWater ? 0 : 1;
+  max_jump_count = source_entity && source_entity->InWater ? 0 : 1;
   BasicBehaviour* manager = Manager();
   SkillBaseObjectPart* skill = source_entity ? source_entity->Entity_SBOP_Playing.Get() : nullptr;
   if (!(skill && skill->IsCanUseWhenMoving())) {
     if (!manager || !manager->IsCurrentBehaviour(kMove) || manager->IsOverriding(nullptr)) return;
   }
+  JumpMotion();
+}
+
+void MoveBehaviour::JumpMotion() {
+  EntityBase* entity = source_entity.Get();
+  BasicBehaviour* manager = Manager();
   engine::Animator* animator = manager ? manager->animator.Get() : nullptr;
   PlayerSoundPlayer* sounds = SoundPlayer();
   if (jump_count <= 0) {
@@ -239,19 +240,19 @@ void MoveBehaviour::Jump() {
     if (sounds) sounds->PlayRandDoubleJump(SoundPosition());
   }
   jump_count += 1;
-  if (inWater) {
-    source_entity->InWater = false;
+  if (entity && entity->InWater) {
+    entity->InWater = false;
     if (animator) animator->SetBool(GlobalAnimIDs::GetParamIDInWater, false);
     if (sounds) sounds->PlayRandJumpOutWater(SoundPosition());
   }
-  if (skill) {
+  if (SkillBaseObjectPart* skill = entity ? entity->Entity_SBOP_Playing.Get() : nullptr) {
     skill->CancelAnimation();
     if (jump_count == 1 && animator) animator->CrossFadeInFixedTime("jump_start", 0.15f);
   }
   _verticalVelocity = std::sqrt(jumpHeight * -2.0f * GlobalVariables::Default_Gravity);
-  if (animator) animator->SetBool(GlobalAnimIDs::GetParamIDJump, true);
+  if (animator && ShowsJumpAnimation()) animator->SetBool(GlobalAnimIDs::GetParamIDJump, true);
   if (manager) {
-    manager->LockTempBehaviour(kMove);
+    manager->LockTempBehaviour(JumpLockCode());
     manager->ChangeFriction(0.0f);
   }
 }
@@ -310,9 +311,9 @@ void MoveBehaviour::Landing() {
         dust_particle->GetTransform().SetPosition(at);
         dust_particle->Play();
       }
-      const int land = LandTypeUnder();
-      if (sounds && land == static_cast<int>(LandType::Grass)) sounds->PlayRandLandGrass(SoundPosition());
-      if (sounds && land == static_cast<int>(LandType::Dirt)) sounds->PlayRandLandDirt(SoundPosition());
+      const LandType land = LandingGround();
+      if (sounds && land == LandType::Grass) sounds->PlayRandLandGrass(SoundPosition());
+      if (sounds && land == LandType::Dirt) sounds->PlayRandLandDirt(SoundPosition());
     } else if (temp_inWater) {
       if (water_dust_particle) {
         water_dust_particle->GetTransform().SetPosition(at);
@@ -324,7 +325,7 @@ void MoveBehaviour::Landing() {
   jump_count = 0;
   if (temp_inGround && manager) manager->ChangeFriction(kGroundFriction);
   if (manager && manager->animator) manager->animator->SetBool(GlobalAnimIDs::GetParamIDJump, false);
-  if (manager) manager->UnlockTempBehaviour(kMove);
+  if (manager) manager->UnlockTempBehaviour(JumpLockCode());
 }
 
 engine::Routine MoveBehaviour::SplashRoutine() {
@@ -349,9 +350,9 @@ PlayerSoundPlayer* MoveBehaviour::SoundPlayer() const {
   return player && player->IsPlayer ? player->player_sound_player.Get() : nullptr;
 }
 
-int MoveBehaviour::LandTypeUnder() const {
+LandType MoveBehaviour::LandTypeUnder() const {
   const PlayerLandTypeDetector* detector = landTypeDetector.Get();
-  return static_cast<int>(detector ? detector->selfLandType : LandType::None);
+  return detector ? detector->selfLandType : LandType::None;
 }
 
 engine::Vector3 MoveBehaviour::SoundPosition() const { return GetTransform().GetPosition(); }
@@ -363,7 +364,7 @@ void MoveBehaviour::PlayFootstep() {
     sounds->PlayRandFootstepWater(SoundPosition());
     return;
   }
-  switch (static_cast<LandType>(LandTypeUnder())) {
+  switch (LandTypeUnder()) {
     case LandType::Wood:
       sounds->PlayRandFootstepLandWood(SoundPosition());
       break;

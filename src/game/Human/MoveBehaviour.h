@@ -7,8 +7,13 @@
 // Movement is stepped in fixed steps of 1/60 s over the game time that passed,
 // so the per-step turn limit, the jump arc and every timer are the same at any
 // frame length.
+//
+// Subclasses that move their character some other way still share the jump
+// action and the jump step (water effects, landing, gravity); what differs
+// between kinds of character is asked through the few virtuals below.
 
 #include "Human/GenericBehaviour.h"
+#include "Sound/LandType.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/serialization/TypeBuilderFwd.h"
@@ -97,11 +102,23 @@ class MoveBehaviour : public GenericBehaviour, public engine::PhysicsMessageRece
 
   void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override;
 
+ protected:
+  // The jump itself, once the caller has allowed it: sounds, animation, the
+  // way out of the water, the upward speed and the temporary lock.
+  void JumpMotion();
+  // Whose sound banks this character's jumps, landings and footsteps are heard from.
+  virtual PlayerSoundPlayer* SoundPlayer() const;
+  // The ground a landing is heard on (grass and dirt have a sound).
+  virtual LandType LandingGround() const { return LandTypeUnder(); }
+  // The behaviour code the jump's temporary lock is taken and released under.
+  virtual int JumpLockCode() const { return kMove; }
+  // Whether a jump sets the animator's jump flag now.
+  virtual bool ShowsJumpAnimation() const { return true; }
+
  private:
   engine::Routine SplashRoutine();
-  PlayerSoundPlayer* SoundPlayer() const;
   void FocusCrowdOnPlayer() const;
-  int LandTypeUnder() const;
+  LandType LandTypeUnder() const;
   engine::Vector3 SoundPosition() const;
   void PlayFootstep();
   void Landing();

@@ -1,7 +1,6 @@
 #include "Skills/SBOP_PracticeSkill.h"
 
 #include "EntityBase.h"
-#include "Weapons/WeaponObjectPart.h"
 #include "engine/core/Transform.h"
 #include "engine/core/serialization/TypeBuilder.h"
 
@@ -24,8 +23,7 @@ bool SBOP_PracticeSkill::SkillCall(EntityBase* target, const engine::Vector3& hi
   EntityBase* user = entityBase.Get();
   // Blows land across sides only: enemies standing together never punch each other down.
   if (damage && user && target && (user->IsPlayer || target->IsPlayer)) {
-    const int amount =
-        DamageSkill_SO::SkillDamage(definition->damage_modifier, weapon ? weapon->weaponCurrentDamage : 0);
+    const int amount = WeaponSkillDamage(definition->damage_modifier);
     const engine::Vector3 direction = target->GetTransform().GetPosition() - user->GetTransform().GetPosition();
     damage->DamageTarget(this, current_damage_side, hit_pos, isEnterCollision, user, target, amount, direction, true,
                          DamageSkill_SO::kDefaultForce);

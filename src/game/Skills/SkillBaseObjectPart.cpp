@@ -6,6 +6,7 @@
 #include "HUD/JoystickBase.h"
 #include "Hitbox/HitboxCollider.h"
 #include "Particle/UncommonParticleObject.h"
+#include "Skills/SO_SkillType/DamageSkill_SO.h"
 #include "Skills/SO_SkillType/MovingSkill_SO.h"
 #include "Skills/SkillArrowDirection.h"
 #include "Skills/SubSkillObjectPart.h"
@@ -281,6 +282,15 @@ void SkillBaseObjectPart::ShowFirstParticleAfter(float seconds) {
   CallAfterInUse(seconds, [particle] {
     if (particle) particle->SetActive(true);
   });
+}
+
+void SkillBaseObjectPart::PlayWeaponAnimation(int number, bool isCrossfade) {
+  WeaponBase* kind = weapon ? weapon->weaponBase.Get() : nullptr;
+  if (kind && entityBase) kind->PlayAnimationForSkill(*entityBase, number, isCrossfade);
+}
+
+int SkillBaseObjectPart::WeaponSkillDamage(float damage_modifier) const {
+  return DamageSkill_SO::SkillDamage(damage_modifier, weapon ? weapon->weaponCurrentDamage : 0);
 }
 
 }  // namespace game

@@ -189,6 +189,12 @@ class SkillBaseObjectPart : public engine::Component {
   void SetFirstParticleActive(bool on);
   // Shows the first particle `seconds` into this use; a use that ends first shows nothing.
   void ShowFirstParticleAfter(float seconds);
+  // Plays animation `number` of the carried weapon's kind on the user (nothing
+  // without a user, weapon or kind).
+  void PlayWeaponAnimation(int number, bool isCrossfade);
+  // The damage a hit deals: `damage_modifier` times the carried weapon's
+  // current damage (0 without a weapon), as DamageSkill_SO::SkillDamage gives it.
+  int WeaponSkillDamage(float damage_modifier) const;
 
  private:
   engine::Routine CooldownRoutine();

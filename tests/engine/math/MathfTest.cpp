@@ -24,6 +24,29 @@ TEST(MathfTest, DeltaAngleTakesTheShortWayRound) {
   }
 }
 
+TEST(MathfTest, Wrap360KeepsAnglesInRangeToTheBitAndNeverGives360) {
+  struct WrapCase {
+    float degrees;
+    float expected;
+  };
+  const WrapCase cases[] = {
+      {0, 0},    {359.5f, 359.5f}, {360, 0},   {720, 0},       {370, 10},   {-10, 350},
+      {-360, 0}, {-370, 350},      {-0.0f, 0}, {1e-7f, 1e-7f}, {-1e-6f, 0},  // 360 - 1e-6 rounds to 360 in float:
+                                                                             // wrapped to 0, not 360
+  };
+  for (const WrapCase& c : cases) {
+    const float wrapped = Mathf::Wrap360(c.degrees);
+    EXPECT_EQ(wrapped, c.expected) << c.degrees;
+    EXPECT_GE(wrapped, 0.0f) << c.degrees;
+    EXPECT_LT(wrapped, 360.0f) << c.degrees;
+  }
+  // An angle already in range comes back unchanged, where the floor-based
+  // Repeat may not.
+  for (float a = 0.0f; a < 360.0f; a += 7.3f) EXPECT_EQ(Mathf::Wrap360(a), a);
+  EXPECT_TRUE(std::isnan(Mathf::Wrap360(NAN)));
+  EXPECT_TRUE(std::isnan(Mathf::Wrap360(INFINITY)));
+}
+
 TEST(MathfTest, LerpAngleCrossesZeroAndClampsT) {
   EXPECT_NEAR(Mathf::LerpAngle(350.0f, 10.0f, 0.5f), 360.0f, 1e-4f);  // not wrapped
   EXPECT_NEAR(Mathf::LerpAngle(10.0f, 350.0f, 0.5f), 0.0f, 1e-4f);

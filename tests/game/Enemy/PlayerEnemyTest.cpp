@@ -6,6 +6,8 @@
 
 #include "EnemyTestFixture.h"
 
+#include "HUD/JoystickBase.h"
+#include "Human/BasicBehaviour.h"
 #include "Human/Enemy/EnemyPlayerMoveBehaviour.h"
 #include "Human/Enemy/PlayerEnemyEntityBase.h"
 #include "Human/Enemy/RaycastFront.h"
@@ -24,6 +26,7 @@
 #include "engine/core/serialization/PrefabLibrary.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -476,6 +479,61 @@ TEST_F(PlayerEnemyTest, ItsJumpIsHeardFromThePlayersBanksAtItsPlaceAndLandsOnDir
   EXPECT_EQ(banks->heard[0].first, "jump");
   EXPECT_NEAR(Flat(banks->heard[0].second, at), 0.0f, 1e-3f) << "heard where the enemy is";
   EXPECT_EQ(banks->heard[1].first, "land_dirt");
+}
+
+// The enemy swims through the player's water step: ripple while still, the
+// alternating splash while its behaviour manager reports movement, and a jump
+// that ends in the water heard from the player's banks at the enemy.
+TEST_F(PlayerEnemyTest, ItSwimsThroughThePlayersWaterStepAndItsSplashIsHeardFromThePlayersBanks) {
+  auto* banks = Make("banks")->AddComponent<HeardBanks>();
+  player->player_sound_player = banks;
+  PlayerEnemyEntityBase* foe = MakeFoe({5, 0.05f, 0}, {0, 0, 0}, false);
+  ASSERT_NE(foe, nullptr);
+  EnemyPlayerMoveBehaviour* move = foe->enemyMoveBehaviour.Get();
+  BasicBehaviour* manager = foe->basicBehavior.Get();
+  ASSERT_NE(move, nullptr);
+  ASSERT_NE(manager, nullptr);
+  Simulate(0.5f);
+  engine::GameObject* ripple = Make("ripple");
+  move->water_idle = ripple;
+  for (engine::Ref<engine::ParticleSystem>* side : {&move->water_left, &move->water_right}) {
+    engine::GameObject* holder = Make("splash");
+    holder->SetActive(false);
+    auto* splash = holder->AddComponent<engine::ParticleSystem>();
+    splash->playOnAwake = false;
+    splash->loop = false;
+    splash->duration = splash->startLifetime = 0.1f;
+    holder->SetActive(true);
+    *side = splash;
+  }
+  banks->heard.clear();
+
+  // A jump that comes down in the sea.
+  foe->InWater = true;
+  move->jump_count = 1;
+  move->_fallTimeoutDelta = 0.0f;
+  Step();
+  EXPECT_EQ(move->jump_count, 0);
+  EXPECT_TRUE(ripple->ActiveSelf()) << "floating still: the ripple shows";
+  ASSERT_EQ(banks->heard.size(), 1u);
+  EXPECT_EQ(banks->heard[0].first, "water_in");
+  EXPECT_NEAR(Flat(banks->heard[0].second, foe->GetTransform().GetPosition()), 0.0f, 1e-3f);
+
+  auto* stick = Make("stick")->AddComponent<JoystickBase>();
+  stick->input = {1, 0};
+  manager->moveJoystick = stick;
+  Step();
+  EXPECT_FALSE(ripple->ActiveSelf());
+  EXPECT_TRUE(move->IsSplashRunning());
+  EXPECT_TRUE(move->water_left->IsPlaying());
+  EXPECT_FALSE(move->water_right->IsPlaying());
+  Simulate(0.5f);
+  EXPECT_TRUE(move->water_right->IsPlaying()) << "the sides alternate";
+
+  stick->input = {0, 0};
+  Simulate(1.0f);
+  EXPECT_FALSE(move->IsSplashRunning());
+  EXPECT_TRUE(ripple->ActiveSelf());
 }
 
 TEST_F(PlayerEnemyTest, AnEnemyLeftInTheAirFallsWhenItsAIDoesNotMoveIt) {

@@ -1,14 +1,13 @@
 #pragma once
 // The player-like enemy's locomotion. Its horizontal movement comes only from
-// its AI (MoveToDiretion); late in each frame this applies gravity, landing
-// and the water effects the way the player's locomotion does, with the
-// player's sound banks heard at the enemy's position. Stepped in fixed steps
-// of 1/60 s over the game time that passed, so a fall is the same at any
-// frame length.
+// its AI (MoveToDiretion); late in each frame the move behaviour's jump step
+// applies gravity, landing and the water effects as for the player, with the
+// player's sound banks heard at the enemy's position and every landing on
+// ground heard as dirt. Stepped in fixed steps of 1/60 s over the game time
+// that passed, so a fall is the same at any frame length.
 
 #include "Human/MoveBehaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/serialization/TypeBuilderFwd.h"
 #include "engine/math/Vector3.h"
 
@@ -30,17 +29,15 @@ class EnemyPlayerMoveBehaviour : public MoveBehaviour {
   void JumpAction();
 
   void LocalLateUpdate() override;
-  // One fixed step of gravity, landing and water.
-  void GravityStep(float dt);
+
+ protected:
+  PlayerSoundPlayer* SoundPlayer() const override;
+  // No ground kinds under an enemy: it always lands on dirt.
+  LandType LandingGround() const override { return LandType::Dirt; }
+  int JumpLockCode() const override { return behaviourCode; }
+  bool ShowsJumpAnimation() const override;
 
  private:
-  PlayerSoundPlayer* Sounds() const;
-  engine::Vector3 SoundAt() const;
-  void Land(bool onGround, bool inWater);
-  engine::Routine Splash();
-
-  engine::CoroutineHandle splash_;
-  engine::WaitForSeconds WFS_splash_{kSplashInterval};
   float pending_ = 0.0f;
   // The AI moved the controller this frame (and with it the fall).
   bool movedThisFrame_ = false;

@@ -3,7 +3,6 @@
 #include "EntityBase.h"
 #include "Human/MoveBehaviour.h"
 #include "Weapons/WeaponBase.h"
-#include "Weapons/WeaponObjectPart.h"
 #include "_Global/GlobalVariables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -34,11 +33,7 @@ void SBOP_BossKingGorilla_SkillFirst::InitParticle() { AnchorFirstParticle(); }
 
 void SBOP_BossKingGorilla_SkillFirst::PlayParticle() { ShowFirstParticleAfter(WFS_DelayParticle.seconds); }
 
-void SBOP_BossKingGorilla_SkillFirst::PlayAnimation(bool /*isCrossfade*/) {
-  if (entityBase && weapon && weapon->weaponBase) {
-    weapon->weaponBase->PlayAnimationForSkill(*entityBase, kAnimation, false);
-  }
-}
+void SBOP_BossKingGorilla_SkillFirst::PlayAnimation(bool /*isCrossfade*/) { PlayWeaponAnimation(kAnimation, false); }
 
 void SBOP_BossKingGorilla_SkillFirst::UseSkill() {
   pendingLift_ = 0.0f;
@@ -61,7 +56,7 @@ bool SBOP_BossKingGorilla_SkillFirst::SkillCall(EntityBase* target, const engine
     if (d->stuntType) d->stuntType->StuntTarget(0.0f, target);
   }
   if (d->damagePerSecondType) {
-    const int damage = DamageSkill_SO::SkillDamage(d->damage_modifier, weapon ? weapon->weaponCurrentDamage : 0);
+    const int damage = WeaponSkillDamage(d->damage_modifier);
     d->damagePerSecondType->DamagePerSecond(this, d->damageType.Get(), hit_pos, boss->Entity_Unique_ID, true, boss,
                                             target, GlobalVariables::off_set_hit_pos_human, static_cast<float>(damage),
                                             kTickSeconds, arrow_skill_direction, this, -1, engine::Vector3{0, 0, 0},

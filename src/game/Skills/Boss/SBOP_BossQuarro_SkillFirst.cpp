@@ -3,7 +3,6 @@
 #include "EntityBase.h"
 #include "Human/MoveBehaviour.h"
 #include "Weapons/WeaponBase.h"
-#include "Weapons/WeaponObjectPart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/serialization/TypeBuilder.h"
@@ -23,11 +22,7 @@ void SBOP_BossQuarro_SkillFirst::InitParticle() { AnchorFirstParticle(); }
 
 void SBOP_BossQuarro_SkillFirst::PlayParticle() { ShowFirstParticleAfter(WFS_DelayParticle.seconds); }
 
-void SBOP_BossQuarro_SkillFirst::PlayAnimation(bool /*isCrossfade*/) {
-  if (entityBase && weapon && weapon->weaponBase) {
-    weapon->weaponBase->PlayAnimationForSkill(*entityBase, kAnimation, false);
-  }
-}
+void SBOP_BossQuarro_SkillFirst::PlayAnimation(bool /*isCrossfade*/) { PlayWeaponAnimation(kAnimation, false); }
 
 void SBOP_BossQuarro_SkillFirst::FlightStep() {
   if (unique_skill_base_so && unique_skill_base_so->throwingType) {
@@ -91,8 +86,7 @@ bool SBOP_BossQuarro_SkillFirst::SkillCall(EntityBase* target, const engine::Vec
   if (!SkillBaseObjectPart::SkillCall(target, hit_pos, isEnterCollision, sub_skill_order)) return false;
   EntityBase* boss = entityBase.Get();
   if (!unique_skill_base_so || !boss) return true;
-  const int damage =
-      DamageSkill_SO::SkillDamage(unique_skill_base_so->damage_modifier, weapon ? weapon->weaponCurrentDamage : 0);
+  const int damage = WeaponSkillDamage(unique_skill_base_so->damage_modifier);
   if (unique_skill_base_so->damageType) {
     unique_skill_base_so->damageType->DamageTarget(this, DamageSide::Left, hit_pos, isEnterCollision, boss, target,
                                                    damage, boss->GetTransform().Forward(), true, -1.0f);

@@ -4,7 +4,7 @@
 // alternating left and right dashes, and carrying a second, smaller push
 // through the air when the dash is cut by a jump. The two differ only in who
 // may use them, where they go, which sound player they use and whose
-// dashing flag they set.
+// dashing flag they set; DashObjectPartOf below carries the typed part.
 
 #include "Skills/SO_SkillType/MovingSkill_SO.h"
 #include "Skills/SkillBaseObjectPart.h"
@@ -66,6 +66,30 @@ class DashObjectPartBase : public SkillBaseObjectPart {
 
  private:
   engine::Routine PlayParticleNextFrame(SkillUseToken token);
+};
+
+// The typed half of a dash: its definition and its user, each found by type
+// when the runtime object is made, the moving module read from the
+// definition and the dashing flag written on the user. TDefinition has a
+// `movingType`, TUser an `isDashing`.
+template <class TDefinition, class TUser>
+class DashObjectPartOf : public DashObjectPartBase {
+ public:
+  engine::Ref<TDefinition> unique_skill_base_so;
+  engine::Ref<TUser> tempPlayer;
+
+  void SetUniqueSkillBase() override { unique_skill_base_so = dynamic_cast<TDefinition*>(shared_skill_base.Get()); }
+  void InitSkill() override { tempPlayer = dynamic_cast<TUser*>(entityBase.Get()); }
+
+ protected:
+  const MovingSkill_SO* Moving() const override {
+    const TDefinition* definition = unique_skill_base_so.Get();
+    return definition ? definition->movingType.Get() : nullptr;
+  }
+  bool HasDashUser() const override { return static_cast<bool>(tempPlayer); }
+  void SetDashing(bool dashing) override {
+    if (TUser* user = tempPlayer.Get()) user->isDashing = dashing;
+  }
 };
 
 }  // namespace game

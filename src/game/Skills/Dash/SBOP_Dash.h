@@ -8,20 +8,11 @@
 
 namespace game {
 
-class SBOP_Dash final : public DashObjectPartBase {
+class SBOP_Dash final : public DashObjectPartOf<SO_Dash, PlayerCharacter> {
  public:
   static void Describe(engine::TypeBuilder<SBOP_Dash>& type);
 
-  engine::Ref<SO_Dash> unique_skill_base_so;
-  engine::Ref<PlayerCharacter> tempPlayer;
-
-  void SetUniqueSkillBase() override;
-  void InitSkill() override;
-
  protected:
-  const MovingSkill_SO* Moving() const override;
-  bool HasDashUser() const override { return static_cast<bool>(tempPlayer); }
-  void SetDashing(bool dashing) override;
   engine::Vector3 DashDirection() const override;
   PlayerSoundPlayer* DashSoundPlayer() const override;
 };

@@ -10,21 +10,6 @@ void SBOP_Dash_EnemyPlayer::Describe(engine::TypeBuilder<SBOP_Dash_EnemyPlayer>&
   type.Base<DashObjectPartBase>();
 }
 
-void SBOP_Dash_EnemyPlayer::SetUniqueSkillBase() {
-  unique_skill_base_so = dynamic_cast<SO_Dash_EnemyPlayer*>(shared_skill_base.Get());
-}
-
-void SBOP_Dash_EnemyPlayer::InitSkill() { tempPlayer = dynamic_cast<PlayerEnemyEntityBase*>(entityBase.Get()); }
-
-const MovingSkill_SO* SBOP_Dash_EnemyPlayer::Moving() const {
-  const SO_Dash_EnemyPlayer* definition = unique_skill_base_so.Get();
-  return definition ? definition->movingType.Get() : nullptr;
-}
-
-void SBOP_Dash_EnemyPlayer::SetDashing(bool dashing) {
-  if (PlayerEnemyEntityBase* enemy = tempPlayer.Get()) enemy->isDashing = dashing;
-}
-
 engine::Vector3 SBOP_Dash_EnemyPlayer::DashDirection() const {
   const PlayerEnemyEntityBase* enemy = tempPlayer.Get();
   return enemy ? enemy->targetDashDirection : engine::Vector3{0, 0, 0};

@@ -9,20 +9,11 @@
 
 namespace game {
 
-class SBOP_Dash_EnemyPlayer final : public DashObjectPartBase {
+class SBOP_Dash_EnemyPlayer final : public DashObjectPartOf<SO_Dash_EnemyPlayer, PlayerEnemyEntityBase> {
  public:
   static void Describe(engine::TypeBuilder<SBOP_Dash_EnemyPlayer>& type);
 
-  engine::Ref<SO_Dash_EnemyPlayer> unique_skill_base_so;
-  engine::Ref<PlayerEnemyEntityBase> tempPlayer;
-
-  void SetUniqueSkillBase() override;
-  void InitSkill() override;
-
  protected:
-  const MovingSkill_SO* Moving() const override;
-  bool HasDashUser() const override { return static_cast<bool>(tempPlayer); }
-  void SetDashing(bool dashing) override;
   engine::Vector3 DashDirection() const override;
   PlayerSoundPlayer* DashSoundPlayer() const override;
 };

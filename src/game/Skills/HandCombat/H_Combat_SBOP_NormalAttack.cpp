@@ -3,7 +3,6 @@
 #include "EntityBase.h"
 #include "Human/MoveBehaviour.h"
 #include "Skills/PlayerSkillFeedback.h"
-#include "Weapons/WeaponObjectPart.h"
 #include "engine/core/Transform.h"
 #include "engine/core/serialization/TypeBuilder.h"
 
@@ -56,8 +55,7 @@ void H_Combat_SBOP_NormalAttack::PlayAnimation(bool isCrossfade) {
   const int punch = time_punch;
   PlayerSkillFeedback::PlaySound(entityBase.Get(), kPunchTable[punch].sound, GetTransform().GetPosition());
   time_back_counter = 0.0f;
-  WeaponBase* kind = weapon ? weapon->weaponBase.Get() : nullptr;
-  if (kind && entityBase) kind->PlayAnimationForSkill(*entityBase, punch, isCrossfade);
+  PlayWeaponAnimation(punch, isCrossfade);
   current_damage_side = kPunchTable[punch].side;
   if (punch == kPunches - 1) {
     is_cooldown_full_combo = false;
@@ -103,8 +101,7 @@ bool H_Combat_SBOP_NormalAttack::SkillCall(EntityBase* target, const engine::Vec
   if (damage) {
     // The fourth punch has just wrapped the combo back to the first.
     const float force = time_punch == 0 ? kLastPunchForce : DamageSkill_SO::kDefaultForce;
-    const int amount =
-        DamageSkill_SO::SkillDamage(definition->damage_modifier, weapon ? weapon->weaponCurrentDamage : 0);
+    const int amount = WeaponSkillDamage(definition->damage_modifier);
     damage->DamageTarget(this, current_damage_side, hit_pos, isEnterCollision, user, target, amount,
                          arrow_skill_direction, true, force);
   }

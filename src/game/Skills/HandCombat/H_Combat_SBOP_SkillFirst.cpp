@@ -2,7 +2,6 @@
 
 #include "EntityBase.h"
 #include "Skills/PlayerSkillFeedback.h"
-#include "Weapons/WeaponObjectPart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/serialization/TypeBuilder.h"
@@ -34,8 +33,7 @@ void H_Combat_SBOP_SkillFirst::PlayParticle() { ShowFirstParticleAfter(WFS_Delay
 
 void H_Combat_SBOP_SkillFirst::PlayAnimation(bool /*isCrossfade*/) {
   PlayerSkillFeedback::PlaySound(entityBase.Get(), SoundID::FS_Combat_Skill_1, GetTransform().GetPosition());
-  WeaponBase* kind = weapon ? weapon->weaponBase.Get() : nullptr;
-  if (kind && entityBase) kind->PlayAnimationForSkill(*entityBase, 4, false);
+  PlayWeaponAnimation(4, false);
 }
 
 const MovingSkill_SO* H_Combat_SBOP_SkillFirst::Moving() const {
@@ -87,8 +85,7 @@ bool H_Combat_SBOP_SkillFirst::SkillCall(EntityBase* target, const engine::Vecto
     PlayerSkillFeedback::PlayHitSound(user, SoundID::FS_Hit_Combat_Skill_1, target->GetTransform().GetPosition());
   }
   if (const DamageSkill_SO* damage = definition->damageType.Get()) {
-    const int amount =
-        DamageSkill_SO::SkillDamage(definition->damage_modifier, weapon ? weapon->weaponCurrentDamage : 0);
+    const int amount = WeaponSkillDamage(definition->damage_modifier);
     damage->DamageTarget(this, current_damage_side, hit_pos, isEnterCollision, user, target, amount,
                          arrow_skill_direction, false, DamageSkill_SO::kDefaultForce);
   }

@@ -3,7 +3,6 @@
 #include "EntityBase.h"
 #include "Human/MoveBehaviour.h"
 #include "Skills/PlayerSkillFeedback.h"
-#include "Weapons/WeaponObjectPart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/serialization/TypeBuilder.h"
@@ -28,8 +27,7 @@ void H_Combat_SBOP_SkillSecond::PlayParticle() { ShowFirstParticleAfter(WFS_Dela
 
 void H_Combat_SBOP_SkillSecond::PlayAnimation(bool /*isCrossfade*/) {
   PlayerSkillFeedback::PlaySound(entityBase.Get(), SoundID::FS_Combat_Skill_2_Cast, GetTransform().GetPosition());
-  WeaponBase* kind = weapon ? weapon->weaponBase.Get() : nullptr;
-  if (kind && entityBase) kind->PlayAnimationForSkill(*entityBase, 5, false);
+  PlayWeaponAnimation(5, false);
 }
 
 void H_Combat_SBOP_SkillSecond::UseSkill() {
@@ -62,8 +60,7 @@ bool H_Combat_SBOP_SkillSecond::SkillCall(EntityBase* target, const engine::Vect
   const H_Combat_SO_SkillSecond* definition = unique_skill_base_so.Get();
   if (!target || !user || !definition || !isEnterCollision) return true;
   if (const DamageSkill_SO* damage = definition->damageType.Get()) {
-    const int amount =
-        DamageSkill_SO::SkillDamage(definition->damage_modifier, weapon ? weapon->weaponCurrentDamage : 0);
+    const int amount = WeaponSkillDamage(definition->damage_modifier);
     damage->DamageTarget(this, current_damage_side, hit_pos, isEnterCollision, user, target, amount,
                          arrow_skill_direction, false, DamageSkill_SO::kDefaultForce);
   }
