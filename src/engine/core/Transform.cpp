@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TagIndex.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -190,6 +191,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Touch();
 
   self.SetSceneRecursive(newScene);
+  if (self.tagIndex_) self.tagIndex_->SubtreeMoved(self);
   bool parentActive = parent ? parent->GetGameObject().ActiveInHierarchy() : (newScene != nullptr);
   self.UpdateActiveInHierarchy(parentActive);
   return true;
@@ -224,6 +226,7 @@ void Transform::SetSiblingIndex(int index) {
   } else if (GetGameObject().scene_) {
     GetGameObject().scene_->MoveRoot(&GetGameObject(), index);
   }
+  if (TagIndex* tags = GetGameObject().tagIndex_) tags->SubtreeMoved(GetGameObject());
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
