@@ -148,7 +148,8 @@ void TagIndex::BuildOrder(Entry& entry) {
 void TagIndex::BuildActive(Entry& entry) {
   entry.active.clear();
   for (GameObject* go : entry.ordered) {
-    if (go->ActiveInHierarchy() && go->GetScene()->IsLoaded()) entry.active.push_back(go);
+    const Scene* scene = go->GetScene();
+    if (go->ActiveInHierarchy() && scene && scene->IsLoaded()) entry.active.push_back(go);
   }
   entry.activeDirty = false;
 }

@@ -168,6 +168,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     scale = GetLossyScale();
   }
 
+  Scene* const oldScene = self.scene_;
   if (parent_) {
     parent_->RemoveChild(this);
   } else if (self.scene_) {
@@ -191,7 +192,8 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Touch();
 
   self.SetSceneRecursive(newScene);
-  if (self.tagIndex_) self.tagIndex_->SubtreeMoved(self);
+  // Held trees (a scene or a clone being built) are in no search until released.
+  if (self.tagIndex_ && (oldScene || newScene)) self.tagIndex_->SubtreeMoved(self);
   bool parentActive = parent ? parent->GetGameObject().ActiveInHierarchy() : (newScene != nullptr);
   self.UpdateActiveInHierarchy(parentActive);
   return true;

@@ -248,7 +248,7 @@ TEST_F(TagLookupTest, ACallerBufferIsFilledWithoutGrowingAgain) {
   EXPECT_EQ(buffer.capacity(), capacity);
 }
 
-// Random edits of a world of two scenes and the persistent one: after every
+// Random edits of a world of two scenes, the persistent one and held objects: after every
 // edit the index answers as the walk does, for each tag.
 TEST_F(TagLookupTest, RandomEditsAlwaysMatchTheWalk) {
   const std::vector<std::string> tags{"Untagged", "Player", "Respawn", "Finish"};
@@ -263,7 +263,7 @@ TEST_F(TagLookupTest, RandomEditsAlwaysMatchTheWalk) {
     return nullptr;
   };
   for (int step = 0; step < 3000; ++step) {
-    const int op = random.Range(0, 10);
+    const int op = random.Range(0, 12);
     GameObject* go = pick();
     switch (op) {
       case 0:
@@ -297,6 +297,17 @@ TEST_F(TagLookupTest, RandomEditsAlwaysMatchTheWalk) {
       case 8:
         if (go && random.Range(0, 4) == 0) DontDestroyOnLoad(&go->GetTransform().GetRoot()->GetGameObject());
         if (go && random.Range(0, 4) == 0) go->GetTransform().SetParent(nullptr);
+        break;
+      case 9: {
+        // Held: found only once released; what is parented under it leaves the searches.
+        GameObject* made = world->CreateHeldGameObject(std::to_string(step));
+        made->SetTag(tags[static_cast<size_t>(random.Range(0, 4))]);
+        if (go && random.Range(0, 2)) made->GetTransform().SetParent(&go->GetTransform());
+        objects.emplace_back(made);
+        break;
+      }
+      case 10:
+        if (go && !go->GetScene() && !go->GetTransform().GetParent()) world->MoveToScene(*go, second);
         break;
       default:
         if (random.Range(0, 10) == 0) Step();
