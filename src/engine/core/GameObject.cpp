@@ -4,6 +4,7 @@
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/ScratchList.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TagIndex.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -35,6 +36,7 @@ void GameObject::SetTag(std::string tag) {
     Log::Warning("tag '{}' on '{}' is not in the project's tag list", tag, GetName());
   }
   tag_ = std::move(tag);
+  if (tagIndex_) tagIndex_->Retag(*this);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -78,6 +80,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     GameObject* go = stack->back();
     stack->pop_back();
     go->activeInHierarchy_ = now;
+    if (go->tagIndex_) go->tagIndex_->ActivityChanged(*go);
     subtree->emplace_back(go);
     const std::vector<Transform*>& children = go->transform_->Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -169,24 +172,22 @@ GameObject* GameObject::Find(const std::string& name) {
 GameObject* GameObject::FindWithTag(const std::string& tag) {
   World* world = World::CurrentOrNull();
   if (!world) return nullptr;
-  GameObject* found = nullptr;
-  world->ForEachRootObject([&](GameObject& root) {
-    if (!found) found = FindIn(root, [&](GameObject& go) { return go.CompareTag(tag); });
-  });
-  return found;
+  const std::vector<GameObject*>& found = world->Tags().Active(tag);
+  return found.empty() ? nullptr : found.front();
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
-  World* world = World::CurrentOrNull();
-  if (!world) return out;
-  std::function<void(GameObject&)> visit = [&](GameObject& go) {
-    if (!go.ActiveInHierarchy()) return;
-    if (go.CompareTag(tag)) out.push_back(&go);
-    for (Transform* child : go.GetTransform().Children()) visit(child->GetGameObject());
-  };
-  world->ForEachRootObject(visit);
+  FindGameObjectsWithTag(tag, out);
   return out;
+}
+
+void GameObject::FindGameObjectsWithTag(const std::string& tag, std::vector<GameObject*>& out) {
+  out.clear();
+  World* world = World::CurrentOrNull();
+  if (!world) return;
+  const std::vector<GameObject*>& found = world->Tags().Active(tag);
+  out.insert(out.end(), found.begin(), found.end());
 }
 
 void Destroy(Object* object) {

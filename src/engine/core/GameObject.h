@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -16,6 +17,7 @@
 namespace engine {
 
 class Scene;
+class TagIndex;
 
 class GameObject final : public Object {
  public:
@@ -121,13 +123,20 @@ class GameObject final : public Object {
 
   // Searches every loaded scene (active objects only).
   static GameObject* Find(const std::string& name);
+  // Tag searches look in the world's tag index, not at every object, and
+  // return what a walk would: objects active in hierarchy, loaded scenes in
+  // load order with the persistent scene last, roots in order, depth first.
+  // Held objects are never found. The first such object, or null.
   static GameObject* FindWithTag(const std::string& tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+  // The same into `out` (cleared first): no allocation once `out` holds enough.
+  static void FindGameObjectsWithTag(const std::string& tag, std::vector<GameObject*>& out);
 
  private:
   friend class World;
   friend class Transform;
   friend class Scene;
+  friend class TagIndex;
   void UpdateActiveInHierarchy(bool parentActive);
   void SetSceneRecursive(Scene* scene);
   void RemoveDestroyedComponent(Component& component);
@@ -145,6 +154,9 @@ class GameObject final : public Object {
   bool tearingDown_ = false;  // inside World::DestroyObjectTree: OnDestroy calls running, freed next
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  TagIndex* tagIndex_ = nullptr;  // the index of the world that made it; null once freed
+  uint32_t tagId_ = 0;            // the tag's number in that index
+  uint32_t tagSlot_ = 0;          // place among that tag's objects
 };
 
 // Destroy at the end of the frame (GameObjects with their children, or one component).

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TagIndex.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -167,6 +168,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     scale = GetLossyScale();
   }
 
+  Scene* const oldScene = self.scene_;
   if (parent_) {
     parent_->RemoveChild(this);
   } else if (self.scene_) {
@@ -190,6 +192,8 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Touch();
 
   self.SetSceneRecursive(newScene);
+  // Held trees (a scene or a clone being built) are in no search until released.
+  if (self.tagIndex_ && (oldScene || newScene)) self.tagIndex_->SubtreeMoved(self);
   bool parentActive = parent ? parent->GetGameObject().ActiveInHierarchy() : (newScene != nullptr);
   self.UpdateActiveInHierarchy(parentActive);
   return true;
@@ -224,6 +228,7 @@ void Transform::SetSiblingIndex(int index) {
   } else if (GetGameObject().scene_) {
     GetGameObject().scene_->MoveRoot(&GetGameObject(), index);
   }
+  if (TagIndex* tags = GetGameObject().tagIndex_) tags->SubtreeMoved(GetGameObject());
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

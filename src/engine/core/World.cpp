@@ -77,6 +77,7 @@ Scene& World::CreateScene(const std::string& name, int buildIndex) {
   Scene& ref = *scene;
   scenes_.push_back(std::move(scene));
   if (!activeScene_) activeScene_ = &ref;
+  tags_.ScenesChanged();
   return ref;
 }
 
@@ -93,6 +94,7 @@ void World::DestroyScene(Scene& scene) {
   if (activeScene_ == &scene) activeScene_ = nullptr;
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
   if (it != scenes_.end()) scenes_.erase(it);
+  tags_.ScenesChanged();
   if (!activeScene_) {
     for (auto& s : scenes_) {
       if (s.get() != dontDestroyScene_ && s->loaded_) {
@@ -131,6 +133,7 @@ GameObject* World::NewObject(const std::string& name) {
   GameObject* raw = object.get();
   raw->worldIndex_ = objects_.size();
   objects_.push_back(std::move(object));
+  tags_.Add(*raw);
   return raw;
 }
 
@@ -152,6 +155,7 @@ void World::ReleaseHeld(GameObject& root, Scene& scene) {
   }
   root.SetSceneRecursive(&scene);
   scene.AddRoot(&root);
+  tags_.SubtreeMoved(root);
   root.UpdateActiveInHierarchy(true);
 }
 
@@ -164,6 +168,7 @@ void World::ReleaseHeldBatch(const std::vector<GameObject*>& roots, Scene& scene
     }
     root->SetSceneRecursive(&scene);
     scene.AddRoot(root);
+    tags_.SubtreeMoved(*root);
     placed.push_back(root);
   }
   // An Awake may destroy a later root: wake through handles.
@@ -185,6 +190,7 @@ void World::MoveToScene(GameObject& root, Scene& scene) {
   root.scene_->RemoveRoot(&root);
   root.SetSceneRecursive(&scene);
   scene.AddRoot(&root);
+  tags_.SubtreeMoved(root);
 }
 
 void World::RequestDestroy(Object& object, float delaySeconds) {
@@ -289,6 +295,7 @@ void World::DestroyObjectTree(GameObject& object) {
       objects_[index]->worldIndex_ = index;
     }
     objects_.pop_back();
+    tags_.Remove(*owned);
     owned->transform_->children_.clear();
     owned.reset();
   }

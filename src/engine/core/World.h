@@ -20,6 +20,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TagIndex.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
 
@@ -118,6 +119,8 @@ class World {
   // Awake of the first root already finds the objects of the last one.
   void ReleaseHeldBatch(const std::vector<GameObject*>& roots, Scene& scene);
   size_t ObjectCount() const { return objects_.size(); }
+  // Every object by tag (GameObject::FindWithTag and FindGameObjectsWithTag).
+  TagIndex& Tags() { return tags_; }
   // A small number per (component type, execution order): the phase lists keep
   // components of one kind together. Main thread only.
   static uint32_t KindOf(const std::type_info& type, int executionOrder);
@@ -171,6 +174,7 @@ class World {
   std::unique_ptr<SceneManager> sceneManager_;
   std::unique_ptr<RoutineScheduler> scheduler_;
   std::vector<std::unique_ptr<Scene>> scenes_;
+  TagIndex tags_{*this};                              // outlives objects_: freeing an object leaves it
   std::vector<std::unique_ptr<GameObject>> objects_;  // every GameObject, held ones too
   Scene* activeScene_ = nullptr;
   Scene* dontDestroyScene_ = nullptr;

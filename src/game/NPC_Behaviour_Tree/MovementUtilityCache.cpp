@@ -1,31 +1,16 @@
 #include "NPC_Behaviour_Tree/MovementUtilityCache.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Time.h"
 
 namespace game {
 
 void MovementUtilityCache::Clear() {
   single_.clear();
   many_.clear();
-  tags_.clear();
 }
 
 const std::vector<engine::GameObject*>& MovementUtilityCache::FindGameObjectsWithTag(const std::string& tag) {
-  TagSearch& search = tags_[tag];
-  const uint64_t frame = engine::Time::FrameCount();
-  const size_t live = engine::ObjectTable::LiveCount();
-  if (search.frame != frame || search.liveObjects != live) {
-    search.frame = frame;
-    search.liveObjects = live;
-    search.found.clear();
-    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(tag)) search.found.emplace_back(go);
-  }
-  tagScratch_.clear();
-  for (const auto& ref : search.found) {
-    engine::GameObject* go = ref.Get();
-    if (go && go->ActiveInHierarchy() && go->CompareTag(tag)) tagScratch_.push_back(go);
-  }
+  engine::GameObject::FindGameObjectsWithTag(tag, tagScratch_);
   return tagScratch_;
 }
 

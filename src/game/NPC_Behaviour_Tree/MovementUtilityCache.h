@@ -58,9 +58,9 @@ class MovementUtilityCache final : public engine::WorldSystem {
     for (const auto& c : entry.components) out.push_back(static_cast<T*>(c.Get()));
   }
 
-  // The active objects carrying `tag`. One search of the scenes serves every
-  // caller of a frame while no object comes or goes; the list is checked
-  // again (alive, active, still tagged) on every call. Valid until the next call.
+  // The active objects carrying `tag`, from the engine's tag index (which
+  // follows objects coming, going, switching and changing tag). Valid until
+  // the next call; the buffer is reused, so a call allocates nothing.
   const std::vector<engine::GameObject*>& FindGameObjectsWithTag(const std::string& tag);
 
   void Clear();
@@ -102,12 +102,6 @@ class MovementUtilityCache final : public engine::WorldSystem {
   static uint64_t Handle(const engine::GameObject& go) { return go.GetInstanceID(); }
   void DropDeadEntries();
 
-  struct TagSearch {
-    uint64_t frame = ~0ull;
-    size_t liveObjects = 0;
-    std::vector<engine::Ref<engine::GameObject>> found;
-  };
-  std::unordered_map<std::string, TagSearch> tags_;
   std::vector<engine::GameObject*> tagScratch_;
 
   engine::World* world_;
