@@ -26,7 +26,15 @@ const char* ToString(AbortType type) {
   return "?";
 }
 
-void Composite::AddChild(std::unique_ptr<Task> child) { children_.push_back(std::move(child)); }
+void Composite::AddChild(std::unique_ptr<Task> child) {
+  ChildInfo info;
+  info.composite = dynamic_cast<Composite*>(child.get());
+  info.conditional = child->IsConditional();
+  if (info.composite) ++compositeChildren_;
+  if (info.conditional) ++conditionalChildren_;
+  childInfo_.push_back(info);
+  children_.push_back(std::move(child));
+}
 
 void Composite::ForEachChild(const std::function<void(Task&)>& visit) {
   for (auto& child : children_) visit(*child);
@@ -63,10 +71,11 @@ TaskStatus Composite::RunFromPosition() {
 
 std::optional<TaskStatus> Composite::ReevaluateAborts() {
   const size_t running = position_;
-  if (Has(abortType, AbortType::Self)) {
+  if (conditionalChildren_ > 0 && Has(abortType, AbortType::Self)) {
     for (size_t p = 0; p < running; ++p) {
+      if (!childInfo_[order_[p]].conditional) continue;
       Task& c = Child(order_[p]);
-      if (!c.IsConditional() || c.Status() == TaskStatus::Running || c.EndSerial() < StartSerial()) continue;
+      if (c.Status() == TaskStatus::Running || c.EndSerial() < StartSerial()) continue;
       const TaskStatus before = c.Status();
       const TaskStatus now = c.Tick();
       if (now == before) continue;
@@ -78,15 +87,18 @@ std::optional<TaskStatus> Composite::ReevaluateAborts() {
       return std::nullopt;
     }
   }
+  if (compositeChildren_ == 0) return std::nullopt;
   for (size_t p = 0; p < running; ++p) {
-    auto* sibling = dynamic_cast<Composite*>(&Child(order_[p]));
-    if (!sibling || !Has(sibling->abortType, AbortType::LowerPriority) || sibling->Status() == TaskStatus::Running) {
+    Composite* sibling = childInfo_[order_[p]].composite;
+    if (!sibling || sibling->conditionalChildren_ == 0 || !Has(sibling->abortType, AbortType::LowerPriority) ||
+        sibling->Status() == TaskStatus::Running) {
       continue;
     }
     for (size_t q = 0; q < sibling->order_.size(); ++q) {
       const size_t childIndex = sibling->order_[q];
+      if (!sibling->childInfo_[childIndex].conditional) continue;
       Task& c = sibling->Child(childIndex);
-      if (!c.IsConditional() || c.Status() == TaskStatus::Running || c.EndSerial() < sibling->StartSerial()) continue;
+      if (c.Status() == TaskStatus::Running || c.EndSerial() < sibling->StartSerial()) continue;
       const TaskStatus before = c.Status();
       const TaskStatus now = c.Tick();
       if (now == before) continue;

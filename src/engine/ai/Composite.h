@@ -16,6 +16,8 @@
 //   Both           both of the above.
 // Only conditionals that are direct children of the aborting composite are
 // watched, and lower-priority aborts reach the siblings under the direct parent.
+// What each child is (conditional, composite) is noted once as it is added, so
+// the per-tick check reads flags instead of asking the children.
 
 #include "engine/ai/Task.h"
 
@@ -56,7 +58,17 @@ class Composite : public Task {
   // returns the composite's result when that ends it.
   std::optional<TaskStatus> RestartAt(size_t childIndex, TaskStatus result, uint64_t startSerial);
 
+  // Fixed facts about a child, taken when it is added; `composite` is the
+  // child itself when it is a composite (its abort type may still change).
+  struct ChildInfo {
+    Composite* composite = nullptr;
+    bool conditional = false;
+  };
+
   std::vector<std::unique_ptr<Task>> children_;
+  std::vector<ChildInfo> childInfo_;
+  size_t conditionalChildren_ = 0;
+  size_t compositeChildren_ = 0;
   std::vector<size_t> order_;
   size_t position_ = 0;
 };
