@@ -180,7 +180,10 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     newScene->AddRoot(&self);
 
   if (worldPositionStays) {
-    dirty_ = true;
+    // Through MarkDirty, not the flag alone: a dirty transform promises dirty
+    // descendants, and a child left clean here would keep its old world pose
+    // through every later move of this one.
+    MarkDirty();
     SetPosition(position);
     SetRotation(rotation);
     Vector3 parentScale = parent ? parent->GetLossyScale() : Vector3::one;

@@ -195,3 +195,21 @@ TEST_F(WorldFixture, ChangeVersionRisesWithOwnOrAncestorChangesOnly) {
   other->GetTransform().SetParent(&parent->GetTransform());
   EXPECT_GT(other->GetTransform().WorldChangeVersion(), otherStart) << "re-parenting is a change";
 }
+
+TEST_F(WorldFixture, ChildrenFollowAParentMovedRightAfterItWasReparented) {
+  GameObject* holder = Make("Holder");
+  holder->GetTransform().SetPosition({10, 0, 0});
+  GameObject* item = Make("Item");
+  GameObject* grip = Make("Grip", item);
+  grip->GetTransform().SetLocalPosition({0, 1, 0});
+  ExpectNear(grip->GetTransform().GetPosition(), {0, 1, 0});  // every cache read: nothing stale left over
+  for (const bool worldPositionStays : {true, false}) {
+    SCOPED_TRACE(worldPositionStays);
+    item->GetTransform().SetParent(worldPositionStays ? &holder->GetTransform() : nullptr, worldPositionStays);
+    // Moved before anyone read it: the child's world pose must follow.
+    item->GetTransform().SetPosition({3, 0, 3});
+    ExpectNear(grip->GetTransform().GetPosition(), {3, 1, 3});
+    item->GetTransform().SetPosition({-3, 0, 0});
+    ExpectNear(grip->GetTransform().GetPosition(), {-3, 1, 0});
+  }
+}
