@@ -4,8 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/SphereCollider.h"
 #include "physics/PeerScene.h"
 
 namespace {
@@ -118,6 +122,79 @@ void BM_DynamicBodiesFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DynamicBodiesFrame)->Arg(0)->Arg(1);
+
+// N static boxes, M movers (a sphere on a root and a box on a child of it, as
+// a character carries its weapon) and K queries a frame, interleaved the way
+// characters do it: each mover moves, then asks about the ground around it
+// (K / M checks and rays). The sync before each query costs what moved since
+// the one before, not the N colliders standing still. Arguments: N, M, K.
+struct CrowdScene {
+  std::unique_ptr<World> world = std::make_unique<World>();
+  std::vector<Transform*> movers;
+};
+
+CrowdScene& Crowd(int statics, int movers) {
+  static std::vector<std::pair<std::pair<int, int>, CrowdScene*>> scenes;
+  for (auto& [key, scene] : scenes) {
+    if (key == std::make_pair(statics, movers)) {
+      scene->world->MakeCurrent();
+      return *scene;
+    }
+  }
+  auto* scene = new CrowdScene;
+  scenes.push_back({{statics, movers}, scene});
+  World& world = *scene->world;
+  world.MakeCurrent();
+  const int side = static_cast<int>(std::sqrt(static_cast<float>(statics))) + 1;
+  for (int i = 0; i < statics; ++i) {
+    GameObject* go = world.CreateGameObject("Static");
+    go->GetTransform().SetPosition({static_cast<float>(i % side) * 3.0f, -0.5f, static_cast<float>(i / side) * 3.0f});
+    go->AddComponent<BoxCollider>()->SetSize({2.5f, 1, 2.5f});
+  }
+  for (int i = 0; i < movers; ++i) {
+    GameObject* go = world.CreateGameObject("Mover");
+    go->GetTransform().SetPosition({static_cast<float>(i % 10) * 5.0f, 1.0f, static_cast<float>(i / 10) * 5.0f});
+    go->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    GameObject* weapon = world.CreateGameObject("Weapon");
+    weapon->GetTransform().SetParent(&go->GetTransform(), false);
+    weapon->GetTransform().SetLocalPosition({0.6f, 0, 0});
+    auto* blade = weapon->AddComponent<BoxCollider>();
+    blade->SetSize({0.1f, 0.1f, 1});
+    blade->SetTrigger(true);
+    scene->movers.push_back(&go->GetTransform());
+  }
+  for (int i = 0; i < 10; ++i) world.Frame(0.02f);
+  return *scene;
+}
+
+void BM_QueriesAmongMovers(benchmark::State& state) {
+  const int statics = static_cast<int>(state.range(0));
+  const int movers = static_cast<int>(state.range(1));
+  const int perMover = std::max(1, static_cast<int>(state.range(2)) / movers);
+  CrowdScene& scene = Crowd(statics, movers);
+  PhysicsSystem& physics = scene.world->GetOrAddSystem<PhysicsSystem>();
+  const LayerMask ground = LayerMask::Everything();
+  float phase = 0.0f;
+  RaycastHit hit;
+  for (auto _ : state) {
+    phase = phase > 6.0f ? 0.0f : phase + 0.01f;
+    for (Transform* t : scene.movers) {
+      const Vector3 at = t->GetPosition();
+      t->SetPositionAndRotation({at.x + 0.01f * std::sin(phase), at.y, at.z + 0.01f * std::cos(phase)},
+                                Quaternion::Euler(0, phase * 60.0f, 0));
+      for (int q = 0; q < perMover; ++q) {
+        if (q % 2 == 0) {
+          benchmark::DoNotOptimize(physics.CheckSphere(at - Vector3{0, 0.6f, 0}, 0.3f, ground));
+        } else {
+          benchmark::DoNotOptimize(physics.Raycast(at, {0, -1, 0}, hit, 2.0f, ground));
+        }
+      }
+    }
+    scene.world->Frame(0.02f);
+  }
+  state.counters["queries"] = static_cast<double>(perMover * movers);
+}
+BENCHMARK(BM_QueriesAmongMovers)->Args({200, 100, 200})->Args({2000, 100, 200})->Args({8000, 100, 400});
 
 }  // namespace
 

@@ -14,6 +14,7 @@ void Transform::MarkDirty() {
   if (dirty_ && hasChanged) return;  // a dirty transform already has dirty descendants
   dirty_ = true;
   hasChanged = true;
+  if (watcher_) watcher_->WorldPoseChanged(watchId_);
   for (Transform* child : children_) child->MarkDirty();
 }
 
@@ -27,6 +28,13 @@ void Transform::Touch() {
 }
 
 uint64_t Transform::LatestChangeVersion() { return g_changeCounter; }
+
+uint64_t Transform::HierarchyChangeVersion() const {
+  uint64_t version = hierarchyVersion_;
+  for (const Transform* t = parent_; t; t = t->parent_)
+    version = version > t->hierarchyVersion_ ? version : t->hierarchyVersion_;
+  return version;
+}
 
 uint64_t Transform::WorldChangeVersion() const {
   uint64_t version = version_;
@@ -175,6 +183,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     self.scene_->RemoveRoot(&self);
   }
   parent_ = parent;
+  hierarchyVersion_ = ++g_changeCounter;
   Scene* newScene = parent ? parent->GetGameObject().scene_ : self.scene_;
   if (parent)
     parent->children_.push_back(this);
@@ -182,7 +191,10 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     newScene->AddRoot(&self);
 
   if (worldPositionStays) {
-    dirty_ = true;
+    // Through MarkDirty, not the flag alone: a dirty transform promises dirty
+    // descendants, and a child left clean here would keep its old world pose
+    // through every later move of this one.
+    MarkDirty();
     SetPosition(position);
     SetRotation(rotation);
     Vector3 parentScale = parent ? parent->GetLossyScale() : Vector3::one;

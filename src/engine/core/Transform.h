@@ -4,6 +4,7 @@
 // lazily when this transform or an ancestor changes.
 
 #include "engine/core/Component.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -86,6 +87,19 @@ class Transform final : public Component {
   // The newest change version handed out to any transform: unchanged since a
   // remembered value means nothing anywhere moved, turned, scaled or re-parented.
   static uint64_t LatestChangeVersion();
+  // Rises whenever this transform or any ancestor is re-parented (a part of
+  // the change version that moves never touch).
+  uint64_t HierarchyChangeVersion() const;
+
+  // One watcher per transform (null: none), told of every change to its world
+  // pose from then on; see TransformWatcher. A watcher that stops watching or
+  // goes away clears itself here first.
+  void SetWatcher(TransformWatcher* watcher, uint32_t watchId) {
+    watcher_ = watcher;
+    watchId_ = watchId;
+  }
+  TransformWatcher* GetWatcher() const { return watcher_; }
+  uint32_t GetWatchId() const { return watchId_; }
 
  private:
   friend class GameObject;
@@ -102,6 +116,9 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
 
   uint64_t version_ = 0;
+  uint64_t hierarchyVersion_ = 0;
+  TransformWatcher* watcher_ = nullptr;
+  uint32_t watchId_ = 0;
   mutable bool dirty_ = true;
   mutable Matrix4x4 localToWorld_;
   mutable Quaternion worldRotation_;

@@ -195,3 +195,62 @@ TEST_F(WorldFixture, ChangeVersionRisesWithOwnOrAncestorChangesOnly) {
   other->GetTransform().SetParent(&parent->GetTransform());
   EXPECT_GT(other->GetTransform().WorldChangeVersion(), otherStart) << "re-parenting is a change";
 }
+
+TEST_F(WorldFixture, ChildrenFollowAParentMovedRightAfterItWasReparented) {
+  GameObject* holder = Make("Holder");
+  holder->GetTransform().SetPosition({10, 0, 0});
+  GameObject* item = Make("Item");
+  GameObject* grip = Make("Grip", item);
+  grip->GetTransform().SetLocalPosition({0, 1, 0});
+  ExpectNear(grip->GetTransform().GetPosition(), {0, 1, 0});  // every cache read: nothing stale left over
+  for (const bool worldPositionStays : {true, false}) {
+    SCOPED_TRACE(worldPositionStays);
+    item->GetTransform().SetParent(worldPositionStays ? &holder->GetTransform() : nullptr, worldPositionStays);
+    // Moved before anyone read it: the child's world pose must follow.
+    item->GetTransform().SetPosition({3, 0, 3});
+    ExpectNear(grip->GetTransform().GetPosition(), {3, 1, 3});
+    item->GetTransform().SetPosition({-3, 0, 0});
+    ExpectNear(grip->GetTransform().GetPosition(), {-3, 1, 0});
+  }
+}
+
+namespace {
+struct CountingWatcher : TransformWatcher {
+  std::vector<uint32_t> told;
+  void WorldPoseChanged(uint32_t watchId) override { told.push_back(watchId); }
+};
+}  // namespace
+
+TEST_F(WorldFixture, AWatcherHearsOfEveryWorldPoseChangeOnceUntilThePoseIsRead) {
+  GameObject* root = Make("Root");
+  GameObject* arm = Make("Arm", root);
+  GameObject* hand = Make("Hand", arm);
+  GameObject* other = Make("Other");
+  CountingWatcher watcher;
+  Transform& watched = hand->GetTransform();
+  watched.SetWatcher(&watcher, 7);
+  (void)watched.GetPosition();  // a watcher reads what it copies
+  root->GetTransform().SetPosition({1, 0, 0});
+  EXPECT_EQ(watcher.told, std::vector<uint32_t>{7}) << "a grandparent's move is the hand's";
+  root->GetTransform().SetPosition({2, 0, 0});
+  arm->GetTransform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+  EXPECT_EQ(watcher.told.size(), 1u) << "unread: one call covers every later change";
+  ExpectNear(watched.GetPosition(), {2, 0, 0});
+  watched.hasChanged = false;
+  other->GetTransform().SetPosition({5, 5, 5});
+  EXPECT_EQ(watcher.told.size(), 1u) << "an unrelated move";
+  arm->GetTransform().SetLocalScale({2, 2, 2});
+  EXPECT_EQ(watcher.told.size(), 2u) << "read again: the next change is heard";
+  (void)watched.GetRotation();
+  const uint64_t hierarchy = watched.HierarchyChangeVersion();
+  root->GetTransform().SetPosition({3, 0, 0});
+  EXPECT_EQ(watched.HierarchyChangeVersion(), hierarchy) << "moves leave the hierarchy version alone";
+  (void)watched.GetPosition();
+  arm->GetTransform().SetParent(&other->GetTransform(), true);
+  EXPECT_GT(watched.HierarchyChangeVersion(), hierarchy) << "an ancestor re-parented";
+  EXPECT_EQ(watcher.told.size(), 4u);
+  watched.SetWatcher(nullptr, 0);
+  (void)watched.GetPosition();
+  other->GetTransform().SetPosition({0, 0, 0});
+  EXPECT_EQ(watcher.told.size(), 4u) << "no longer watched";
+}

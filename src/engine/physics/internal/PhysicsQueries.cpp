@@ -251,7 +251,7 @@ void PhysicsWorld::GatherBlockers(const Bounds& box, int self, std::vector<int>&
     if (!p.collider || p.trigger || &p.Object() == myObject) continue;
     if (!settings.LayersCollide(myLayer, p.Layer())) continue;
     if (p.controller && !p.controller->GetDetectCollisions()) continue;
-    SyncOne(index);  // moved by its transform earlier in this phase
+    SyncOne(index);  // with manual syncing, moved since the last sync
     if (!p.hasShape || !detail::BoundsTouch(p.bounds, box)) continue;
     out[kept++] = index;
   }

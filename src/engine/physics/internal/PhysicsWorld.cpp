@@ -51,6 +51,7 @@ PhysicsWorld::PhysicsWorld(World& world)
 PhysicsWorld::~PhysicsWorld() {
   for (ColliderProxy& p : proxies_) {
     if (!p.collider) continue;
+    if (p.transform->GetWatcher() == static_cast<TransformWatcher*>(this)) p.transform->SetWatcher(nullptr, 0);
     p.collider->world_ = nullptr;
     p.collider->proxy_ = -1;
     bullet_->Destroy(p.object);
@@ -79,10 +80,10 @@ void PhysicsWorld::Add(Collider& collider) {
   p.trigger = collider.IsTrigger() && !p.controller;
   p.dense = static_cast<int>(live_.size());
   live_.push_back(index);
-  liveTransforms_.push_back(p.transform);
   liveBounds_.emplace_back();
   collider.proxy_ = index;
   collider.world_ = this;
+  Watch(index);  // before the pose is read: from here on every change is heard
   const Transform& t = *p.transform;
   p.position = t.GetPosition();
   p.rotation = t.GetRotation();
@@ -107,12 +108,11 @@ void PhysicsWorld::Remove(Collider& collider) {
   triggerGrid_.Remove(index);
   const int dense = p.dense;
   live_[static_cast<size_t>(dense)] = live_.back();
-  liveTransforms_[static_cast<size_t>(dense)] = liveTransforms_.back();
   liveBounds_[static_cast<size_t>(dense)] = liveBounds_.back();
   proxies_[static_cast<size_t>(live_[static_cast<size_t>(dense)])].dense = dense;
   live_.pop_back();
-  liveTransforms_.pop_back();
   liveBounds_.pop_back();
+  Unwatch(index);
   p = ColliderProxy{};
   freeProxies_.push_back(index);
   collider.proxy_ = -1;
@@ -127,8 +127,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 
 void PhysicsWorld::ShapeChanged(Collider& collider) {
   if (collider.proxy_ < 0) return;
-  proxies_[static_cast<size_t>(collider.proxy_)].shapeDirty = true;
-  anyShapeDirty_ = true;
+  MarkReshaped(collider.proxy_);
 }
 
 void PhysicsWorld::TriggerChanged(Collider& collider) {
@@ -138,8 +137,7 @@ void PhysicsWorld::TriggerChanged(Collider& collider) {
   DropPairsOf(index, true);
   ColliderProxy& p = proxies_[static_cast<size_t>(index)];
   p.trigger = collider.IsTrigger() && !p.controller;
-  p.shapeDirty = true;
-  anyShapeDirty_ = true;
+  MarkReshaped(index);
   if (dispatchDepth_ == 0 && !pendingExits_.empty() && !world_.IsQuitting()) {
     std::vector<Event> exits;
     exits.swap(pendingExits_);
@@ -152,10 +150,7 @@ void PhysicsWorld::BodiesChanged(GameObject& object) {
   std::vector<Collider*> colliders;
   object.GetComponentsInChildren(colliders, true);
   for (Collider* collider : colliders) {
-    if (collider->proxy_ >= 0 && collider->world_ == this) {
-      proxies_[static_cast<size_t>(collider->proxy_)].shapeDirty = true;
-      anyShapeDirty_ = true;
-    }
+    if (collider->proxy_ >= 0 && collider->world_ == this) MarkReshaped(collider->proxy_);
   }
 }
 
@@ -187,6 +182,7 @@ void PhysicsWorld::RebuildObject(int index) {
   p.collider->DescribeShape(p.desc);
   Rigidbody* body = p.collider->GetAttachedRigidbody();
   p.body = body;
+  p.seenHierarchy = p.transform->HierarchyChangeVersion();
   p.bodyOnParent = body && &body->GetGameObject() != &p.Object();
   p.hasBody = body && body->IsActiveAndEnabled();
   // Only colliders on the body's own object drive its dynamics; those on its
@@ -290,21 +286,88 @@ void PhysicsWorld::FlushPoses() {
   pendingPoses_.clear();
 }
 
-void PhysicsWorld::SyncAll() {
-  moveSyncKey_ = PhaseKey{};
-  // Nothing moved anywhere and no shape changed since the last full pass:
-  // every proxy is where its transform is, so a query costs no sync at all.
-  const uint64_t latest = Transform::LatestChangeVersion();
-  if (latest == syncedChangeVersion_ && !anyShapeDirty_) return;
-  syncedChangeVersion_ = latest;
-  const bool checkShapes = anyShapeDirty_;
-  anyShapeDirty_ = false;
-  const size_t count = live_.size();
-  for (size_t k = 0; k < count; ++k) {
-    const ColliderProxy& p = proxies_[static_cast<size_t>(live_[k])];
-    if (liveTransforms_[k]->WorldChangeVersion() == p.seenVersion && !(checkShapes && p.shapeDirty)) continue;
-    SyncOne(live_[k]);
+// ---------------------------------------------------------------- change tracking
+
+void PhysicsWorld::Watch(int index) {
+  ColliderProxy& p = proxies_[static_cast<size_t>(index)];
+  Transform& t = *p.transform;
+  uint32_t id;
+  if (t.GetWatcher() == static_cast<TransformWatcher*>(this)) {
+    id = t.GetWatchId();  // a second collider on the same object
+  } else {
+    if (!freeWatched_.empty()) {
+      id = freeWatched_.back();
+      freeWatched_.pop_back();
+    } else {
+      id = static_cast<uint32_t>(watched_.size());
+      watched_.emplace_back();
+    }
+    watched_[id] = WatchedTransform{&t, -1, false};
+    t.SetWatcher(this, id);
   }
+  WatchedTransform& w = watched_[id];
+  p.watch = id;
+  p.nextOnTransform = w.firstProxy;
+  w.firstProxy = index;
+}
+
+void PhysicsWorld::Unwatch(int index) {
+  ColliderProxy& p = proxies_[static_cast<size_t>(index)];
+  WatchedTransform& w = watched_[p.watch];
+  for (int* link = &w.firstProxy; *link >= 0; link = &proxies_[static_cast<size_t>(*link)].nextOnTransform) {
+    if (*link != index) continue;
+    *link = p.nextOnTransform;
+    break;
+  }
+  p.nextOnTransform = -1;
+  if (w.firstProxy >= 0) return;
+  // The last collider of this transform left. Should the entry still wait in
+  // moved_, the sync passes over it (not queued any more, or queued for the
+  // transform that took the entry over, which is as good).
+  if (w.transform->GetWatcher() == static_cast<TransformWatcher*>(this)) w.transform->SetWatcher(nullptr, 0);
+  w = WatchedTransform{};
+  freeWatched_.push_back(p.watch);
+}
+
+void PhysicsWorld::WorldPoseChanged(uint32_t watchId) {
+  WatchedTransform& w = watched_[watchId];
+  if (w.queued) return;
+  w.queued = true;
+  moved_.push_back(watchId);
+}
+
+void PhysicsWorld::MarkReshaped(int index) {
+  ColliderProxy& p = proxies_[static_cast<size_t>(index)];
+  if (p.shapeDirty) return;  // already waiting in reshaped_
+  p.shapeDirty = true;
+  reshaped_.push_back(index);
+}
+
+void PhysicsWorld::SyncAll() {
+  // Nothing moved and nothing was reshaped since the last sync: every proxy
+  // is where its transform is, so a query costs no sync at all.
+  if (moved_.empty() && reshaped_.empty()) return;
+  std::vector<int>& todo = syncScratch_;
+  todo.clear();
+  for (size_t k = 0; k < moved_.size(); ++k) {
+    WatchedTransform& w = watched_[moved_[k]];
+    if (!w.queued) continue;
+    w.queued = false;
+    // Reading the pose is what re-arms the transform's report of the next change.
+    (void)w.transform->LocalToWorldMatrix();
+    for (int i = w.firstProxy; i >= 0; i = proxies_[static_cast<size_t>(i)].nextOnTransform) todo.push_back(i);
+  }
+  moved_.clear();
+  for (int index : reshaped_) {
+    if (proxies_[static_cast<size_t>(index)].collider) todo.push_back(index);
+  }
+  reshaped_.clear();
+  // In the order of the live list, as a pass over every collider would go:
+  // Bullet's tree and pair cache then see the same updates in the same order.
+  std::sort(todo.begin(), todo.end(), [this](int a, int b) {
+    return proxies_[static_cast<size_t>(a)].dense < proxies_[static_cast<size_t>(b)].dense;
+  });
+  for (int index : todo) SyncOne(index);
 }
 
 void PhysicsWorld::SyncOne(int index) {
@@ -318,9 +381,12 @@ void PhysicsWorld::SyncOne(int index) {
   const Quaternion rotation = t.GetRotation();
   const Vector3 scale = t.GetLossyScale();
   if (!(scale == p.scale)) p.shapeDirty = true;
-  // Moved under another parent: it may belong to another body now.
-  if ((t.GetParent() || p.bodyOnParent) && !(p.body == Ref<Rigidbody>(p.collider->GetAttachedRigidbody())))
-    p.shapeDirty = true;
+  // Moved under another parent (or a parent was): it may belong to another
+  // body now. Only then is the hierarchy searched; a move is not a reparenting.
+  if (const uint64_t hierarchy = t.HierarchyChangeVersion(); hierarchy != p.seenHierarchy) {
+    p.seenHierarchy = hierarchy;
+    if (!(p.body == Ref<Rigidbody>(p.collider->GetAttachedRigidbody()))) p.shapeDirty = true;
+  }
   // Exact: the engine's == forgives about 0.16 degrees and 0.01 mm, and a
   // dynamic body skipped here would have the game's small turn or nudge
   // overwritten by its own older pose at the next step.
@@ -337,12 +403,7 @@ void PhysicsWorld::SyncOne(int index) {
 }
 
 void PhysicsWorld::SyncForMove() {
-  if (!autoSyncTransforms) return;
-  const TimeState& time = world_.GetTime();
-  const PhaseKey key{time.frameCount, time.fixedTime, world_.CurrentPhaseName()};
-  if (key == moveSyncKey_) return;
-  SyncAll();
-  moveSyncKey_ = key;
+  if (autoSyncTransforms) SyncAll();
 }
 
 void PhysicsWorld::ControllerMoved(int index, const Vector3& transformPosition) {

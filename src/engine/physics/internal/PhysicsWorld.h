@@ -10,6 +10,7 @@
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -53,6 +54,9 @@ struct ColliderProxy {
   bool changed = false;          // moved or reshaped since the last contact pass
   bool shapeDirty = true;        // rebuild the Bullet object at the next sync
   uint64_t seenVersion = ~0ull;  // the transform's change version last synced
+  uint64_t seenHierarchy = 0;    // its hierarchy version when `body` was found
+  uint32_t watch = 0;            // its transform's entry in PhysicsWorld::watched_
+  int nextOnTransform = -1;      // the next proxy of the same transform
   bool dynamic = false;          // a non-kinematic rigidbody drives it
   bool hasBody = false;          // an active rigidbody is attached (collision messages)
   bool bodyOnParent = false;
@@ -72,10 +76,10 @@ struct QueryFilter {
 
 }  // namespace detail
 
-class PhysicsWorld {
+class PhysicsWorld : private TransformWatcher {
  public:
   explicit PhysicsWorld(World& world);
-  ~PhysicsWorld();
+  ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -94,7 +98,8 @@ class PhysicsWorld {
   void AddBody(Rigidbody& body);
   void RemoveBody(Rigidbody& body);
 
-  // Poses.
+  // Poses. Costs what moved or was reshaped since the last sync: the
+  // transforms of the proxies report their own changes (TransformWatcher).
   void SyncAll();
   void SyncIfAuto() {
     if (autoSyncTransforms) SyncAll();
@@ -128,9 +133,8 @@ class PhysicsWorld {
   detail::ColliderProxy& Proxy(int index) { return proxies_[static_cast<size_t>(index)]; }
   const detail::ColliderProxy& Proxy(int index) const { return proxies_[static_cast<size_t>(index)]; }
   detail::BulletWorld& Bullet() { return *bullet_; }
-  // Before a controller moves: a full sync once per frame phase; within one
-  // phase (200 characters moving in one FixedUpdate pass) later moves only
-  // refresh the candidates they find.
+  // Before a controller moves: what moved since the last sync (with manual
+  // syncing, nothing: the move refreshes only the candidates it finds).
   void SyncForMove();
   // Solid colliders a controller may bump into inside `box`.
   void GatherBlockers(const Bounds& box, int self, std::vector<int>& out);
@@ -182,6 +186,12 @@ class PhysicsWorld {
     return (static_cast<uint64_t>(lo) << 32) | hi;
   }
   void UpdateProxy(int index, bool deferBullet = false);
+  // The transform reports a change of its world pose: queue it for the next sync.
+  void WorldPoseChanged(uint32_t watchId) override;
+  void Watch(int index);
+  void Unwatch(int index);
+  // The proxy's Bullet object is rebuilt at the next sync.
+  void MarkReshaped(int index);
   void RebuildObject(int index);
   // Whether this collider gives its object's dynamic body its shape.
   bool DrivesItsBody(const Collider& collider) const;
@@ -217,14 +227,22 @@ class PhysicsWorld {
   std::vector<detail::ColliderProxy> proxies_;
   std::vector<int> freeProxies_;
   std::vector<int> live_;
-  std::vector<Transform*> liveTransforms_;  // parallel to live_: the sync loop reads only these
   struct FlatBounds {
     Vector3 lo;
     Vector3 hi;
   };
   std::vector<FlatBounds> liveBounds_;  // parallel to live_: each proxy's bounds, for the flat scan
-  bool anyShapeDirty_ = false;
-  uint64_t syncedChangeVersion_ = ~0ull;  // Transform::LatestChangeVersion() at the last full sync
+  // One entry per transform with proxies on it (an object may hold several colliders).
+  struct WatchedTransform {
+    Transform* transform = nullptr;  // null while the entry is free
+    int firstProxy = -1;
+    bool queued = false;  // in moved_, not synced since
+  };
+  std::vector<WatchedTransform> watched_;
+  std::vector<uint32_t> freeWatched_;
+  std::vector<uint32_t> moved_;  // watched_ entries whose world pose changed since the last sync
+  std::vector<int> reshaped_;    // proxies to rebuild at the next sync
+  std::vector<int> syncScratch_;
   std::vector<int> changed_;
   std::vector<int> pendingPoses_;
   detail::ProxyGrid solidGrid_{kGridCell};
@@ -241,12 +259,6 @@ class PhysicsWorld {
   std::vector<detail::BulletContact> bulletContacts_;  // Bullet's contacts with a mesh or terrain, reused
   uint32_t nextOrder_ = 1;
   uint64_t stamp_ = 0;
-  struct PhaseKey {
-    uint64_t frame = ~0ull;
-    double fixedTime = -1.0;
-    const char* phase = nullptr;
-    bool operator==(const PhaseKey&) const = default;
-  } moveSyncKey_;
   int dispatchDepth_ = 0;
 };
 
