@@ -30,7 +30,8 @@ class MovedSyncTest : public enginetest::PhysicsFixture {
  protected:
   std::vector<std::string> OverlapNames(const Vector3& center, float radius) {
     std::vector<std::string> out;
-    for (Collider* c : Physics().OverlapSphere(center, radius, LayerMask::Everything(), QueryTriggerInteraction::Collide))
+    for (Collider* c :
+         Physics().OverlapSphere(center, radius, LayerMask::Everything(), QueryTriggerInteraction::Collide))
       out.push_back(c->GetGameObject().GetName());
     return out;
   }
