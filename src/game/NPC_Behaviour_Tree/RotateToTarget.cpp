@@ -10,7 +10,6 @@ namespace game {
 namespace {
 
 // So that a 1/30 s frame always makes exactly two steps.
-constexpr float kStepSlack = 1e-5f;
 
 }  // namespace
 
@@ -31,12 +30,8 @@ engine::TaskStatus RotateToTarget::OnUpdate() {
   }
   const engine::Quaternion wanted = engine::Quaternion::LookRotation(look);
   engine::Quaternion turned = self.GetLocalRotation();
-  pending_ += GlobalVariables::deltaTime;
-  while (pending_ >= kStep - kStepSlack) {
-    pending_ -= kStep;
-    turned = engine::Quaternion::Lerp(turned, wanted, turnSpeed_ * kStep);
-  }
-  if (pending_ < 0.0f) pending_ = 0.0f;
+  for (int due = clock_.Advance(GlobalVariables::deltaTime); due > 0; --due)
+    turned = engine::Quaternion::Lerp(turned, wanted, turnSpeed_ * clock_.Step());
   self.SetLocalRotation(turned);
   angleDifference = engine::Quaternion::Angle(turned, wanted);
   return angleDifference < angleThreshold ? engine::TaskStatus::Success : engine::TaskStatus::Running;

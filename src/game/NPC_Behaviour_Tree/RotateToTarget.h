@@ -5,6 +5,7 @@
 #include "NPC_Behaviour_Tree/SharedTreeVariables.h"
 #include "engine/ai/Action.h"
 #include "engine/ai/Shared.h"
+#include "engine/core/FixedStepClock.h"
 
 namespace engine {
 class TaskRegistry;
@@ -26,9 +27,8 @@ class RotateToTarget : public engine::Action {
   // The blend runs in steps of 1/60 s of the cached frame time, so 30 and
   // 60 fps turn alike; the part of a step left over carries to the next tick
   // (also across runs, so a run restarted every tick still turns).
-  static constexpr float kStep = 1.0f / 60.0f;
+  engine::FixedStepClock clock_{1.0f / 60.0f};
   float turnSpeed_ = 0.0f;
-  float pending_ = 0.0f;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/FixedStepClock.h"
 
 #include <gtest/gtest.h>
 
@@ -63,4 +64,26 @@ TEST_F(WorldFixture, LongFramesAreClampedForGameTime) {
   Step(2.0f);
   EXPECT_NEAR(Time::GameTime(), 1.0 / 3.0, 1e-6);
   EXPECT_NEAR(Time::UnscaledTime(), 2.0, 1e-6);
+}
+
+// Steps come out the same however the time is cut into frames, and a frame
+// short of a step by rounding still makes its step.
+TEST(FixedStepClockTest, WholeStepsAtAnyFrameLengthWithTheRemainderCarried) {
+  struct Case {
+    float frame;
+    int frames;
+    int steps;
+  };
+  for (const Case c :
+       {Case{1.0f / 60.0f, 60, 60}, Case{1.0f / 30.0f, 30, 60}, Case{1.0f / 120.0f, 120, 60}, Case{0.025f, 40, 60}}) {
+    engine::FixedStepClock clock(1.0f / 60.0f);
+    int steps = 0;
+    for (int i = 0; i < c.frames; ++i) steps += clock.Advance(c.frame);
+    EXPECT_EQ(steps, c.steps) << "frame " << c.frame;
+  }
+  engine::FixedStepClock clock(0.5f);
+  EXPECT_EQ(clock.Advance(0.3f), 0);
+  EXPECT_EQ(clock.Advance(0.3f), 1) << "the first 0.3 s carried";
+  clock.Reset();
+  EXPECT_EQ(clock.Advance(0.3f), 0) << "a reset drops what was carried";
 }

@@ -11,12 +11,6 @@
 #include <algorithm>
 
 namespace game {
-namespace {
-
-// So that a 1/30 s frame always makes exactly two lifts.
-constexpr float kLiftSlack = 1e-5f;
-
-}  // namespace
 
 void SBOP_BossKingGorilla_SkillFirst::Describe(engine::TypeBuilder<SBOP_BossKingGorilla_SkillFirst>& type) {
   type.Base<SkillBaseObjectPart>()
@@ -36,7 +30,7 @@ void SBOP_BossKingGorilla_SkillFirst::PlayParticle() { ShowFirstParticleAfter(WF
 void SBOP_BossKingGorilla_SkillFirst::PlayAnimation(bool /*isCrossfade*/) { PlayWeaponAnimation(kAnimation, false); }
 
 void SBOP_BossKingGorilla_SkillFirst::UseSkill() {
-  pendingLift_ = 0.0f;
+  liftClock_.Reset();
   EntityBase* boss = entityBase.Get();
   if (!boss || arrow_skill_direction.SqrMagnitude() < 1e-10f) return;
   if (MoveBehaviour* move = boss->moveBehaviour.Get()) move->InstantRotateToDirection(arrow_skill_direction);
@@ -66,12 +60,7 @@ bool SBOP_BossKingGorilla_SkillFirst::SkillCall(EntityBase* target, const engine
 }
 
 void SBOP_BossKingGorilla_SkillFirst::DuringSkill(float deltaTime) {
-  pendingLift_ += deltaTime;
-  while (pendingLift_ >= kLiftStep - kLiftSlack) {
-    pendingLift_ -= kLiftStep;
-    LiftAndTurn();
-  }
-  if (pendingLift_ < 0.0f) pendingLift_ = 0.0f;
+  for (int due = liftClock_.Advance(deltaTime); due > 0; --due) LiftAndTurn();
 }
 
 void SBOP_BossKingGorilla_SkillFirst::LiftAndTurn() {

@@ -1,12 +1,13 @@
 #pragma once
 // The runtime part of the gorilla boss's stunning area. Everyone caught is
-// stunned from their first entry, lifted every frame and damaged every
+// stunned from their first entry, lifted every 1/60 s and damaged every
 // 0.45 s until the skill's full end; leaving the area releases nothing. A
 // use that is cut short (cancel, the boss's death or hiding) releases the
 // caught as its full end would.
 
 #include "Skills/Boss/SO_BossKingGorilla_SkillFirst.h"
 #include "Skills/SkillBaseObjectPart.h"
+#include "engine/core/FixedStepClock.h"
 
 #include <vector>
 
@@ -46,8 +47,7 @@ class SBOP_BossKingGorilla_SkillFirst final : public SkillBaseObjectPart {
 
   // The lift and the boss's turn come once per 1/60 s of game time, not once
   // per frame, so a caught player rises as far at 30 fps as at 60.
-  static constexpr float kLiftStep = 1.0f / 60.0f;
-  float pendingLift_ = 0.0f;
+  engine::FixedStepClock liftClock_{1.0f / 60.0f};
 };
 
 }  // namespace game
